@@ -1,0 +1,39 @@
+// Finding the unit of a script and indexing its package or symbol sections.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/line_list.h"
+#include "core/pac_info.h"
+
+namespace tarvik {
+
+enum GridUnitCode : std::uint8_t {
+  kUnitNone = 0,
+  kUnitMm = 1,
+  kUnitInch = 2,
+  kUnitMil = 3,
+  kUnitMicron = 4,
+};
+
+// Unit code from the first line that begins with "grid " (any case); 0 when none does.
+std::uint8_t DetectGridUnit(const LineList& lines);
+
+// Joins every line that ends with "\" with the line after it, in place, in linear time.
+void JoinContinuedLines(LineList& lines);
+
+// The text of a "Description" line run, without its first 12 characters, tags, quotes and ";".
+std::string CleanDescr(std::string_view text);
+
+// Joins continued lines, then lists the sections of the given kind (1 packages, 2 symbols, any
+// other value packages) in file order. Names is cleared and refilled; new records are appended
+// to records, which owns them.
+void BuildPacList(LineList& lines, PacNameList& names, PacRecordList& records, int kind);
+
+// Copies lines lineStart..lineEnd of src into dst, leaving out the description lines.
+void CopyPacLines(const LineList& src, LineList& dst, std::int32_t lineStart, std::int32_t lineEnd,
+                  std::int32_t descrStart, std::int32_t descrEnd);
+
+}  // namespace tarvik

@@ -1,0 +1,45 @@
+// What the renderer needs of a drawing surface: a raster canvas with x to the right and y down.
+// Pen, fill and font settings persist between calls.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/colour.h"
+
+namespace tarvik {
+
+class Surface {
+ public:
+  virtual ~Surface() = default;
+
+  virtual void SetPenColour(Colour c) = 0;
+  virtual void SetPenWidth(int width) = 0;
+  // Setting a fill colour always makes the fill solid.
+  virtual void SetFillColour(Colour c) = 0;
+  // No interior fill; text is drawn without a background box.
+  virtual void ClearFill() = 0;
+  // Height > 0 is the whole character cell, < 0 the character height without internal
+  // leading, 0 the face's default size.
+  virtual void SetFont(int height, const std::string& name) = 0;
+
+  virtual void MoveTo(int x, int y) = 0;
+  virtual void LineTo(int x, int y) = 0;
+  // Outline with the pen, interior with the fill; the corners may come in any order.
+  virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+  // The ellipse inscribed in the box, outlined and filled like a rectangle.
+  virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
+  // The part of the inscribed ellipse that runs counterclockwise on the screen from the ray
+  // centre->(sx, sy) to the ray centre->(ex, ey); equal start and end give the whole ellipse.
+  // Pen only, never filled.
+  virtual void Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) = 0;
+
+  // Extent in pixels of text in the current font.
+  virtual int TextWidth(std::string_view text) = 0;
+  virtual int TextHeight(std::string_view text) = 0;
+  // Draws text turned counterclockwise by angle degrees about (x, y), the top-left corner of
+  // its cell before turning. Text is raw script bytes.
+  virtual void TextOut(int x, int y, int angle, std::string_view text) = 0;
+};
+
+}  // namespace tarvik
