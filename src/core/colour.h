@@ -16,9 +16,15 @@ inline constexpr Colour kGreen = 0x008000;
 inline constexpr Colour kRed = 0xFF0000;
 inline constexpr Colour kMaroon = 0x800000;
 
-inline constexpr int RedOf(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
-inline constexpr int GreenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
-inline constexpr int BlueOf(Colour c) { return static_cast<int>(c & 0xFF); }
+inline constexpr int RedOf(Colour c) {
+  return static_cast<int>((c >> 16) & 0xFF);
+}
+inline constexpr int GreenOf(Colour c) {
+  return static_cast<int>((c >> 8) & 0xFF);
+}
+inline constexpr int BlueOf(Colour c) {
+  return static_cast<int>(c & 0xFF);
+}
 
 // "#rrggbb" in lower case.
 std::string ColourToHex(Colour c);

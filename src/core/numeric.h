@@ -13,6 +13,8 @@ std::int32_t RoundToInt(double v);
 float ToSingle(double v);
 
 // Halves an integer, truncating toward zero.
-inline constexpr std::int32_t HalfOf(std::int32_t v) { return v / 2; }
+inline constexpr std::int32_t HalfOf(std::int32_t v) {
+  return v / 2;
+}
 
 }  // namespace tarvik

@@ -1,0 +1,101 @@
+#include "core/line_list.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace tarvik {
+namespace {
+
+struct SplitCase {
+  std::string name;
+  std::string text;
+  LineList expected;
+};
+
+class SplitLinesTest : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitLinesTest, SplitsAtEveryKindOfBreak) {
+  EXPECT_EQ(SplitLines(GetParam().text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplitLinesTest,
+    testing::Values(SplitCase{"Empty", "", {}}, SplitCase{"NoBreak", "abc", {"abc"}},
+                    SplitCase{"TrailingBreakAddsNothing", "a\nb\n", {"a", "b"}},
+                    SplitCase{"Mixed", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+                    SplitCase{"CrOnly", "a\r\rb\r", {"a", "", "b"}},
+                    SplitCase{"LfCrIsTwoBreaks", "a\n\rb", {"a", "", "b"}},
+                    SplitCase{"OnlyBreak", "\n", {""}},
+                    SplitCase{"NulEndsText", std::string("ab\ncd\0ef\ngh", 11), {"ab", "cd"}},
+                    SplitCase{"NulAfterBreak", std::string("ab\n\0", 4), {"ab"}},
+                    SplitCase{"HighBytesKept", "\xE9t\xE9\r\n\xFF", {"\xE9t\xE9", "\xFF"}}),
+    [](const auto& info) { return info.param.name; });
+
+class LoadLineListTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("tarvik_load_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const auto path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(LoadLineListTest, LoadsBytesAsTheyAre) {
+  const LoadResult result = LoadLineList(Write("a.scr", "Grid mm;\r\nEdit 'R\xE9.pac';\r\n"));
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_EQ(result.lines, (LineList{"Grid mm;", "Edit 'R\xE9.pac';"}));
+}
+
+TEST_F(LoadLineListTest, CrLfSplitAcrossReadPiecesIsOneBreak) {
+  // The loader reads in pieces of 1 MiB: put a CR exactly at the end of the first piece.
+  std::string text(1 << 20, 'x');
+  text[(1 << 20) - 1] = '\r';
+  text += "\nnext";
+  const LoadResult result = LoadLineList(Write("big.scr", text));
+  ASSERT_TRUE(result.ok());
+  ASSERT_EQ(result.lines.size(), 2u);
+  EXPECT_EQ(result.lines[0].size(), (1u << 20) - 1);
+  EXPECT_EQ(result.lines[1], "next");
+}
+
+TEST_F(LoadLineListTest, MissingFileNamesFileAndReason) {
+  const std::string path = (dir_ / "gone.scr").string();
+  const LoadResult result = LoadLineList(path);
+  EXPECT_FALSE(result.ok());
+  EXPECT_TRUE(result.lines.empty());
+  EXPECT_NE(result.error.find(path), std::string::npos);
+  EXPECT_NE(result.error.find("No such file"), std::string::npos);
+}
+
+TEST_F(LoadLineListTest, DirectoryIsReportedNotLoaded) {
+  std::filesystem::create_directories(dir_ / "folder.scr");
+  const LoadResult result = LoadLineList((dir_ / "folder.scr").string());
+  EXPECT_FALSE(result.ok());
+  EXPECT_TRUE(result.lines.empty());
+  EXPECT_NE(result.error.find("folder.scr"), std::string::npos);
+  EXPECT_NE(result.error.find("directory"), std::string::npos);
+}
+
+TEST_F(LoadLineListTest, BinaryJunkLoadsWithoutFault) {
+  std::string junk;
+  for (int i = 1; i < 5000; ++i) junk += static_cast<char>((i * 37) % 255 + 1);
+  const LoadResult result = LoadLineList(Write("junk.scr", junk));
+  ASSERT_TRUE(result.ok());
+  EXPECT_FALSE(result.lines.empty());
+}
+
+}  // namespace
+}  // namespace tarvik
