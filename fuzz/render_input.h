@@ -1,0 +1,36 @@
+// Draws arbitrary text the way the window would: every package and symbol section in turn in
+// one renderer state, then the whole text as a single section.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "core/line_list.h"
+#include "core/render_state.h"
+#include "core/section_index.h"
+#include "core/section_renderer.h"
+
+namespace tarvik::fuzzing {
+
+template <typename Clear>
+void RenderInput(const std::uint8_t* data, std::size_t size, Surface& surface, Clear clear) {
+  LineList lines = SplitLines(std::string_view(reinterpret_cast<const char*>(data), size));
+  Renderer().Reset();
+  Renderer().ViewDefaults = LoadedViewDefaults(DetectGridUnit(lines), 0.5f);
+  PacRecordList records;
+  for (int kind : {kPackages, kSymbols}) {
+    PacNameList names;
+    BuildPacList(lines, names, records, kind);
+    for (const PacName& name : names) {
+      const RPacInfo& r = *name.Record;
+      LineList section;
+      CopyPacLines(lines, section, r.LineStart, r.LineEnd, r.DescrStart, r.DescrEnd);
+      DrawPacLines(section, surface);
+      clear();
+    }
+  }
+  DrawPacLines(lines, surface);
+  clear();
+}
+
+}  // namespace tarvik::fuzzing
