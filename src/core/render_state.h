@@ -10,10 +10,10 @@
 namespace tarvik {
 
 struct RViewParams {
-  float UnitFactor = 0;       // mils per script unit
-  float Scale = 0;            // pixels per mil
-  std::int32_t OffsetX = 0;   // pixel column of the script origin
-  std::int32_t OffsetY = 0;   // pixels of the origin above the frame's bottom edge
+  float UnitFactor = 0;      // mils per script unit
+  float Scale = 0;           // pixels per mil
+  std::int32_t OffsetX = 0;  // pixel column of the script origin
+  std::int32_t OffsetY = 0;  // pixels of the origin above the frame's bottom edge
   std::int32_t ViewWidth = 0;
   std::int32_t ViewHeight = 0;  // y is flipped about it
 };

@@ -16,6 +16,10 @@ std::int32_t UnitsToMils(float v);
 float MilsToUnits(std::int32_t m);
 std::int32_t MilsToPix(std::int32_t m);
 
+// Pixel sums and products are formed in 64 bits and clamped back, so that a coordinate at the
+// end of the 32-bit range still gives a defined, if far away, pixel.
+std::int32_t ClampToPix(std::int64_t v);
+
 // Bounding rectangle of a section in whole mils, y up.
 struct RBounds {
   std::int32_t MinX = 0;

@@ -1,0 +1,150 @@
+#include "core/pin.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/colour.h"
+#include "core/draw_state.h"
+#include "core/numeric.h"
+#include "core/scanners.h"
+#include "core/view.h"
+
+namespace tarvik {
+
+namespace {
+
+// Positions of the words of a pin line, 1-based.
+enum PinWord : int {
+  kWordDirection = 1,
+  kWordFunction = 2,
+  kWordLength = 3,
+  kWordOrientation = 4,
+  kWordVisibility = 5,
+  kWordSwapLevel = 6,
+  kWordX = 7,
+  kWordY = 8,
+};
+
+std::int32_t LengthInMils(const std::string& word) {
+  if (word == "short") return 100;
+  if (word == "middle") return 200;
+  if (word == "long") return 300;
+  return 0;  // "point" and anything unknown
+}
+
+int VisibilityOf(const std::string& word) {
+  if (word == "pad") return 1;
+  if (word == "pin") return 3;
+  if (word == "both") return 4;
+  return 0;  // "off" and anything unknown
+}
+
+// What an orientation word fixes: the stem's unit direction on the screen, where the
+// direction label goes relative to the connection point, the text angle and the name's
+// alignment.
+struct Orientation {
+  int dx = 0;
+  int dy = 0;
+  std::int32_t labelMilsX = 0;  // label anchor offset in mils, y down
+  std::int32_t labelMilsY = 0;
+  int angle = 0;
+  int nameAlign = kAlignStart;
+};
+
+Orientation OrientationOf(const std::string& word) {
+  if (word == "r0") return {1, 0, -200, 0, 0, kAlignStart};
+  if (word == "r90") return {0, -1, 0, 200, 90, kAlignStart};
+  if (word == "r180") return {-1, 0, 50, 0, 0, kAlignEnd};
+  if (word == "r270") return {0, 1, 0, -50, 90, kAlignEnd};
+  return {};
+}
+
+struct Point64 {
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+};
+
+void Line(Surface& surface, Point64 from, Point64 to) {
+  surface.MoveTo(ClampToPix(from.x), ClampToPix(from.y));
+  surface.LineTo(ClampToPix(to.x), ClampToPix(to.y));
+}
+
+// The whole ellipse in the box, drawn as an arc that starts and ends at `at`.
+void FullCircle(Surface& surface, Point64 corner1, Point64 corner2, Point64 at) {
+  surface.Arc(ClampToPix(corner1.x), ClampToPix(corner1.y), ClampToPix(corner2.x),
+              ClampToPix(corner2.y), ClampToPix(at.x), ClampToPix(at.y), ClampToPix(at.x),
+              ClampToPix(at.y));
+}
+
+// Text height in pixels for a height given in mils, scaled as the script's text sizes are.
+std::int32_t PinTextHeight(std::int32_t mils) {
+  return UnitsToPix(ToSingle(MilsToUnits(mils) * 1.5));
+}
+
+void DrawLabel(Surface& surface, const WordList& words, const Orientation& o, Point64 p) {
+  const Point64 anchor{p.x + MilsToPix(o.labelMilsX), p.y + MilsToPix(o.labelMilsY)};
+  const std::string text = words[kWordDirection] + " " + words[kWordSwapLevel];
+  PlaceText(surface, text, ClampToPix(anchor.x), ClampToPix(anchor.y), o.angle, PinTextHeight(50),
+            kAlignStart);
+}
+
+// An inversion circle of 80 mils that touches the inner end and lies on the stem.
+void DrawDot(Surface& surface, const Orientation& o, Point64 e) {
+  const std::int64_t across = MilsToPix(80);
+  const std::int64_t half = MilsToPix(40);
+  const Point64 corner1{e.x + half * o.dy, e.y + half * o.dx};
+  const Point64 corner2{e.x - across * o.dx - half * o.dy, e.y - across * o.dy - half * o.dx};
+  FullCircle(surface, corner1, corner2, e);
+}
+
+// A clock wedge whose tip lies beyond the inner end.
+void DrawClock(Surface& surface, const Orientation& o, Point64 e) {
+  const std::int64_t reach = MilsToPix(70);
+  const std::int64_t half = MilsToPix(40);
+  const Point64 tip{e.x + reach * o.dx, e.y + reach * o.dy};
+  Line(surface, tip, {e.x + half * o.dy, e.y + half * o.dx});
+  Line(surface, tip, {e.x - half * o.dy, e.y - half * o.dx});
+}
+
+void DrawName(Surface& surface, const std::string& name, const Orientation& o, Point64 e) {
+  const std::int32_t height = PinTextHeight(80);
+  const std::int64_t gap = MilsToPix(70);
+  const std::int64_t drop = height / 4;
+  const Point64 anchor{e.x + gap * o.dx + std::abs(o.dy) * drop,
+                       e.y + gap * o.dy + std::abs(o.dx) * drop};
+  PlaceText(surface, name, ClampToPix(anchor.x), ClampToPix(anchor.y), o.angle, height,
+            o.nameAlign);
+}
+
+}  // namespace
+
+void DrawPin(Surface& surface, std::string_view rest) {
+  WordList words{};
+  std::string name;
+  SplitWords(rest, words, name);
+  const Orientation o = OrientationOf(words[kWordOrientation]);
+  const std::string& function = words[kWordFunction];
+
+  const Point64 p{XToPix(TokenToFloat(words[kWordX])), YToPix(TokenToFloat(words[kWordY]))};
+  const std::int64_t length = MilsToPix(LengthInMils(words[kWordLength]));
+  const Point64 e{p.x + length * o.dx, p.y + length * o.dy};
+
+  surface.SetPenWidth(2);
+  surface.SetPenColour(kBlack);
+  Line(surface, p, e);
+
+  const std::int64_t r = MilsToPix(40);
+  surface.SetPenColour(kGreen);
+  FullCircle(surface, {p.x - r, p.y - r}, {p.x + r, p.y + r}, p);
+
+  DrawLabel(surface, words, o, p);
+
+  surface.SetPenColour(kMaroon);
+  if (function.find("dot") != std::string::npos) DrawDot(surface, o, e);
+  if (function.find("clk") != std::string::npos) DrawClock(surface, o, e);
+
+  if (VisibilityOf(words[kWordVisibility]) >= 3) DrawName(surface, name, o, e);
+}
+
+}  // namespace tarvik

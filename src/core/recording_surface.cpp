@@ -1,0 +1,116 @@
+#include "core/recording_surface.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+
+namespace tarvik {
+namespace {
+
+std::string Ints(std::initializer_list<int> values) {
+  std::string out;
+  for (const int v : values) {
+    out += ' ';
+    out += std::to_string(v);
+  }
+  return out;
+}
+
+constexpr std::int64_t kDefaultCell = 16;
+
+// The character cell of the fixed metric; 64-bit so that the lowest int has a magnitude too.
+std::int64_t CellOf(int fontHeight) {
+  if (fontHeight == 0) return kDefaultCell;
+  return std::llabs(static_cast<std::int64_t>(fontHeight));
+}
+
+int ClampToInt(std::int64_t v) {
+  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+RecordingSurface::RecordingSurface(Surface* inner) : inner_(inner) {}
+
+void RecordingSurface::Log(std::string line) {
+  calls_.push_back(std::move(line));
+}
+
+void RecordingSurface::SetPenColour(Colour c) {
+  Log("pencolor " + ColourToHex(c));
+  if (inner_) inner_->SetPenColour(c);
+}
+
+void RecordingSurface::SetPenWidth(int width) {
+  Log("penwidth" + Ints({width}));
+  if (inner_) inner_->SetPenWidth(width);
+}
+
+void RecordingSurface::SetFillColour(Colour c) {
+  Log("fillcolor " + ColourToHex(c));
+  if (inner_) inner_->SetFillColour(c);
+}
+
+void RecordingSurface::ClearFill() {
+  Log("fillclear");
+  if (inner_) inner_->ClearFill();
+}
+
+void RecordingSurface::SetFont(int height, const std::string& name) {
+  Log("font" + Ints({height}) + " " + name);
+  font_height_ = height;
+  if (inner_) inner_->SetFont(height, name);
+}
+
+void RecordingSurface::MoveTo(int x, int y) {
+  Log("moveto" + Ints({x, y}));
+  if (inner_) inner_->MoveTo(x, y);
+}
+
+void RecordingSurface::LineTo(int x, int y) {
+  Log("lineto" + Ints({x, y}));
+  if (inner_) inner_->LineTo(x, y);
+}
+
+void RecordingSurface::Rectangle(int x1, int y1, int x2, int y2) {
+  Log("rect" + Ints({x1, y1, x2, y2}));
+  if (inner_) inner_->Rectangle(x1, y1, x2, y2);
+}
+
+void RecordingSurface::Ellipse(int x1, int y1, int x2, int y2) {
+  Log("ellipse" + Ints({x1, y1, x2, y2}));
+  if (inner_) inner_->Ellipse(x1, y1, x2, y2);
+}
+
+void RecordingSurface::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) {
+  Log("arc" + Ints({x1, y1, x2, y2, sx, sy, ex, ey}));
+  if (inner_) inner_->Arc(x1, y1, x2, y2, sx, sy, ex, ey);
+}
+
+int RecordingSurface::TextWidth(std::string_view text) {
+  if (inner_) return inner_->TextWidth(text);
+  const std::int64_t cell = CellOf(font_height_);
+  const auto bytes = static_cast<std::int64_t>(
+      std::min<std::size_t>(text.size(), std::numeric_limits<std::int64_t>::max()));
+  if (bytes > std::numeric_limits<std::int64_t>::max() / 10 / cell) {
+    return std::numeric_limits<int>::max();
+  }
+  return ClampToInt(10 * bytes * cell / 16);
+}
+
+int RecordingSurface::TextHeight(std::string_view text) {
+  if (inner_) return inner_->TextHeight(text);
+  return ClampToInt(CellOf(font_height_));
+}
+
+void RecordingSurface::TextOut(int x, int y, int angle, std::string_view text) {
+  std::string line = "textout" + Ints({x, y, angle}) + " ";
+  line.append(text);
+  Log(std::move(line));
+  if (inner_) inner_->TextOut(x, y, angle, text);
+}
+
+}  // namespace tarvik

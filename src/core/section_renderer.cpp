@@ -1,0 +1,81 @@
+#include "core/section_renderer.h"
+
+#include <string_view>
+
+#include "core/colour.h"
+#include "core/draw_state.h"
+#include "core/pin.h"
+#include "core/render_state.h"
+#include "core/scanners.h"
+#include "core/shapes.h"
+#include "core/view.h"
+
+namespace tarvik {
+
+namespace {
+
+// The line from its given 1-based character position on; empty when it is shorter.
+std::string_view From(std::string_view line, std::size_t position) {
+  return position <= line.size() ? line.substr(position - 1) : std::string_view{};
+}
+
+void DrawChange(Surface& surface, std::string_view rest) {
+  switch (ChangeKind(rest)) {
+    case kChangeDrill:
+      DrawPad(surface, rest);
+      break;
+    case kChangeSize:
+      SetTextSize(rest);
+      break;
+    default:
+      break;
+  }
+}
+
+void DrawLine(Surface& surface, std::string_view line) {
+  switch (CommandKind(line)) {
+    case kCmdWire:
+      DrawWire(surface, line);
+      break;
+    case kCmdArc:
+      DrawArc(surface, line);
+      break;
+    case kCmdRect:
+      DrawRect(surface, line);
+      break;
+    case kCmdText:
+      DrawTextCmd(surface, line);
+      break;
+    case kCmdCircle:
+      DrawCircle(surface, line);
+      break;
+    case kCmdSmd:
+      DrawSmd(surface, line);
+      break;
+    case kCmdChange:
+      DrawChange(surface, From(line, 8));
+      break;
+    case kCmdPin:
+      DrawPin(surface, From(line, 5));
+      break;
+    case kCmdLayer:
+      SetLayer(line);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void DrawPacLines(const LineList& lines, Surface& surface) {
+  RendererState& state = Renderer();
+  state.View = state.ViewDefaults;
+  RBounds bounds;
+  ComputeBounds(lines, bounds);
+  FitView(bounds, state.View);
+  DrawGrid(surface, kWhite, kSilver, kPictureSize, kPictureSize);
+  for (const std::string& line : lines) DrawLine(surface, line);
+}
+
+}  // namespace tarvik
