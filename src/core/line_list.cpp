@@ -21,8 +21,9 @@ class LineSplitter {
       if (piece[0] == '\n') i = 1;
       skip_lf_ = false;
     }
+    std::size_t nextLf = 0;
     while (i < piece.size()) {
-      const std::size_t brk = piece.find_first_of(std::string_view("\r\n\0", 3), i);
+      const std::size_t brk = NextBreak(piece, i, nextLf);
       if (brk == std::string_view::npos) {
         partial_.append(piece.substr(i));
         return true;
@@ -47,6 +48,27 @@ class LineSplitter {
   }
 
  private:
+  // Position of the first CR, LF or NUL from `from` on, or npos. LF breaks are by far the most
+  // common: one memchr finds the next LF, and only the stretch before it is searched for CR and
+  // NUL. The LF found is kept in nextLf, so CR-only text does not search the rest of the piece
+  // again for every line.
+  static std::size_t NextBreak(std::string_view piece, std::size_t from, std::size_t& nextLf) {
+    if (nextLf < from || nextLf == 0) {
+      const void* lf = std::memchr(piece.data() + from, '\n', piece.size() - from);
+      nextLf =
+          lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - piece.data()) : piece.size();
+    }
+    const char* begin = piece.data() + from;
+    std::size_t first = nextLf - from;
+    if (const void* cr = std::memchr(begin, '\r', first)) {
+      first = static_cast<std::size_t>(static_cast<const char*>(cr) - begin);
+    }
+    if (const void* nul = std::memchr(begin, '\0', first)) {
+      first = static_cast<std::size_t>(static_cast<const char*>(nul) - begin);
+    }
+    return from + first == piece.size() ? std::string_view::npos : from + first;
+  }
+
   void EndLine() {
     lines_.push_back(std::move(partial_));
     partial_.clear();
