@@ -18,7 +18,7 @@ void BM_JoinContinuedChain(benchmark::State& state) {
     lines = chain;
     state.ResumeTiming();
     tarvik::JoinContinuedLines(lines);
-    benchmark::DoNotOptimize(lines.data());
+    benchmark::DoNotOptimize(lines.front().data());
   }
   if (lines.size() != 1) state.SkipWithError("the chain did not join into one line");
   state.SetComplexityN(chainLines);

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const tarvik::LineList lines = tarvik::SplitLines(text);
   const std::string_view kept = text.substr(0, text.find('\0'));
   std::size_t bytes = 0;
-  for (const std::string& line : lines) {
+  for (std::string_view line : lines) {
     if (line.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) std::abort();
     bytes += line.size();
   }

@@ -1,9 +1,11 @@
 #include "core/line_list.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <ostream>
 
 namespace tarvik {
 namespace {
@@ -25,10 +27,10 @@ class LineSplitter {
     while (i < piece.size()) {
       const std::size_t brk = NextBreak(piece, i, nextLf);
       if (brk == std::string_view::npos) {
-        partial_.append(piece.substr(i));
+        lines_.AppendToOpenLine(piece.substr(i));
         return true;
       }
-      partial_.append(piece.substr(i, brk - i));
+      lines_.AppendToOpenLine(piece.substr(i, brk - i));
       if (piece[brk] == '\0') return false;
       EndLine();
       i = brk + 1;
@@ -44,7 +46,7 @@ class LineSplitter {
   }
 
   void Finish() {
-    if (!partial_.empty()) EndLine();
+    if (lines_.HasOpenLine()) EndLine();
   }
 
  private:
@@ -69,13 +71,9 @@ class LineSplitter {
     return from + first == piece.size() ? std::string_view::npos : from + first;
   }
 
-  void EndLine() {
-    lines_.push_back(std::move(partial_));
-    partial_.clear();
-  }
+  void EndLine() { lines_.CloseOpenLine(); }
 
   LineList& lines_;
-  std::string partial_;
   bool skip_lf_ = false;
 };
 
@@ -88,6 +86,97 @@ std::string Describe(const std::string& path, const char* what, int error) {
 }
 
 }  // namespace
+
+LineList::LineList(std::initializer_list<std::string_view> lines) {
+  for (std::string_view line : lines) push_back(line);
+}
+
+LineList::LineList(std::size_t count, std::string_view line) {
+  lines_.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) push_back(line);
+}
+
+LineList::LineList(const LineList& other) : LineList() {
+  lines_.reserve(other.size());
+  for (std::string_view line : other) push_back(line);
+}
+
+LineList& LineList::operator=(const LineList& other) {
+  if (this != &other) *this = LineList(other);
+  return *this;
+}
+
+void LineList::push_back(std::string_view line) {
+  AppendToOpenLine(line);
+  CloseOpenLine();
+}
+
+void LineList::clear() {
+  *this = LineList();
+}
+
+void LineList::Reserve(std::size_t extra) {
+  if (extra <= room_ - open_length_) return;
+  constexpr std::size_t kBlockSize = 1 << 20;
+  const std::size_t needed = open_length_ + extra;
+  const std::size_t size = std::max(kBlockSize, needed + needed / 2);
+  auto block = std::make_unique_for_overwrite<char[]>(size);
+  if (open_length_ > 0) std::memcpy(block.get(), free_, open_length_);
+  // A block that holds nothing but the open line is replaced rather than kept, so one very
+  // long line costs about twice its size, not the sum of every block it outgrew.
+  const bool onlyOpenLine = !blocks_.empty() && free_ == blocks_.back().get();
+  free_ = block.get();
+  room_ = size;
+  if (onlyOpenLine) {
+    blocks_.back() = std::move(block);
+  } else {
+    blocks_.push_back(std::move(block));
+  }
+}
+
+void LineList::AppendToOpenLine(std::string_view piece) {
+  if (piece.empty()) return;
+  Reserve(piece.size());
+  std::memcpy(free_ + open_length_, piece.data(), piece.size());
+  open_length_ += piece.size();
+}
+
+void LineList::CloseOpenLine() {
+  lines_.push_back(OpenLine());
+  free_ += open_length_;
+  room_ -= open_length_;
+  open_length_ = 0;
+}
+
+void LineList::JoinLinesEndingWith(char mark) {
+  const std::size_t count = lines_.size();
+  std::size_t write = 0;
+  std::size_t read = 0;
+  while (read < count) {
+    std::string_view line = lines_[read++];
+    if (line.empty() || line.back() != mark || read == count) {
+      lines_[write++] = line;
+      continue;
+    }
+    // The joined line is built after everything else; the views it is built from stay valid.
+    AppendToOpenLine(line);
+    while (HasOpenLine() && OpenLine().back() == mark && read < count) {
+      --open_length_;
+      AppendToOpenLine(lines_[read++]);
+    }
+    lines_[write++] = OpenLine();
+    free_ += open_length_;
+    room_ -= open_length_;
+    open_length_ = 0;
+  }
+  lines_.resize(write);
+}
+
+void PrintTo(const LineList& lines, std::ostream* out) {
+  *out << "{";
+  for (std::size_t i = 0; i < lines.size(); ++i) *out << (i ? ", \"" : "\"") << lines[i] << '"';
+  *out << "}";
+}
 
 LineList SplitLines(std::string_view text) {
   LineList lines;

@@ -1,13 +1,67 @@
 // A script held as a list of lines of raw bytes, and loading one from a file.
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tarvik {
 
-using LineList = std::vector<std::string>;
+// An ordered list of text lines, addressed from 0. The bytes of all lines live in a few large
+// blocks owned by the list rather than in one allocation per line: a script of a million lines
+// loads, indexes and is released without a million calls to the allocator.
+class LineList {
+ public:
+  using const_iterator = std::vector<std::string_view>::const_iterator;
+
+  LineList() = default;
+  LineList(std::initializer_list<std::string_view> lines);
+  LineList(std::size_t count, std::string_view line);
+  LineList(const LineList& other);
+  LineList& operator=(const LineList& other);
+  LineList(LineList&& other) noexcept = default;
+  LineList& operator=(LineList&& other) noexcept = default;
+
+  std::size_t size() const { return lines_.size(); }
+  bool empty() const { return lines_.empty(); }
+  std::string_view operator[](std::size_t i) const { return lines_[i]; }
+  std::string_view front() const { return lines_.front(); }
+  std::string_view back() const { return lines_.back(); }
+  const_iterator begin() const { return lines_.begin(); }
+  const_iterator end() const { return lines_.end(); }
+
+  void push_back(std::string_view line);
+  void clear();
+
+  // Building the next line piece by piece, without a copy per piece.
+  void AppendToOpenLine(std::string_view piece);
+  bool HasOpenLine() const { return open_length_ > 0; }
+  void CloseOpenLine();
+
+  // Every line whose last byte is `mark` becomes itself without that byte followed by the next
+  // line, again and again while the result ends with `mark`; the last line has no next line
+  // and stays as it is. Runs in time linear in the text.
+  void JoinLinesEndingWith(char mark);
+
+  friend bool operator==(const LineList& a, const LineList& b) { return a.lines_ == b.lines_; }
+
+ private:
+  // Makes room for `extra` more bytes after the open line, moving it to a new block if needed.
+  void Reserve(std::size_t extra);
+  std::string_view OpenLine() const { return {free_, open_length_}; }
+
+  std::vector<std::string_view> lines_;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  char* free_ = nullptr;  // start of the open line, and of the free room of the last block
+  std::size_t room_ = 0;  // bytes free from free_ to the end of the last block
+  std::size_t open_length_ = 0;
+};
+
+// Prints a list in test failure messages.
+void PrintTo(const LineList& lines, std::ostream* out);
 
 // Splits text at CR LF, lone CR and lone LF. A break at the very end adds no empty line; a NUL
 // byte ends the text. Bytes are kept as they are.

@@ -38,26 +38,14 @@ std::uint8_t UnitOfGridLine(std::string_view line) {
 }  // namespace
 
 std::uint8_t DetectGridUnit(const LineList& lines) {
-  for (const std::string& line : lines) {
+  for (std::string_view line : lines) {
     if (StartsWithLowered(line, "grid ")) return UnitOfGridLine(line);
   }
   return kUnitNone;
 }
 
 void JoinContinuedLines(LineList& lines) {
-  // Compacts in one pass instead of erasing each joined line from the middle of the list.
-  std::size_t write = 0;
-  std::size_t read = 0;
-  const std::size_t count = lines.size();
-  while (read < count) {
-    std::string line = std::move(lines[read++]);
-    while (!line.empty() && line.back() == '\\' && read < count) {
-      line.pop_back();
-      line += lines[read++];
-    }
-    lines[write++] = std::move(line);
-  }
-  lines.resize(write);
+  lines.JoinLinesEndingWith('\\');
 }
 
 std::string CleanDescr(std::string_view text) {
@@ -89,7 +77,7 @@ void BuildPacList(LineList& lines, PacNameList& names, PacRecordList& records, i
 
   const auto count = static_cast<std::int32_t>(std::min<std::size_t>(lines.size(), INT32_MAX));
   for (std::int32_t i = 0; i < count; ++i) {
-    const std::string& line = lines[i];
+    const std::string_view line = lines[static_cast<std::size_t>(i)];
     if (StartsWith(line, "Edit ")) {
       if (state != kOutside) close(i - 1);
       if (Contains(line, extension)) {

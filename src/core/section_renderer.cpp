@@ -75,7 +75,7 @@ void DrawPacLines(const LineList& lines, Surface& surface) {
   ComputeBounds(lines, bounds);
   FitView(bounds, state.View);
   DrawGrid(surface, kWhite, kSilver, kPictureSize, kPictureSize);
-  for (const std::string& line : lines) DrawLine(surface, line);
+  for (std::string_view line : lines) DrawLine(surface, line);
 }
 
 }  // namespace tarvik

@@ -1,15 +1,30 @@
 // The drawing surface on a QPainter, over any paint device: a QImage for the preview and PNG
 // export, a QSvgGenerator for vector export.
+//
+// Fonts: a positive height is the whole character cell (ascent + descent) in pixels, a negative
+// one the em size, and 0 the default cell of kDefaultFontCell pixels. "Arial", "Courier New" and
+// "Times New Roman" fall back to the metric-compatible Liberation faces when the system lacks them.
+//
+// Coordinates may lie anywhere in the int range: shapes are cut to a window slightly larger than
+// the device before they reach the painter, so what can be seen is drawn as it would be without
+// the cut, and nothing far away costs time.
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPoint>
+#include <QRectF>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "core/surface.h"
 
 namespace tarvik {
+
+inline constexpr int kDefaultFontCell = 16;
 
 class PainterSurface : public Surface {
  public:
@@ -33,15 +48,44 @@ class PainterSurface : public Surface {
   void TextOut(int x, int y, int angle, std::string_view text) override;
 
  private:
+  // The device's area in the painter's coordinates, widened so that a stroke of the given width
+  // along the border of the result cannot reach into the device.
+  QRectF WindowFor(double strokeWidth) const;
+  QPen Pen(double width) const;
+  QBrush Fill() const;
+  void DrawEllipseShape(int x1, int y1, int x2, int y2, bool filled, int sx, int sy, int ex,
+                        int ey);
+  // A font as drawn. Fonts beyond what the font engine renders well are drawn at a reference
+  // size and scaled up.
+  struct ChosenFont {
+    QFont font;
+    double scale = 1;
+    QFontMetrics direct{QFont()};
+    QFontMetricsF scaled{QFont()};
+    double ascent = 0;
+    int cell = 0;
+
+    double Advance(const QString& text) const;
+  };
+  static ChosenFont ChooseFont(int height, const std::string& name);
+  const ChosenFont& Font();
+  void DrawTextAt(const ChosenFont& font, const QString& text);
+
   QPainter& painter_;
   QColor text_colour_;
+  QRectF device_area_;
+  // On an image without any transform, a one-pixel line along an axis is a filled rectangle.
+  bool fills_thin_lines_ = false;
   QPoint position_;
   // Persisting settings, applied to the painter before each drawing call.
   QColor pen_colour_{Qt::black};
   int pen_width_ = 1;
   QColor fill_colour_{Qt::white};
   bool fill_solid_ = true;
-  QFont font_;
+  // Every font asked for, by height and name: a picture uses only a few, and choosing one costs
+  // more than drawing a text with it.
+  std::map<std::pair<int, std::string>, ChosenFont> fonts_;
+  const ChosenFont* font_ = nullptr;
 };
 
 }  // namespace tarvik

@@ -43,7 +43,7 @@ TEST(FuzzRegressions, EveryInputLoadsIndexesScansAndRenders) {
                          });
     EXPECT_GT(calls, 0u);  // the background at least is always painted
 
-    for (const std::string& line : SplitLines(text)) {
+    for (std::string_view line : SplitLines(text)) {
       NumberList numbers{};
       PointList points{};
       WordList words;

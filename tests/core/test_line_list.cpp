@@ -34,6 +34,32 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"HighBytesKept", "\xE9t\xE9\r\n\xFF", {"\xE9t\xE9", "\xFF"}}),
     [](const auto& info) { return info.param.name; });
 
+TEST(LineList, CopiesOwnTheirBytes) {
+  LineList copy;
+  {
+    LineList original{"first", "second"};
+    original.push_back(std::string(3 << 20, 'x'));  // larger than one storage block
+    copy = original;
+  }
+  ASSERT_EQ(copy.size(), 3u);
+  EXPECT_EQ(copy[0], "first");
+  EXPECT_EQ(copy[2], std::string(3 << 20, 'x'));
+  LineList moved = std::move(copy);
+  EXPECT_EQ(moved[1], "second");
+}
+
+TEST(LineList, LinesBuiltInPiecesSurviveNewBlocks) {
+  LineList lines;
+  for (int i = 0; i < 3000; ++i) {
+    lines.AppendToOpenLine(std::string(500, static_cast<char>('a' + i % 26)));
+    lines.AppendToOpenLine(std::to_string(i));
+    lines.CloseOpenLine();
+  }
+  for (int i = 0; i < 3000; i += 97) {
+    EXPECT_EQ(lines[i], std::string(500, static_cast<char>('a' + i % 26)) + std::to_string(i));
+  }
+}
+
 class LoadLineListTest : public testing::Test {
  protected:
   void SetUp() override {

@@ -32,6 +32,12 @@ TEST(JoinContinuedLines, JoinsChainsAndKeepsTheLastBackslash) {
   EXPECT_EQ(lines, (LineList{"abc", "d", "", "e", "f\\"}));
 }
 
+TEST(JoinContinuedLines, JoinedLineThatStillEndsWithBackslashGoesOn) {
+  LineList lines{"a\\\\", "", "b", "c"};
+  JoinContinuedLines(lines);
+  EXPECT_EQ(lines, (LineList{"ab", "c"}));
+}
+
 TEST(JoinContinuedLines, EmptyLineNeverContinues) {
   LineList lines{"", "x"};
   JoinContinuedLines(lines);

@@ -1,0 +1,227 @@
+// The window's response to the user: from a click on a section to the repainted picture, and
+// from selecting a large script to its section list on screen.
+//
+// The generated library (10,000 sections of 100 lines, over 50 MB) is written to a scratch
+// folder once per run and removed at exit. Set TARVIK_BENCH_KEEP_LIBRARY to a folder to write it
+// there and keep it, so another tool can be timed on the very same file.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "../tests/support/generated_library.h"
+#include "app/dir_edit.h"
+#include "app/mainform.h"
+#include "app/preview_picture.h"
+#include "core/pac_info.h"
+
+namespace {
+
+constexpr int kGeneratedSections = 10'000;
+constexpr int kGeneratedLinesPerSection = 100;
+const QString kGeneratedName = QStringLiteral("generated_10k.scr");
+
+// The folder holding the generated library.
+class GeneratedFolder {
+ public:
+  static const GeneratedFolder& Get() {
+    static const GeneratedFolder folder;
+    return folder;
+  }
+
+  const QString& path() const { return path_; }
+  bool ok() const { return ok_; }
+  qint64 bytes() const { return QFileInfo(QDir(path_).filePath(kGeneratedName)).size(); }
+
+ private:
+  GeneratedFolder() {
+    const QString keep = qEnvironmentVariable("TARVIK_BENCH_KEEP_LIBRARY");
+    if (keep.isEmpty()) {
+      scratch_ = std::make_unique<QTemporaryDir>();
+      if (!scratch_->isValid()) return;
+      path_ = scratch_->path();
+    } else {
+      if (!QDir().mkpath(keep)) return;
+      path_ = QDir(keep).absolutePath();
+    }
+    const QString file = QDir(path_).filePath(kGeneratedName);
+    ok_ = tarvik::testing::WriteLibraryFile(file.toStdString(), kGeneratedSections,
+                                            kGeneratedLinesPerSection);
+  }
+
+  std::unique_ptr<QTemporaryDir> scratch_;
+  QString path_;
+  bool ok_ = false;
+};
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+// A shown window whose settings go to a scratch folder, listing the given folder.
+struct Window {
+  explicit Window(const QString& folder)
+      : form(std::make_unique<tarvik::TForm1>(settings.filePath("config.ini"))) {
+    form->show();
+    QApplication::processEvents();
+    form->DirEdt->Choose(folder);
+  }
+
+  // Selects the file as a user's click does; false when it is not listed.
+  bool Select(const QString& name) {
+    const auto found = form->FileLst->findItems(name, Qt::MatchExactly);
+    if (found.isEmpty()) return false;
+    form->FileLst->setCurrentItem(found.first());
+    QApplication::processEvents();
+    return true;
+  }
+
+  QTemporaryDir settings;
+  std::unique_ptr<tarvik::TForm1> form;
+};
+
+// Clicks through the sections of one kind in a file, a different section each time, and lets
+// the window repaint what changed.
+void ClickSections(benchmark::State& state, const QString& folder, const QString& file, int kind) {
+  Window window(folder);
+  if (!window.Select(file)) {
+    state.SkipWithError("file not listed");
+    return;
+  }
+  tarvik::TForm1& form = *window.form;
+  (kind == tarvik::kSymbols ? form.TypeObjet_Symbols : form.TypeObjet_Packages)->click();
+  QApplication::processEvents();
+  const int count = form.LST->count();
+  if (count == 0) {
+    state.SkipWithError("no sections of this kind");
+    return;
+  }
+  PaintCounter paints(form.I);
+  // A stride prime to the count visits every section, far apart in the file.
+  const int stride = count > 7919 && count % 7919 != 0 ? 7919 : 1;
+  int row = form.LST->currentRow();
+  for (auto _ : state) {
+    row = (row + stride) % count;
+    if (row == form.LST->currentRow()) {
+      form.LSTClick();  // a click on the one section there is
+    } else {
+      form.LST->setCurrentRow(row);
+    }
+    QApplication::processEvents();
+  }
+  if (paints.count < static_cast<int>(state.iterations())) {
+    state.SkipWithError("the picture was not repainted on every click");
+  }
+  state.counters["sections"] = count;
+}
+
+void BM_ClickSectionExample(benchmark::State& state, const QString& file, int kind) {
+  ClickSections(state, QStringLiteral(TARVIK_EXAMPLES_DIR), file, kind);
+}
+
+void BM_ClickSectionGenerated(benchmark::State& state) {
+  const GeneratedFolder& folder = GeneratedFolder::Get();
+  if (!folder.ok()) {
+    state.SkipWithError("cannot write the generated library");
+    return;
+  }
+  ClickSections(state, folder.path(), kGeneratedName, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_ClickSectionGenerated)
+    ->ArgName("kind")
+    ->Arg(tarvik::kPackages)
+    ->Arg(tarvik::kSymbols)
+    ->Unit(benchmark::kMillisecond);
+
+// Selecting the 50 MB script in a window that has loaded nothing yet, until its packages are
+// listed and the first one is drawn.
+void BM_SelectLargeScriptFirstTime(benchmark::State& state) {
+  const GeneratedFolder& folder = GeneratedFolder::Get();
+  if (!folder.ok()) {
+    state.SkipWithError("cannot write the generated library");
+    return;
+  }
+  int sections = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<Window>(folder.path());
+    QApplication::processEvents();
+    state.ResumeTiming();
+    if (!window->Select(kGeneratedName)) {
+      state.SkipWithError("file not listed");
+      break;
+    }
+    state.PauseTiming();
+    sections = window->form->LST->count();
+    window.reset();
+    state.ResumeTiming();
+  }
+  if (sections != kGeneratedSections / 2) state.SkipWithError("wrong section count");
+  state.counters["MB"] = static_cast<double>(folder.bytes()) / 1e6;
+}
+BENCHMARK(BM_SelectLargeScriptFirstTime)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+
+// Selecting the 50 MB script again and again in one window, until its packages are listed and
+// the first one is drawn; each selection also releases the lines of the one before.
+void BM_SelectLargeScript(benchmark::State& state) {
+  const GeneratedFolder& folder = GeneratedFolder::Get();
+  if (!folder.ok()) {
+    state.SkipWithError("cannot write the generated library");
+    return;
+  }
+  Window window(folder.path());
+  tarvik::TForm1& form = *window.form;
+  const auto found = form.FileLst->findItems(kGeneratedName, Qt::MatchExactly);
+  if (found.isEmpty()) {
+    state.SkipWithError("file not listed");
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    form.FileLst->setCurrentRow(-1);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    form.FileLst->setCurrentItem(found.first());
+    QApplication::processEvents();
+  }
+  if (form.LST->count() != kGeneratedSections / 2) state.SkipWithError("wrong section count");
+  state.counters["MB"] = static_cast<double>(folder.bytes()) / 1e6;
+  state.counters["sections"] = form.LST->count();
+}
+BENCHMARK(BM_SelectLargeScript)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// One click benchmark for each kind of each example script.
+const bool kExamplesRegistered = [] {
+  const QDir examples(QStringLiteral(TARVIK_EXAMPLES_DIR));
+  for (const QString& file : examples.entryList({QStringLiteral("*.scr")}, QDir::Files)) {
+    for (const int kind : {tarvik::kPackages, tarvik::kSymbols}) {
+      const std::string name = "BM_ClickSectionExample/" + file.toStdString() +
+                               (kind == tarvik::kPackages ? "/packages" : "/symbols");
+      benchmark::RegisterBenchmark(name.c_str(), BM_ClickSectionExample, file, kind)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "app/folder_listing.h"
+
+#include <QFile>
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "qt/display_text.h"
+
+namespace tarvik {
+namespace {
+
+bool HasScriptExtension(const QString& name) {
+  return name.endsWith(QStringLiteral(".scr"), Qt::CaseInsensitive);
+}
+
+bool NameOrder(const QString& a, const QString& b) {
+  const int folded = a.compare(b, Qt::CaseInsensitive);
+  return folded != 0 ? folded < 0 : a < b;
+}
+
+FolderListing Failure(const QString& folder, const std::error_code& error) {
+  FolderListing listing;
+  listing.error = QStringLiteral("Cannot open the folder \"%1\": %2")
+                      .arg(folder, QString::fromLocal8Bit(error.message()));
+  return listing;
+}
+
+}  // namespace
+
+FolderListing ListScriptFiles(const QString& folder) {
+  namespace fs = std::filesystem;
+  // An empty name is no folder; it must not list the current one.
+  if (folder.isEmpty()) {
+    return Failure(folder, std::make_error_code(std::errc::no_such_file_or_directory));
+  }
+  std::error_code error;
+  fs::directory_iterator entries(fs::path(FileNameBytes(folder)), error);
+  if (error) return Failure(folder, error);
+
+  FolderListing listing;
+  const fs::directory_iterator end;
+  for (; entries != end; entries.increment(error)) {
+    if (error) return Failure(folder, error);
+    const QString name =
+        QFile::decodeName(QByteArray::fromStdString(entries->path().filename().native()));
+    std::error_code type_error;
+    if (HasScriptExtension(name) && entries->is_regular_file(type_error)) {
+      listing.names.append(name);
+    }
+  }
+  if (error) return Failure(folder, error);
+  std::sort(listing.names.begin(), listing.names.end(), NameOrder);
+  return listing;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,19 @@
+// The script files of one folder, as the file list shows them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tarvik {
+
+struct FolderListing {
+  QStringList names;  // file names only
+  QString error;      // names the folder and the reason; empty when the folder was read
+  bool ok() const { return error.isEmpty(); }
+};
+
+// The regular files (or links to them) whose names end in ".scr" in any case, sorted by name
+// without regard to case. A folder that cannot be read gives an error and no names.
+FolderListing ListScriptFiles(const QString& folder);
+
+}  // namespace tarvik

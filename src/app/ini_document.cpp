@@ -1,0 +1,171 @@
+#include "app/ini_document.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tarvik {
+namespace {
+
+const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+
+// The section name of a "[name]" line, or a null text for any other line.
+QString SectionOf(const QByteArray& line) {
+  const QByteArray trimmed = line.trimmed();
+  if (!trimmed.startsWith('[')) return {};
+  const qsizetype close = trimmed.indexOf(']');
+  if (close < 0) return {};
+  return QString::fromUtf8(trimmed.mid(1, close - 1)).trimmed();
+}
+
+bool IsComment(const QByteArray& trimmed) {
+  return trimmed.startsWith(';') || trimmed.startsWith('#');
+}
+
+// The key of a "key=value" line, or a null text for any other line.
+QString KeyOf(const QByteArray& line) {
+  const QByteArray trimmed = line.trimmed();
+  if (trimmed.isEmpty() || IsComment(trimmed)) return {};
+  const qsizetype eq = trimmed.indexOf('=');
+  if (eq <= 0) return {};
+  return QString::fromUtf8(trimmed.left(eq)).trimmed();
+}
+
+QString ValueOf(const QByteArray& line) {
+  QByteArray value = line.mid(line.indexOf('=') + 1).trimmed();
+  if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) {
+    value = value.mid(1, value.size() - 2);
+  }
+  return QString::fromUtf8(value);
+}
+
+bool SameName(const QString& a, const QString& b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+IniDocument IniDocument::Parse(const QByteArray& bytes) {
+  IniDocument doc;
+  QByteArray text = bytes;
+  if (text.startsWith(kUtf8Bom)) {
+    doc.utf8_bom_ = true;
+    text.remove(0, kUtf8Bom.size());
+  }
+  qsizetype start = 0;
+  bool break_seen = false;
+  while (start < text.size()) {
+    qsizetype brk = start;
+    while (brk < text.size() && text[brk] != '\n' && text[brk] != '\r') ++brk;
+    doc.lines_.push_back(text.mid(start, brk - start));
+    if (brk >= text.size()) break;
+    const bool crlf = text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n';
+    if (!break_seen) {
+      doc.line_break_ = crlf ? QByteArray("\r\n") : QByteArray(1, text[brk]);
+      break_seen = true;
+    }
+    start = brk + (crlf ? 2 : 1);
+  }
+  return doc;
+}
+
+int IniDocument::FindKey(const QString& section, const QString& key) const {
+  bool in_section = false;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const QString header = SectionOf(lines_[i]);
+    if (!header.isNull()) {
+      in_section = SameName(header, section);
+      continue;
+    }
+    if (in_section && SameName(KeyOf(lines_[i]), key)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool IniDocument::HasValue(const QString& section, const QString& key) const {
+  return FindKey(section, key) >= 0;
+}
+
+QString IniDocument::Value(const QString& section, const QString& key,
+                           const QString& fallback) const {
+  const int line = FindKey(section, key);
+  return line >= 0 ? ValueOf(lines_[line]) : fallback;
+}
+
+bool IniDocument::SetValue(const QString& section, const QString& key, const QString& value) {
+  if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r'))) return false;
+  const int existing = FindKey(section, key);
+  if (existing >= 0) {
+    // Keep the key as the file spells it.
+    lines_[existing] = KeyOf(lines_[existing]).toUtf8() + '=' + value.toUtf8();
+    return true;
+  }
+  const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
+  // After the last non-blank line of the first section of that name.
+  int insert_after = -1;
+  bool in_section = false;
+  bool section_found = false;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const QString header = SectionOf(lines_[i]);
+    if (!header.isNull()) {
+      if (section_found && in_section) break;
+      in_section = SameName(header, section);
+      if (in_section) {
+        section_found = true;
+        insert_after = static_cast<int>(i);
+      }
+      continue;
+    }
+    if (in_section && !lines_[i].trimmed().isEmpty()) insert_after = static_cast<int>(i);
+  }
+  if (section_found) {
+    lines_.insert(lines_.begin() + insert_after + 1, entry);
+    return true;
+  }
+  if (!lines_.empty() && !lines_.back().trimmed().isEmpty()) lines_.emplace_back();
+  lines_.push_back('[' + section.toUtf8() + ']');
+  lines_.push_back(entry);
+  return true;
+}
+
+QByteArray IniDocument::ToBytes() const {
+  QByteArray bytes;
+  if (utf8_bom_) bytes += kUtf8Bom;
+  for (const QByteArray& line : lines_) bytes += line + line_break_;
+  return bytes;
+}
+
+IniReadResult ReadIniFile(const QString& path) {
+  IniReadResult result;
+  const QFileInfo info(path);
+  if (!info.exists() && !info.isSymLink()) return result;
+  QFile file(path);
+  if (info.isDir()) {
+    result.error = QStringLiteral("Cannot read the settings file \"%1\": it is a folder").arg(path);
+    return result;
+  }
+  if (!file.open(QIODevice::ReadOnly)) {
+    result.error =
+        QStringLiteral("Cannot read the settings file \"%1\": %2").arg(path, file.errorString());
+    return result;
+  }
+  result.document = IniDocument::Parse(file.readAll());
+  if (file.error() != QFileDevice::NoError) {
+    result.document = IniDocument();
+    result.error =
+        QStringLiteral("Cannot read the settings file \"%1\": %2").arg(path, file.errorString());
+  }
+  return result;
+}
+
+QString WriteIniFile(const IniDocument& document, const QString& path) {
+  QSaveFile file(path);
+  const QByteArray bytes = document.ToBytes();
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    return QStringLiteral("Cannot write the settings file \"%1\": %2")
+        .arg(path, file.errorString());
+  }
+  return {};
+}
+
+}  // namespace tarvik

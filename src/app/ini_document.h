@@ -1,0 +1,53 @@
+// The settings file: an INI text of "[Section]" headers and "key=value" lines. Lines this
+// program does not touch (other sections, other keys, comments) are kept as they stand.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace tarvik {
+
+class IniDocument {
+ public:
+  IniDocument() = default;
+  // Line breaks may be CR LF, CR or LF; the first one found is used again when writing.
+  static IniDocument Parse(const QByteArray& bytes);
+
+  // Section and key names match without regard to case; the first matching key wins. Values are
+  // trimmed and lose one pair of surrounding double quotes.
+  QString Value(const QString& section, const QString& key, const QString& fallback) const;
+  bool HasValue(const QString& section, const QString& key) const;
+
+  // Replaces the first matching key line, else adds the key at the end of the section, else adds
+  // the section at the end. A value with a line break cannot be stored: returns false and
+  // changes nothing.
+  bool SetValue(const QString& section, const QString& key, const QString& value);
+
+  QByteArray ToBytes() const;
+
+ private:
+  // Index of the first line of the key in the section, or -1.
+  int FindKey(const QString& section, const QString& key) const;
+
+  std::vector<QByteArray> lines_;
+  QByteArray line_break_ = "\n";
+  bool utf8_bom_ = false;
+};
+
+// What reading the settings file gave: the document, or an error naming the file and the reason.
+// A file that does not exist yet reads as an empty document without error.
+struct IniReadResult {
+  IniDocument document;
+  QString error;
+  bool ok() const { return error.isEmpty(); }
+};
+
+IniReadResult ReadIniFile(const QString& path);
+
+// Writes the whole document through a temporary file that replaces the old one only when
+// complete, so a failed write leaves the old file as it was. Returns an error naming the file and
+// the reason, or an empty text.
+QString WriteIniFile(const IniDocument& document, const QString& path);
+
+}  // namespace tarvik

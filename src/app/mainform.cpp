@@ -1,0 +1,428 @@
+#include "app/mainform.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/busy_cursor.h"
+#include "app/dir_edit.h"
+#include "app/folder_listing.h"
+#include "app/message_boxes.h"
+#include "app/preview_picture.h"
+#include "core/render_state.h"
+#include "core/scanners.h"
+#include "core/section_index.h"
+#include "core/section_renderer.h"
+#include "core/utilit.h"
+#include "qt/display_text.h"
+#include "qt/preview_image.h"
+
+namespace tarvik {
+namespace {
+
+const QString kTitlePrefix = QStringLiteral("Tarvik - V1.0 / ");
+const QString kSettingsSection = QStringLiteral("General");
+const QString kLastDirKey = QStringLiteral("LastDir");
+
+constexpr int kPanLeftWidth = 153;
+constexpr int kPanTopRHeight = 97;
+constexpr int kLstBottomMargin = 10;
+constexpr int kMemoRightMargin = 15;
+constexpr int kPictureTop = -4;
+// The memo line that a double-click scans for numbers.
+constexpr int kScannedMemoLine = 5;
+
+QFrame* NewPanel(const char* name, QWidget* parent) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(QString::fromLatin1(name));
+  panel->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+  return panel;
+}
+
+QFont WindowFont() {
+  QFont font = QApplication::font();
+  font.setPixelSize(11);
+  return font;
+}
+
+QFont MemoFont() {
+  QFont font(QStringLiteral("Courier New"));
+  font.setPixelSize(11);
+  // Where that face is missing, still ask for a monospaced one.
+  font.setStyleHint(QFont::TypeWriter);
+  font.setFixedPitch(true);
+  return font;
+}
+
+QString MemoText(const LineList& lines) {
+  QString text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += QLatin1Char('\n');
+    text += DisplayText(lines[i]);
+  }
+  return text;
+}
+
+// Index in records of the record the name refers to, searching from hint on, since new records
+// are appended in the order of their names.
+std::size_t RecordIndex(const PacRecordList& records, const RPacInfo* record, std::size_t hint) {
+  for (std::size_t i = hint; i < records.size(); ++i) {
+    if (records[i].get() == record) return i;
+  }
+  const auto found = std::find_if(records.begin(), records.end(),
+                                  [record](const auto& owned) { return owned.get() == record; });
+  return static_cast<std::size_t>(found - records.begin());
+}
+
+}  // namespace
+
+TForm1::TForm1(QString settingsPath, QWidget* parent)
+    : QMainWindow(parent), settings_path_(std::move(settingsPath)) {
+  setObjectName(QStringLiteral("Form1"));
+  BuildControls();
+  ConnectHandlers();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildControls() {
+  setFont(WindowFont());
+  resize(kStartWidth, kStartHeight);
+
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  auto* columns = new QHBoxLayout(central);
+  columns->setContentsMargins(0, 0, 0, 0);
+  columns->setSpacing(0);
+
+  PanLeft = NewPanel("PanLeft", central);
+  PanLeft->setFixedWidth(kPanLeftWidth);
+  columns->addWidget(PanLeft);
+  PanRight = NewPanel("PanRight", central);
+  // Only holds the panes below; its own border would frame the preview twice.
+  PanRight->setFrameStyle(QFrame::NoFrame);
+  columns->addWidget(PanRight, 1);
+
+  auto* rows = new QVBoxLayout(PanRight);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(0);
+  PanTopR = NewPanel("PanTopR", PanRight);
+  PanTopR->setFixedHeight(kPanTopRHeight);
+  rows->addWidget(PanTopR);
+  SB = new QScrollArea(PanRight);
+  SB->setObjectName(QStringLiteral("SB"));
+  rows->addWidget(SB, 1);
+
+  DirEdt = new DirEdit(PanLeft);
+  DirEdt->setObjectName(QStringLiteral("DirEdt"));
+  DirEdt->setGeometry(8, 8, 137, 21);
+
+  FileLst = new QListWidget(PanLeft);
+  FileLst->setObjectName(QStringLiteral("FileLst"));
+  FileLst->setGeometry(8, 32, 137, 137);
+
+  TypeObjet_RG = new QGroupBox(PanLeft);
+  TypeObjet_RG->setObjectName(QStringLiteral("TypeObjet_RG"));
+  TypeObjet_RG->setGeometry(8, 169, 137, 55);
+  TypeObjet_Packages = new QRadioButton(QStringLiteral("Packages"), TypeObjet_RG);
+  TypeObjet_Packages->setObjectName(QStringLiteral("TypeObjet_Packages"));
+  TypeObjet_Symbols = new QRadioButton(QStringLiteral("Symbols"), TypeObjet_RG);
+  TypeObjet_Symbols->setObjectName(QStringLiteral("TypeObjet_Symbols"));
+  auto* kinds = new QVBoxLayout(TypeObjet_RG);
+  kinds->setContentsMargins(8, 4, 8, 4);
+  kinds->setSpacing(2);
+  kinds->addWidget(TypeObjet_Packages);
+  kinds->addWidget(TypeObjet_Symbols);
+  kind_buttons_ = new QButtonGroup(this);
+  kind_buttons_->addButton(TypeObjet_Packages, 0);
+  kind_buttons_->addButton(TypeObjet_Symbols, 1);
+  TypeObjet_Packages->setChecked(true);
+
+  LST = new QListWidget(PanLeft);
+  LST->setObjectName(QStringLiteral("LST"));
+  LST->setGeometry(8, 230, 137, 201);
+  LST->setUniformItemSizes(true);
+
+  PacMemo = new QPlainTextEdit(PanTopR);
+  PacMemo->setObjectName(QStringLiteral("PacMemo"));
+  PacMemo->setGeometry(8, 8, 345, 81);
+  PacMemo->setReadOnly(true);
+  PacMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+  PacMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  PacMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  PacMemo->setFont(MemoFont());
+  QPalette memo_palette = PacMemo->palette();
+  memo_palette.setColor(QPalette::Base, memo_palette.color(QPalette::ToolTipBase));
+  memo_palette.setColor(QPalette::Text, memo_palette.color(QPalette::ToolTipText));
+  PacMemo->setPalette(memo_palette);
+  PacMemo->setPlainText(QStringLiteral("PacMemo"));
+
+  DescrTxt = new QLineEdit(PanTopR);
+  DescrTxt->setObjectName(QStringLiteral("DescrTxt"));
+  DescrTxt->hide();
+  LTxt = new QLineEdit(PanTopR);
+  LTxt->setObjectName(QStringLiteral("LTxt"));
+  LTxt->hide();
+
+  // The picture sits four pixels above the pane's top edge; what lies behind it, and beside it
+  // in a wide pane, takes a caption-like colour.
+  QPalette pane_palette = SB->viewport()->palette();
+  pane_palette.setColor(QPalette::Window, pane_palette.color(QPalette::Dark));
+  SB->viewport()->setPalette(pane_palette);
+  SB->viewport()->setBackgroundRole(QPalette::Window);
+  SB->viewport()->setAutoFillBackground(true);
+  auto* picture_holder = new QWidget;
+  picture_holder->setObjectName(QStringLiteral("SBContent"));
+  I = new PreviewPicture(picture_holder);
+  I->setObjectName(QStringLiteral("I"));
+  I->move(0, kPictureTop);
+  picture_holder->resize(kPictureSize, kPictureSize + kPictureTop);
+  SB->setWidget(picture_holder);
+}
+
+void TForm1::ConnectHandlers() {
+  connect(DirEdt, &DirEdit::FolderChosen, this, &TForm1::DirEdtChange);
+  connect(FileLst, &QListWidget::currentItemChanged, this, [this] { FileLstDblClick(); });
+  connect(FileLst, &QListWidget::itemDoubleClicked, this, [this] { FileLstDblClick(); });
+  connect(kind_buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+    if (checked) TypeObjet_RGClick();
+  });
+  connect(LST, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) LSTClick();
+  });
+  // A click on the item already selected moves nothing, yet counts as a click.
+  connect(LST, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (LST->row(item) == lst_row_at_press_) LSTClick();
+  });
+  PanLeft->installEventFilter(this);
+  PanTopR->installEventFilter(this);
+  LST->viewport()->installEventFilter(this);
+  PacMemo->viewport()->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Resize:
+      if (watched == PanLeft) PanLeftResize();
+      if (watched == PanTopR) PanTopRResize();
+      break;
+    case QEvent::MouseButtonPress:
+      if (watched == LST->viewport()) lst_row_at_press_ = LST->currentRow();
+      break;
+    case QEvent::MouseButtonDblClick:
+      if (watched == PacMemo->viewport()) PacMemoDblClick();
+      break;
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::FormCreate() {
+  IniReadResult settings = ReadIniFile(settings_path_);
+  if (!settings.ok()) ShowErrorBox(this, settings.error);
+  IniFile = std::move(settings.document);
+
+  state_.PacRecords.clear();
+  state_.FileLines.clear();
+  state_.LastDir = IniFile.Value(kSettingsSection, kLastDirKey, QDir::homePath());
+  if (!EnterFolder(state_.LastDir)) {
+    // The remembered folder is gone or closed to us: start from the home folder instead.
+    state_.LastDir = QDir::homePath();
+    EnterFolder(state_.LastDir);
+    DirEdt->SetFolder(state_.LastDir);
+  }
+
+  Renderer().ViewDefaults = StartViewDefaults();
+  I->resize(kPictureSize, kPictureSize);
+  SB->widget()->resize(I->width(), I->y() + I->height());
+
+  state_.CurFileName.clear();
+  state_.CurItemName.clear();
+  UpdateCaption();
+}
+
+void TForm1::UpdateCaption() {
+  QString title = kTitlePrefix + state_.CurFileName + QStringLiteral(" / ") + state_.CurItemName;
+  // Qt reads "[*]" in a title as the modified-document mark; doubled, it shows as itself.
+  title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  setWindowTitle(title);
+}
+
+bool TForm1::EnterFolder(const QString& folder) {
+  const FolderListing listing = ListScriptFiles(folder);
+  if (!listing.ok()) {
+    DirEdt->SetFolder(state_.LastDir);
+    ShowErrorBox(this, listing.error);
+    return false;
+  }
+  {
+    const QSignalBlocker quiet(FileLst);
+    FileLst->clear();
+    FileLst->addItems(listing.names);
+  }
+  state_.LastDir = folder;
+  DirEdt->SetFolder(folder);
+  return true;
+}
+
+void TForm1::DirEdtChange(const QString& folder) {
+  EnterFolder(folder);
+}
+
+void TForm1::FileLstDblClick() {
+  const QListWidgetItem* item = FileLst->currentItem();
+  if (item == nullptr) return;
+  const QString name = item->text();
+  const QString path = state_.LastDir + QLatin1Char('/') + name;
+
+  LoadResult loaded;
+  {
+    const BusyCursor busy;
+    loaded = LoadLineList(FileNameBytes(path));
+  }
+  if (!loaded.ok()) {
+    ShowErrorBox(this, DisplayText(loaded.error));
+    return;
+  }
+  state_.FileLines = std::move(loaded.lines);
+  state_.GridUnit = DetectGridUnit(state_.FileLines);
+  state_.CurFileName = name;
+  state_.CurItemName.clear();
+  UpdateCaption();
+  Renderer().ViewDefaults = LoadedViewDefaults(state_.GridUnit, Renderer().ViewDefaults.UnitFactor);
+  RefreshPacList(SelectedKind());
+}
+
+int TForm1::SelectedKind() const {
+  return TypeObjet_Symbols->isChecked() ? kSymbols : kPackages;
+}
+
+void TForm1::TypeObjet_RGClick() {
+  RefreshPacList(SelectedKind());
+}
+
+void TForm1::RefreshPacList(int kind) {
+  {
+    const BusyCursor busy;
+    PacNameList names;
+    const std::size_t first_new_record = state_.PacRecords.size();
+    BuildPacList(state_.FileLines, names, state_.PacRecords, kind);
+    FillSectionList(names, first_new_record);
+  }
+  // An empty list leaves the memo and the picture on the previous section.
+  if (LST->count() > 0) {
+    {
+      const QSignalBlocker quiet(LST);
+      LST->setCurrentRow(0);
+    }
+    LSTClick();
+  }
+}
+
+void TForm1::FillSectionList(const PacNameList& names, std::size_t firstNewRecord) {
+  const QSignalBlocker quiet(LST);
+  LST->clear();
+  std::size_t record_index = firstNewRecord;
+  for (const PacName& name : names) {
+    record_index = RecordIndex(state_.PacRecords, name.Record, record_index);
+    auto* item = new QListWidgetItem(DisplayText(name.Name));
+    item->setData(Qt::UserRole, static_cast<qulonglong>(record_index));
+    LST->addItem(item);
+  }
+}
+
+void TForm1::LSTClick() {
+  const QListWidgetItem* item = LST->currentItem();
+  if (item == nullptr) return;
+  const auto record_index = item->data(Qt::UserRole).toULongLong();
+  if (record_index >= state_.PacRecords.size() || !state_.PacRecords[record_index]) return;
+
+  state_.CurPac = *state_.PacRecords[record_index];
+  const RPacInfo& pac = state_.CurPac;
+  DescrTxt->setText(DisplayText(pac.Descr));
+  LTxt->setText(
+      QStringLiteral("%1   %2   %3").arg(pac.LineStart).arg(pac.DescrEnd).arg(pac.LineEnd));
+  state_.CurItemName = item->text();
+  UpdateCaption();
+
+  LineList lines;
+  CopyPacLines(state_.FileLines, lines, pac.LineStart, pac.LineEnd, pac.DescrStart, pac.DescrEnd);
+  PacMemo->setPlainText(MemoText(lines));
+  DrawPreview(lines);
+}
+
+void TForm1::DrawPreview(const LineList& lines) {
+  RenderSection(lines, I->Canvas());
+  I->update();
+}
+
+void TForm1::PacMemoDblClick() {
+  const QTextBlock block = PacMemo->document()->findBlockByNumber(kScannedMemoLine);
+  const std::string line = block.isValid() ? block.text().toStdString() : std::string();
+  NumberList numbers{};
+  std::string quoted;
+  const int count = ScanNumbers(line, numbers, quoted);
+  ShowInfoBox(this, QString::number(count));
+}
+
+void TForm1::PanLeftResize() {
+  LST->resize(LST->width(), std::max(0, PanLeft->height() - LST->y() - kLstBottomMargin));
+}
+
+void TForm1::PanTopRResize() {
+  PacMemo->resize(std::max(0, PanTopR->width() - kMemoRightMargin), PacMemo->height());
+}
+
+QString TForm1::SaveSettings() {
+  // Start from the file as it is now, so entries written meanwhile by others survive.
+  IniReadResult current = ReadIniFile(settings_path_);
+  IniDocument document = current.ok() ? std::move(current.document) : IniFile;
+  if (!document.SetValue(kSettingsSection, kLastDirKey, state_.LastDir)) {
+    return QStringLiteral(
+               "Cannot write the settings file \"%1\": the folder name \"%2\" holds a "
+               "line break, which the file cannot keep")
+        .arg(settings_path_, state_.LastDir);
+  }
+  const QString error = WriteIniFile(document, settings_path_);
+  if (error.isEmpty()) IniFile = std::move(document);
+  return error;
+}
+
+bool TForm1::FormCloseQuery() {
+  const QString error = SaveSettings();
+  if (!error.isEmpty()) {
+    ShowErrorBox(this, error);
+    if (!AskYesNoBox(this, QStringLiteral("The last folder was not saved. Close anyway?"))) {
+      return false;
+    }
+  }
+  FreeListItems(state_.PacRecords);
+  state_.FileLines.clear();
+  return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (FormCloseQuery()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace tarvik

@@ -1,0 +1,103 @@
+// The program's one window: folder and file choice, section list, script text and preview.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+
+#include "app/ini_document.h"
+#include "core/line_list.h"
+#include "core/pac_info.h"
+
+class QButtonGroup;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QRadioButton;
+class QScrollArea;
+
+namespace tarvik {
+
+class DirEdit;
+class PreviewPicture;
+
+// What the window holds for the whole run.
+struct ViewerState {
+  LineList FileLines;        // the loaded script, continued lines joined once listed
+  PacRecordList PacRecords;  // every section record built during the run
+  QString LastDir;           // the folder listed; saved at close
+  QString CurFileName;       // for the title
+  QString CurItemName;       // for the title
+  RPacInfo CurPac;           // copy of the selected section's record
+  std::uint8_t GridUnit = 0;
+};
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kStartWidth = 586;
+  static constexpr int kStartHeight = 495;
+
+  // settingsPath names the settings file read at start and written at close.
+  explicit TForm1(QString settingsPath, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  const ViewerState& State() const { return state_; }
+  const QString& SettingsPath() const { return settings_path_; }
+
+  // Event handlers.
+  void FormCreate();
+  bool FormCloseQuery();  // true when the window may close
+  void DirEdtChange(const QString& folder);
+  void FileLstDblClick();
+  void TypeObjet_RGClick();
+  void LSTClick();
+  void PacMemoDblClick();
+  void PanLeftResize();
+  void PanTopRResize();
+
+  void UpdateCaption();
+  void RefreshPacList(int kind);
+
+  // Controls, named as the user interface names them.
+  QFrame* PanLeft = nullptr;
+  DirEdit* DirEdt = nullptr;
+  QListWidget* FileLst = nullptr;
+  QGroupBox* TypeObjet_RG = nullptr;
+  QRadioButton* TypeObjet_Packages = nullptr;
+  QRadioButton* TypeObjet_Symbols = nullptr;
+  QListWidget* LST = nullptr;
+  QFrame* PanRight = nullptr;
+  QFrame* PanTopR = nullptr;
+  QPlainTextEdit* PacMemo = nullptr;
+  QLineEdit* DescrTxt = nullptr;
+  QLineEdit* LTxt = nullptr;
+  QScrollArea* SB = nullptr;
+  PreviewPicture* I = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void ConnectHandlers();
+  // Lists the folder's script files; on failure shows why and changes nothing.
+  bool EnterFolder(const QString& folder);
+  int SelectedKind() const;
+  void FillSectionList(const PacNameList& names, std::size_t firstNewRecord);
+  void DrawPreview(const LineList& lines);
+  QString SaveSettings();
+
+  ViewerState state_;
+  QString settings_path_;
+  IniDocument IniFile;
+  QButtonGroup* kind_buttons_ = nullptr;
+  // LST's current row when the mouse went down, to tell a click on the selected item.
+  int lst_row_at_press_ = -1;
+};
+
+}  // namespace tarvik

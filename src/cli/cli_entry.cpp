@@ -1,0 +1,54 @@
+#include "cli/cli_entry.h"
+
+#include <QGuiApplication>
+#include <QtGlobal>
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "cli/render_run.h"
+
+namespace tarvik {
+namespace {
+
+// Qt's note about a missing runtime folder concerns nothing this program does; it would only
+// blur the one line a failure prints.
+void QuietRuntimeNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: "))) return;
+  std::cerr << qPrintable(qFormatLogMessage(type, context, text)) << '\n';
+}
+
+}  // namespace
+
+void ChooseHeadlessPlatform() {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
+  if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    return;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int RunTarvikRender(int argc, char** argv) {
+  const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+  const ParsedArgs parsed = ParseCliArgs(args);
+  if (!parsed.ok()) {
+    std::cerr << "tarvik-render: " << parsed.error << " (see --help)\n";
+    return kExitBadArguments;
+  }
+  if (parsed.options.mode == CliMode::kHelp) {
+    std::cout << UsageText();
+    return kExitOk;
+  }
+  ChooseHeadlessPlatform();
+  qInstallMessageHandler(QuietRuntimeNotes);
+  // Qt sees only the program name, so that no argument of ours is taken for one of its own.
+  char fallbackName[] = "tarvik-render";
+  int qtArgc = 1;
+  char* qtArgv[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
+  const QGuiApplication app(qtArgc, qtArgv);
+  return RunRender(parsed.options, std::cout, std::cerr);
+}
+
+}  // namespace tarvik

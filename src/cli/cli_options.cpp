@@ -1,0 +1,224 @@
+#include "cli/cli_options.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tarvik {
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  });
+  return out;
+}
+
+std::optional<PictureFormat> FormatNamed(std::string_view name) {
+  const std::string lower = Lower(name);
+  if (lower == "png") return PictureFormat::kPng;
+  if (lower == "svg") return PictureFormat::kSvg;
+  return std::nullopt;
+}
+
+// Walks the arguments once, recording what was asked; the combinations are checked afterwards.
+class ArgReader {
+ public:
+  explicit ArgReader(const std::vector<std::string>& args) : args_(args) {}
+
+  ParsedArgs Read() {
+    // Asking for help is answered whatever else is wrong.
+    for (const std::string& arg : args_) {
+      if (arg == "--") break;
+      if (arg == "--help" || arg == "-h") {
+        options_.mode = CliMode::kHelp;
+        return ParsedArgs{options_, {}};
+      }
+    }
+    for (index_ = 0; index_ < args_.size() && error_.empty(); ++index_) ReadOne(args_[index_]);
+    if (error_.empty()) CheckCombination();
+    return ParsedArgs{options_, error_};
+  }
+
+ private:
+  void ReadOne(const std::string& arg) {
+    if (only_files_ || arg == "-" || arg.empty() || arg[0] != '-') return AddScript(arg);
+    if (arg == "--") {
+      only_files_ = true;
+      return;
+    }
+    const std::size_t equals = arg.find('=');
+    const std::string option = arg.substr(0, equals);
+    std::optional<std::string> inlineValue;
+    if (arg.starts_with("--") && equals != std::string::npos) inlineValue = arg.substr(equals + 1);
+
+    if (option == "--list")
+      return FlagWithoutValue(option, inlineValue, [this] { SetMode(CliMode::kList, "--list"); });
+    if (option == "--all")
+      return FlagWithoutValue(option, inlineValue, [this] { SetMode(CliMode::kAll, "--all"); });
+    if (option == "--symbols")
+      return FlagWithoutValue(option, inlineValue, [this] { options_.kind = kSymbols; });
+    if (option == "--trace")
+      return FlagWithoutValue(option, inlineValue, [this] { options_.trace = true; });
+    if (option == "--section") {
+      SetMode(CliMode::kSection, "--section");
+      if (const auto value = Value(option, inlineValue, "a section name")) {
+        options_.sectionName = *value;
+      }
+      return;
+    }
+    if (option == "-o" || option == "--output") {
+      if (has_output_) return Fail(option + " is given more than once");
+      has_output_ = true;
+      if (const auto value = Value(option, inlineValue, "a path")) {
+        if (value->empty()) return Fail(option + " needs a non-empty path");
+        options_.outputPath = *value;
+      }
+      return;
+    }
+    if (option == "--format") {
+      if (const auto value = Value(option, inlineValue, "png or svg")) {
+        const auto format = FormatNamed(*value);
+        if (!format) return Fail("unknown picture format '" + *value + "': use png or svg");
+        options_.format = *format;
+        has_format_ = true;
+      }
+      return;
+    }
+    Fail("unknown option '" + arg + "'");
+  }
+
+  template <typename Apply>
+  void FlagWithoutValue(const std::string& option, const std::optional<std::string>& inlineValue,
+                        Apply apply) {
+    if (inlineValue) return Fail(option + " takes no value");
+    apply();
+  }
+
+  std::optional<std::string> Value(const std::string& option,
+                                   const std::optional<std::string>& inlineValue,
+                                   const std::string& what) {
+    if (inlineValue) return inlineValue;
+    if (index_ + 1 >= args_.size()) {
+      Fail(option + " needs " + what);
+      return std::nullopt;
+    }
+    return args_[++index_];
+  }
+
+  void SetMode(CliMode mode, const std::string& option) {
+    if (options_.mode == mode && mode != CliMode::kSection) return;
+    if (options_.mode == CliMode::kSection && mode == CliMode::kSection) {
+      return Fail("--section is given more than once");
+    }
+    if (options_.mode != CliMode::kNone) {
+      return Fail(option + " cannot be combined with " + mode_option_);
+    }
+    options_.mode = mode;
+    mode_option_ = option;
+  }
+
+  void AddScript(const std::string& path) {
+    if (!options_.scriptPath.empty() || has_script_) {
+      return Fail("more than one script file given: '" + options_.scriptPath + "' and '" + path +
+                  "'");
+    }
+    options_.scriptPath = path;
+    has_script_ = true;
+  }
+
+  void CheckCombination() {
+    if (!has_script_) return Fail("no script file given");
+    if (options_.scriptPath.empty()) return Fail("the script file name is empty");
+    switch (options_.mode) {
+      case CliMode::kNone:
+        return Fail("say what to do: --list, --section NAME or --all");
+      case CliMode::kList:
+        if (options_.trace) return Fail("--trace cannot be combined with --list");
+        return RefusePictureOptions("--list");
+      case CliMode::kSection:
+        if (options_.trace) return RefusePictureOptions("--trace");
+        if (has_format_) {
+          return Fail("--format is for --all; --section takes the format from the -o name");
+        }
+        if (!has_output_) return Fail("--section needs -o OUT.png or -o OUT.svg");
+        if (const auto format = FormatFromExtension(options_.outputPath)) {
+          options_.format = *format;
+          return;
+        }
+        return Fail("cannot tell the picture format of '" + options_.outputPath +
+                    "': end it with .png or .svg");
+      case CliMode::kAll:
+        if (options_.trace) return RefusePictureOptions("--trace");
+        if (!has_output_) return Fail("--all needs -o DIR, the folder for the pictures");
+        return;
+      case CliMode::kHelp:
+        return;
+    }
+  }
+
+  void RefusePictureOptions(const std::string& reason) {
+    if (has_output_) return Fail(reason + " writes no picture: drop -o");
+    if (has_format_) return Fail(reason + " writes no picture: drop --format");
+  }
+
+  void Fail(const std::string& message) {
+    if (error_.empty()) error_ = message;
+  }
+
+  const std::vector<std::string>& args_;
+  std::size_t index_ = 0;
+  CliOptions options_;
+  std::string error_;
+  std::string mode_option_;
+  bool only_files_ = false;
+  bool has_script_ = false;
+  bool has_output_ = false;
+  bool has_format_ = false;
+};
+
+}  // namespace
+
+ParsedArgs ParseCliArgs(const std::vector<std::string>& args) {
+  return ArgReader(args).Read();
+}
+
+std::optional<PictureFormat> FormatFromExtension(std::string_view path) {
+  const std::size_t dot = path.rfind('.');
+  const std::size_t slash = path.rfind('/');
+  if (dot == std::string_view::npos || (slash != std::string_view::npos && slash > dot)) {
+    return std::nullopt;
+  }
+  return FormatNamed(path.substr(dot + 1));
+}
+
+std::string_view ExtensionOf(PictureFormat format) {
+  return format == PictureFormat::kSvg ? ".svg" : ".png";
+}
+
+std::string UsageText() {
+  return R"(Usage:
+  tarvik-render FILE.scr --list [--symbols]
+  tarvik-render FILE.scr --section NAME [--symbols] -o OUT.png|OUT.svg
+  tarvik-render FILE.scr --all [--symbols] -o DIR [--format png|svg]
+  tarvik-render FILE.scr (--section NAME | --all) [--symbols] --trace
+
+Draws the packages of a library script, or its symbols with --symbols, as the viewer's
+500 by 500 preview.
+
+  --list          print the section names, one a line, in file order
+  --section NAME  draw one section; NAME as --list prints it, or without its quotes
+  --all           draw every section in file order, one after another as in the viewer,
+                  into DIR (made if missing); files are named after the sections
+  --symbols       work on the symbols (.sym) instead of the packages (.pac)
+  -o PATH         the picture (.png or .svg) for --section, the folder for --all
+  --format FMT    png (the default) or svg, for --all
+  --trace         print every drawing call instead of writing pictures; with --all each
+                  section's calls follow a line "section NAME"
+  -h, --help      show this text
+
+Exit status: 0 on success, 1 when the work fails, 2 for bad arguments.
+)";
+}
+
+}  // namespace tarvik

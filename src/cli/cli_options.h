@@ -1,0 +1,47 @@
+// The command line of tarvik-render: what to do, with which script and where the output goes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/pac_info.h"
+
+namespace tarvik {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitBadArguments = 2;
+
+enum class CliMode { kNone, kHelp, kList, kSection, kAll };
+enum class PictureFormat { kPng, kSvg };
+
+struct CliOptions {
+  CliMode mode = CliMode::kNone;
+  std::string scriptPath;
+  std::string sectionName;  // bytes as given, for --section
+  int kind = kPackages;
+  bool trace = false;
+  std::string outputPath;  // the picture for --section, the folder for --all
+  PictureFormat format = PictureFormat::kPng;
+};
+
+struct ParsedArgs {
+  CliOptions options;
+  std::string error;  // one line saying what is wrong with the arguments
+  bool ok() const { return error.empty(); }
+};
+
+// Reads the arguments, without the program name.
+ParsedArgs ParseCliArgs(const std::vector<std::string>& args);
+
+// The picture format a file name asks for by its extension, in any case.
+std::optional<PictureFormat> FormatFromExtension(std::string_view path);
+
+// ".png" or ".svg".
+std::string_view ExtensionOf(PictureFormat format);
+
+std::string UsageText();
+
+}  // namespace tarvik

@@ -1,0 +1,45 @@
+#include "cli/output_names.h"
+
+#include <algorithm>
+
+namespace tarvik {
+namespace {
+
+bool IsSafeByte(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+         c == '_' || c == '-';
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  return text;
+}
+
+}  // namespace
+
+std::string SafeFileStem(std::string_view sectionName) {
+  std::string stem(sectionName.substr(0, kMaxStemLength));
+  for (char& c : stem) {
+    if (!IsSafeByte(c)) c = '_';
+  }
+  for (char& c : stem) {
+    if (c != '.') break;
+    c = '_';
+  }
+  return stem.empty() ? "_" : stem;
+}
+
+std::string OutputNamer::Next(std::string_view sectionName) {
+  const std::string stem = SafeFileStem(sectionName);
+  const std::string key = Lower(stem);
+  if (used_.insert(key).second) return stem;
+  int& suffix = next_suffix_.try_emplace(key, 2).first->second;
+  while (true) {
+    std::string candidate = stem + "-" + std::to_string(suffix++);
+    if (used_.insert(Lower(candidate)).second) return candidate;
+  }
+}
+
+}  // namespace tarvik

@@ -1,0 +1,189 @@
+#include "cli/render_run.h"
+
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "cli/output_names.h"
+#include "cli/section_lookup.h"
+#include "core/line_list.h"
+#include "core/pac_info.h"
+#include "core/render_state.h"
+#include "core/section_index.h"
+#include "qt/preview_image.h"
+
+namespace tarvik {
+namespace {
+
+// More sections than fit on a screen get progress lines.
+constexpr std::size_t kScreenful = 25;
+
+// The script of a run and its sections, owned for the whole run.
+struct LoadedScript {
+  LineList lines;
+  std::uint8_t gridUnit = kUnitNone;
+  PacRecordList records;
+  PacNameList names;
+};
+
+void Report(std::ostream& err, const std::string& message) {
+  err << "tarvik-render: " << message << '\n';
+}
+
+std::string KindWord(int kind) {
+  return kind == kSymbols ? "symbol" : "package";
+}
+
+// A fresh renderer with the view defaults the viewer sets after loading this script.
+void StartRenderer(std::uint8_t gridUnit) {
+  Renderer().Reset();
+  Renderer().ViewDefaults = LoadedViewDefaults(gridUnit, StartViewDefaults().UnitFactor);
+}
+
+LineList SectionLines(const LoadedScript& script, const RPacInfo& record) {
+  LineList section;
+  CopyPacLines(script.lines, section, record.LineStart, record.LineEnd, record.DescrStart,
+               record.DescrEnd);
+  return section;
+}
+
+void PrintLines(std::ostream& out, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) out << line << '\n';
+}
+
+QString LocalPath(const std::string& bytes) {
+  return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+// Draws the section into image and writes it; an error on failure.
+std::string WritePicture(const LineList& section, PictureFormat format, QImage& image,
+                         const std::string& path) {
+  if (format == PictureFormat::kSvg) return WriteSectionSvg(section, LocalPath(path));
+  RenderSection(section, image);
+  return WritePng(image, LocalPath(path));
+}
+
+std::string MakeFolder(const std::string& path) {
+  const std::filesystem::path folder(path);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error && std::filesystem::is_directory(folder, error)) return {};
+  const std::string reason = error ? error.message() : "it exists and is not a folder";
+  return "cannot create folder '" + path + "': " + reason;
+}
+
+class ProgressLine {
+ public:
+  ProgressLine(std::ostream& err, std::size_t total)
+      : err_(err), total_(total), step_(std::max<std::size_t>(kScreenful, total / 20)) {}
+
+  void Done(std::size_t count) {
+    if (total_ <= kScreenful || (count % step_ != 0 && count != total_)) return;
+    Report(err_, std::to_string(count) + " of " + std::to_string(total_) + " sections drawn");
+  }
+
+ private:
+  std::ostream& err_;
+  std::size_t total_;
+  std::size_t step_;
+};
+
+int RunList(const LoadedScript& script, std::ostream& out) {
+  for (const PacName& entry : script.names) out << entry.Name << '\n';
+  return kExitOk;
+}
+
+int RunSection(const LoadedScript& script, const CliOptions& options, std::ostream& out,
+               std::ostream& err) {
+  const PacName* found = FindSection(script.names, options.sectionName);
+  if (!found) {
+    Report(err, "no " + KindWord(options.kind) + " named '" + options.sectionName + "' in '" +
+                    options.scriptPath + "'");
+    return kExitFailure;
+  }
+  StartRenderer(script.gridUnit);
+  const LineList section = SectionLines(script, *found->Record);
+  QImage image = NewPreviewImage();
+  if (options.trace) {
+    PrintLines(out, TraceSection(section, image));
+    return kExitOk;
+  }
+  const std::string error = WritePicture(section, options.format, image, options.outputPath);
+  if (!error.empty()) {
+    Report(err, error);
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+int RunAll(const LoadedScript& script, const CliOptions& options, std::ostream& out,
+           std::ostream& err) {
+  if (!options.trace) {
+    if (const std::string error = MakeFolder(options.outputPath); !error.empty()) {
+      Report(err, error);
+      return kExitFailure;
+    }
+  }
+  StartRenderer(script.gridUnit);
+  QImage image = NewPreviewImage();
+  OutputNamer namer;
+  ProgressLine progress(err, script.names.size());
+  const std::string extension(ExtensionOf(options.format));
+  for (std::size_t i = 0; i < script.names.size(); ++i) {
+    const PacName& entry = script.names[i];
+    const LineList section = SectionLines(script, *entry.Record);
+    if (options.trace) {
+      out << "section " << entry.Name << '\n';
+      PrintLines(out, TraceSection(section, image));
+    } else {
+      const std::string path = options.outputPath + "/" + namer.Next(entry.Name) + extension;
+      if (const std::string error = WritePicture(section, options.format, image, path);
+          !error.empty()) {
+        Report(err, error);
+        return kExitFailure;
+      }
+    }
+    progress.Done(i + 1);
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err) {
+  if (options.mode == CliMode::kHelp) {
+    out << UsageText();
+    return kExitOk;
+  }
+  LoadResult loaded = LoadLineList(options.scriptPath);
+  if (!loaded.ok()) {
+    Report(err, loaded.error);
+    return kExitFailure;
+  }
+  LoadedScript script;
+  script.lines = std::move(loaded.lines);
+  script.gridUnit = DetectGridUnit(script.lines);
+  BuildPacList(script.lines, script.names, script.records, options.kind);
+
+  switch (options.mode) {
+    case CliMode::kList:
+      return RunList(script, out);
+    case CliMode::kSection:
+      return RunSection(script, options, out, err);
+    case CliMode::kAll:
+      return RunAll(script, options, out, err);
+    case CliMode::kNone:
+    case CliMode::kHelp:
+      break;
+  }
+  Report(err, "nothing to do");
+  return kExitBadArguments;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,14 @@
+// Carrying out a command line of tarvik-render.
+#pragma once
+
+#include <ostream>
+
+#include "cli/cli_options.h"
+
+namespace tarvik {
+
+// Listings and traces go to out, messages to err (one line each); returns the exit status.
+// Needs a QGuiApplication for the fonts.
+int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace tarvik

@@ -1,0 +1,288 @@
+#include "qt/painter_surface.h"
+
+#include <QGuiApplication>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPen>
+#include <QPolygonF>
+#include <QTransform>
+#include <QtMath>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/numeric.h"
+#include "qt/display_text.h"
+#include "qt/surface_clip.h"
+
+namespace tarvik {
+namespace {
+
+// Beyond this distance outside the device, nothing drawn can reach into it.
+constexpr double kWindowMargin = 64;
+// The painter approximates ellipses by Bezier curves that stray by about 0.03% of the radius;
+// larger ellipses are flattened here so that their visible part stays within a pixel.
+constexpr double kMaxPainterRadius = 2048;
+// Pen width used for ellipses flattened here; wider strokes of such curves are drawn this wide.
+constexpr int kMaxFlattenedStroke = 4096;
+// The font engine gives wrong metrics somewhere above 18000 pixels; larger fonts are drawn as
+// outlines of this size, scaled.
+constexpr int kMaxDirectEm = 4096;
+constexpr int kReferenceEm = 1024;
+
+QColor ToQColor(Colour c) {
+  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+// The face asked for, followed by a metric-compatible face that is usually installed.
+QFont FontFace(const std::string& name) {
+  const QString family = DisplayText(name);
+  QStringList families{family};
+  const QString key = family.toLower();
+  if (key == QLatin1String("arial")) families << QStringLiteral("Liberation Sans");
+  if (key == QLatin1String("courier new")) families << QStringLiteral("Liberation Mono");
+  if (key == QLatin1String("times new roman")) families << QStringLiteral("Liberation Serif");
+  QFont font;
+  font.setFamilies(families);
+  // Horizontal metrics stay those of the design, the same on every device and export.
+  font.setHintingPreference(QFont::PreferVerticalHinting);
+  return font;
+}
+
+QFont AtEm(QFont font, int em) {
+  font.setPixelSize(std::max(1, em));
+  return font;
+}
+
+int CellAt(const QFont& face, int em) {
+  return QFontMetrics(AtEm(face, em)).height();
+}
+
+// The em size whose character cell is cell pixels high, or the largest one below it.
+double EmForCell(const QFont& face, std::int64_t cell) {
+  const QFontMetricsF reference(AtEm(face, kReferenceEm));
+  const double cellPerEm = (reference.ascent() + reference.descent()) / kReferenceEm;
+  const double exact = static_cast<double>(cell) / cellPerEm;
+  if (!(exact <= kMaxDirectEm)) return exact;
+  int em = std::max(1, RoundToInt(exact));
+  for (int i = 0; i < 8 && em > 1 && CellAt(face, em) > cell; ++i) --em;
+  for (int i = 0; i < 8 && em < kMaxDirectEm && CellAt(face, em + 1) <= cell; ++i) ++em;
+  return em;
+}
+
+}  // namespace
+
+PainterSurface::PainterSurface(QPainter& painter)
+    : PainterSurface(painter, QGuiApplication::palette().color(QPalette::WindowText)) {}
+
+PainterSurface::PainterSurface(QPainter& painter, QColor textColour)
+    : painter_(painter), text_colour_(textColour) {
+  const QPaintDevice* device = painter_.device();
+  device_area_ = QRectF(0, 0, device ? device->width() : 0, device ? device->height() : 0);
+  bool invertible = false;
+  const QTransform toPainter = painter_.combinedTransform().inverted(&invertible);
+  if (invertible) device_area_ = toPainter.mapRect(device_area_);
+  fills_thin_lines_ = device && device->devType() == QInternal::Image &&
+                      painter_.combinedTransform().isIdentity() &&
+                      !painter_.testRenderHint(QPainter::Antialiasing);
+}
+
+QRectF PainterSurface::WindowFor(double strokeWidth) const {
+  const double margin = strokeWidth / 2 + kWindowMargin;
+  return device_area_.adjusted(-margin, -margin, margin, margin);
+}
+
+QPen PainterSurface::Pen(double width) const {
+  return QPen(pen_colour_, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QBrush PainterSurface::Fill() const {
+  return fill_solid_ ? QBrush(fill_colour_) : QBrush(Qt::NoBrush);
+}
+
+void PainterSurface::SetPenColour(Colour c) {
+  pen_colour_ = ToQColor(c);
+}
+
+void PainterSurface::SetPenWidth(int width) {
+  pen_width_ = std::max(1, width);
+}
+
+void PainterSurface::SetFillColour(Colour c) {
+  fill_colour_ = ToQColor(c);
+  fill_solid_ = true;
+}
+
+void PainterSurface::ClearFill() {
+  fill_solid_ = false;
+}
+
+void PainterSurface::SetFont(int height, const std::string& name) {
+  constexpr std::size_t kMaxRememberedFonts = 64;
+  const auto key = std::make_pair(height, name);
+  auto found = fonts_.find(key);
+  if (found == fonts_.end()) {
+    if (fonts_.size() >= kMaxRememberedFonts) fonts_.clear();
+    found = fonts_.emplace(key, ChooseFont(height, name)).first;
+  }
+  font_ = &found->second;
+}
+
+const PainterSurface::ChosenFont& PainterSurface::Font() {
+  if (!font_) SetFont(0, std::string());
+  return *font_;
+}
+
+PainterSurface::ChosenFont PainterSurface::ChooseFont(int height, const std::string& name) {
+  const QFont face = FontFace(name);
+  const std::int64_t asked = height;
+  const double em = asked < 0 ? static_cast<double>(-asked)
+                              : EmForCell(face, asked == 0 ? kDefaultFontCell : asked);
+  ChosenFont chosen;
+  if (em <= kMaxDirectEm) {
+    chosen.font = AtEm(face, RoundToInt(em));
+    chosen.direct = QFontMetrics(chosen.font);
+    chosen.ascent = chosen.direct.ascent();
+    chosen.cell = chosen.direct.height();
+  } else {
+    chosen.font = AtEm(face, kReferenceEm);
+    chosen.scale = em / kReferenceEm;
+    chosen.scaled = QFontMetricsF(chosen.font);
+    chosen.ascent = chosen.scaled.ascent() * chosen.scale;
+    chosen.cell = RoundToInt((chosen.scaled.ascent() + chosen.scaled.descent()) * chosen.scale);
+  }
+  return chosen;
+}
+
+double PainterSurface::ChosenFont::Advance(const QString& text) const {
+  if (scale == 1) return direct.horizontalAdvance(text);
+  return scaled.horizontalAdvance(text) * scale;
+}
+
+void PainterSurface::MoveTo(int x, int y) {
+  position_ = QPoint(x, y);
+}
+
+void PainterSurface::LineTo(int x, int y) {
+  QPointF from(position_);
+  QPointF to(x, y);
+  position_ = QPoint(x, y);
+  if (!ClipSegment(from, to, WindowFor(pen_width_))) return;
+  if (pen_width_ == 1 && fills_thin_lines_ && (from.x() == to.x() || from.y() == to.y())) {
+    // The grid's many lines: filling the pixels the painter's line would cover, both ends
+    // included, is several times quicker than stroking.
+    const QPoint first(qFloor(std::min(from.x(), to.x())), qFloor(std::min(from.y(), to.y())));
+    const QPoint last(qCeil(std::max(from.x(), to.x())), qCeil(std::max(from.y(), to.y())));
+    painter_.fillRect(QRect(first, last), pen_colour_);
+    return;
+  }
+  painter_.setPen(Pen(pen_width_));
+  painter_.drawLine(QLineF(from, to));
+}
+
+void PainterSurface::Rectangle(int x1, int y1, int x2, int y2) {
+  // As on other raster canvases, the box covers the pixels from its first corner up to, but not
+  // including, the column and row of its second.
+  const double left = std::min(x1, x2);
+  const double top = std::min(y1, y2);
+  const double right = std::max(left, std::max<double>(x1, x2) - 1);
+  const double bottom = std::max(top, std::max<double>(y1, y2) - 1);
+  const std::optional<QRectF> box = ClampBox(left, top, right, bottom, WindowFor(pen_width_));
+  if (!box) return;
+  painter_.setPen(Pen(pen_width_));
+  painter_.setBrush(Fill());
+  painter_.drawRect(*box);
+}
+
+void PainterSurface::Ellipse(int x1, int y1, int x2, int y2) {
+  DrawEllipseShape(x1, y1, x2, y2, true, x1, y1, x1, y1);
+}
+
+void PainterSurface::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) {
+  DrawEllipseShape(x1, y1, x2, y2, false, sx, sy, ex, ey);
+}
+
+void PainterSurface::DrawEllipseShape(int x1, int y1, int x2, int y2, bool filled, int sx, int sy,
+                                      int ex, int ey) {
+  const double left = std::min(x1, x2);
+  const double top = std::min(y1, y2);
+  const QRectF box(QPointF(left, top), QPointF(std::max(left, std::max<double>(x1, x2) - 1),
+                                               std::max(top, std::max<double>(y1, y2) - 1)));
+  if (!ClampBox(box.left(), box.top(), box.right(), box.bottom(), WindowFor(pen_width_))) return;
+
+  const EllipseShape ellipse{box.center(), box.width() / 2, box.height() / 2};
+  const double start = ellipse.RayParameter(QPointF(sx, sy));
+  const double sweep = sx == ex && sy == ey
+                           ? kTwoPi
+                           : CounterclockwiseSweep(start, ellipse.RayParameter(QPointF(ex, ey)));
+
+  if (ellipse.rx <= kMaxPainterRadius && ellipse.ry <= kMaxPainterRadius) {
+    painter_.setPen(Pen(pen_width_));
+    if (filled || sweep == kTwoPi) {
+      painter_.setBrush(filled ? Fill() : QBrush(Qt::NoBrush));
+      painter_.drawEllipse(box);
+      return;
+    }
+    // A path rather than drawArc: its angles are reals, not sixteenths of a degree.
+    constexpr double kDegrees = 360 / kTwoPi;
+    QPainterPath path;
+    path.arcMoveTo(box, start * kDegrees);
+    path.arcTo(box, start * kDegrees, sweep * kDegrees);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(path);
+    return;
+  }
+
+  const int stroke = std::min(pen_width_, kMaxFlattenedStroke);
+  const QRectF window = WindowFor(stroke);
+  if (filled && fill_solid_) {
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(fill_colour_);
+    painter_.drawPolygon(VisibleEllipseArea(ellipse, window));
+  }
+  painter_.setPen(Pen(stroke));
+  painter_.setBrush(Qt::NoBrush);
+  for (const QPolygonF& line : FlattenVisibleArc(ellipse, start, sweep, window)) {
+    painter_.drawPolyline(line);
+  }
+}
+
+int PainterSurface::TextWidth(std::string_view text) {
+  return RoundToInt(Font().Advance(DisplayText(text)));
+}
+
+int PainterSurface::TextHeight(std::string_view /*text*/) {
+  return Font().cell;
+}
+
+void PainterSurface::TextOut(int x, int y, int angle, std::string_view text) {
+  const ChosenFont& font = Font();
+  if (text.empty()) return;
+  const QString shown = DisplayText(text);
+  const double width = font.Advance(shown);
+  // However it turns, the text stays within this distance of its corner.
+  const double reach = width + font.cell;
+  if (!device_area_.adjusted(-reach, -reach, reach, reach).contains(QPointF(x, y))) return;
+
+  painter_.save();
+  painter_.translate(x, y);
+  painter_.rotate(-(angle % 360));
+  if (fill_solid_) painter_.fillRect(QRectF(0, 0, width, font.cell), fill_colour_);
+  DrawTextAt(font, shown);
+  painter_.restore();
+}
+
+void PainterSurface::DrawTextAt(const ChosenFont& font, const QString& text) {
+  if (font.scale == 1) {
+    painter_.setFont(font.font);
+    painter_.setPen(text_colour_);
+    painter_.drawText(QPointF(0, font.ascent), text);
+    return;
+  }
+  painter_.scale(font.scale, font.scale);
+  QPainterPath outline;
+  outline.addText(QPointF(0, font.scaled.ascent()), font.font, text);
+  painter_.fillPath(outline, text_colour_);
+}
+
+}  // namespace tarvik

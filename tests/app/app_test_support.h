@@ -1,0 +1,124 @@
+// Helpers for the window tests: files in a scratch folder, and a watcher that answers every
+// modal message box the way a user would, remembering what it showed.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QString>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+// Readable failure messages; found by argument-dependent lookup, so they live beside QString.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
+  *os << '"' << bytes.toStdString() << '"';
+}
+
+namespace tarvik::testing {
+
+inline void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the test file %s", qPrintable(path));
+  file.write(bytes);
+}
+
+inline QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+struct SeenBox {
+  QMessageBox::Icon icon;
+  QString text;
+  bool busy_cursor;  // the wait cursor was still up while the box was shown
+};
+
+class ModalWatcher {
+ public:
+  ModalWatcher() {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start();
+  }
+
+  // Questions are answered in order; with no answer left, No.
+  void AnswerNextQuestion(QMessageBox::StandardButton answer) { answers_.push_back(answer); }
+  // Called with the folder chooser when it opens; it must close it.
+  void OnFileDialog(std::function<void(QFileDialog*)> handler) {
+    file_dialog_ = std::move(handler);
+  }
+
+  const std::vector<SeenBox>& Seen() const { return seen_; }
+  void Forget() { seen_.clear(); }
+
+ private:
+  void Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      if (file_dialog_) {
+        file_dialog_(dialog);
+      } else {
+        dialog->reject();
+      }
+      return;
+    }
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box == nullptr) return;
+    seen_.push_back({box->icon(), box->text(), QApplication::overrideCursor() != nullptr});
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    if (box->icon() == QMessageBox::Question) {
+      answer = QMessageBox::No;
+      if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+      }
+    }
+    if (QAbstractButton* button = box->button(answer)) {
+      button->click();
+    } else {
+      box->reject();
+    }
+  }
+
+  QTimer timer_;
+  std::vector<SeenBox> seen_;
+  std::deque<QMessageBox::StandardButton> answers_;
+  std::function<void(QFileDialog*)> file_dialog_;
+};
+
+// Sets an environment variable for the lifetime of the guard.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const QByteArray& value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    qputenv(name, value);
+  }
+  ~ScopedEnv() {
+    if (had_) {
+      qputenv(name_, old_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
+};
+
+}  // namespace tarvik::testing

@@ -1,0 +1,74 @@
+// Running the real tarvik-render executable on scripts written for the test.
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <string>
+
+namespace tarvik::cli_test {
+
+struct RunResult {
+  int exitCode = -1;
+  QByteArray out;
+  QByteArray err;
+
+  // The stderr of a failure: exactly one line.
+  bool OneErrorLine() const { return err.count('\n') == 1 && err.endsWith('\n'); }
+};
+
+inline RunResult RunRenderExe(const QStringList& args) {
+  QProcess process;
+  process.setProgram(QStringLiteral(TARVIK_RENDER_EXE));
+  process.setArguments(args);
+  process.start();
+  RunResult result;
+  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+    process.kill();
+    process.waitForFinished();
+    return result;
+  }
+  result.exitCode = process.exitCode();
+  result.out = process.readAllStandardOutput();
+  result.err = process.readAllStandardError();
+  return result;
+}
+
+// A temporary folder to write scripts into.
+class Scratch {
+ public:
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+
+  QString Write(const QString& name, const QByteArray& text) const {
+    const QString path = Path(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(text);
+    return path;
+  }
+
+  bool valid() const { return dir_.isValid(); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// Every file below folder, relative to it, sorted.
+inline QStringList FilesBelow(const QString& folder) {
+  QStringList files;
+  QDir dir(folder);
+  for (const QString& entry :
+       dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
+    const QString path = dir.filePath(entry);
+    if (QFileInfo(path).isDir()) {
+      for (const QString& inner : FilesBelow(path)) files << entry + "/" + inner;
+    } else {
+      files << entry;
+    }
+  }
+  return files;
+}
+
+}  // namespace tarvik::cli_test

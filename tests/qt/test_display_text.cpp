@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <string>
+
+#include "qt/display_text.h"
+
+namespace tarvik {
+namespace {
+
+struct DecodeCase {
+  const char* name;
+  std::string bytes;
+  QString shown;
+};
+
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class DisplayTextTest : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DisplayTextTest, ShowsUtf8WhenValidElseLatin1) {
+  EXPECT_EQ(DisplayText(GetParam().bytes), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, DisplayTextTest,
+    ::testing::Values(
+        DecodeCase{"Empty", "", QString()}, DecodeCase{"Ascii", "R1.pac", QStringLiteral("R1.pac")},
+        DecodeCase{"Utf8", "\xC3\xA9t\xC3\xA9 \xE2\x84\xA6",
+                   QStringLiteral(u"\u00E9t\u00E9 \u2126")},
+        DecodeCase{"Latin1", "\xE9t\xE9", QStringLiteral(u"\u00E9t\u00E9")},
+        DecodeCase{"MixedFallsBackWhole", "\xC3\xA9\xE9", QStringLiteral(u"\u00C3\u00A9\u00E9")},
+        DecodeCase{"CutOffAtTheEnd", "ab\xC3", QStringLiteral(u"ab\u00C3")},
+        DecodeCase{"Overlong", "\xC0\xAF", QStringLiteral(u"\u00C0\u00AF")},
+        DecodeCase{"Surrogate", "\xED\xA0\x80", QStringLiteral(u"\u00ED\u00A0\u0080")},
+        DecodeCase{"NulKept", std::string("a\0b", 3),
+                   QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("b")},
+        DecodeCase{"ByteOrderMarkKept", "\xEF\xBB\xBFx", QStringLiteral(u"\uFEFFx")}),
+    [](const ::testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
+
+TEST(FileNameBytes, AreWhatTheFileSystemDecodesBack) {
+  const QString name = QStringLiteral(u"/tmp/caf\u00E9 1.scr");
+  const std::string bytes = FileNameBytes(name);
+  EXPECT_EQ(QFile::decodeName(QByteArray::fromStdString(bytes)), name);
+  EXPECT_EQ(FileNameBytes(QStringLiteral("plain.scr")), "plain.scr");
+}
+
+}  // namespace
+}  // namespace tarvik
