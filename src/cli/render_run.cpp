@@ -1,8 +1,6 @@
 #include "cli/render_run.h"
 
-#include <QFile>
 #include <QImage>
-#include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -57,8 +55,10 @@ void PrintLines(std::ostream& out, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) out << line << '\n';
 }
 
-QString LocalPath(const std::string& bytes) {
-  return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+// The name exactly as given: a detour through QString would change bytes that are not UTF-8 and
+// write some other file.
+std::filesystem::path LocalPath(const std::string& bytes) {
+  return std::filesystem::path(bytes);
 }
 
 // Draws the section into image and writes it; an error on failure.
@@ -154,6 +154,23 @@ int RunAll(const LoadedScript& script, const CliOptions& options, std::ostream& 
   return kExitOk;
 }
 
+int RunCommand(const LoadedScript& script, const CliOptions& options, std::ostream& out,
+               std::ostream& err) {
+  switch (options.mode) {
+    case CliMode::kList:
+      return RunList(script, out);
+    case CliMode::kSection:
+      return RunSection(script, options, out, err);
+    case CliMode::kAll:
+      return RunAll(script, options, out, err);
+    case CliMode::kNone:
+    case CliMode::kHelp:
+      break;
+  }
+  Report(err, "nothing to do");
+  return kExitBadArguments;
+}
+
 }  // namespace
 
 int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err) {
@@ -171,19 +188,13 @@ int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err) {
   script.gridUnit = DetectGridUnit(script.lines);
   BuildPacList(script.lines, script.names, script.records, options.kind);
 
-  switch (options.mode) {
-    case CliMode::kList:
-      return RunList(script, out);
-    case CliMode::kSection:
-      return RunSection(script, options, out, err);
-    case CliMode::kAll:
-      return RunAll(script, options, out, err);
-    case CliMode::kNone:
-    case CliMode::kHelp:
-      break;
+  const int status = RunCommand(script, options, out, err);
+  // A listing or trace that did not reach its reader is a failure too.
+  if (status == kExitOk && !out.flush()) {
+    Report(err, "cannot write to the standard output");
+    return kExitFailure;
   }
-  Report(err, "nothing to do");
-  return kExitBadArguments;
+  return status;
 }
 
 }  // namespace tarvik

@@ -5,7 +5,11 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "core/recording_surface.h"
@@ -15,8 +19,12 @@
 namespace tarvik {
 namespace {
 
-std::string WriteError(const QString& path, const QString& reason) {
-  return "cannot write '" + path.toStdString() + "': " + reason.toStdString();
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+std::string WriteError(const std::filesystem::path& path, const std::string& reason) {
+  return "cannot write '" + path.string() + "': " + reason;
 }
 
 std::filesystem::path LocalPath(const QString& path) {
@@ -25,25 +33,31 @@ std::filesystem::path LocalPath(const QString& path) {
 
 // Writes bytes to a file beside path, then renames it over path, so that a failed write leaves
 // whatever path held before. Unlike a save that syncs to disk, this costs next to nothing, which
-// matters when a whole library is written.
-std::string WriteWhole(const QString& path, const QByteArray& bytes) {
-  const QString partial = path + QStringLiteral(".part");
-  QFile file(partial);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    return WriteError(path, file.errorString());
+// matters when a whole library is written. The name stays in bytes all the way down, so the
+// file written is the file named, whatever its encoding.
+std::string WriteWhole(const std::filesystem::path& path, const QByteArray& bytes) {
+  std::filesystem::path partial = path;
+  partial += ".part";
+  errno = 0;
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(partial.c_str(), "wb"));
+  if (!file) return WriteError(path, std::strerror(errno != 0 ? errno : EIO));
+  const auto size = static_cast<std::size_t>(bytes.size());
+  bool written = std::fwrite(bytes.constData(), 1, size, file.get()) == size;
+  int reason = written ? 0 : errno;
+  if (std::fclose(file.release()) != 0 && written) {
+    written = false;
+    reason = errno;
   }
-  const bool written = file.write(bytes) == bytes.size() && file.flush();
-  const QString reason = file.errorString();
-  file.close();
+  std::error_code ignored;
   if (!written) {
-    QFile::remove(partial);
-    return WriteError(path, reason);
+    std::filesystem::remove(partial, ignored);
+    return WriteError(path, std::strerror(reason != 0 ? reason : EIO));
   }
   std::error_code error;
-  std::filesystem::rename(LocalPath(partial), LocalPath(path), error);
+  std::filesystem::rename(partial, path, error);
   if (error) {
-    QFile::remove(partial);
-    return WriteError(path, QString::fromStdString(error.message()));
+    std::filesystem::remove(partial, ignored);
+    return WriteError(path, error.message());
   }
   return {};
 }
@@ -71,24 +85,34 @@ std::vector<std::string> TraceSection(const LineList& lines, QImage& image) {
 }
 
 std::string WritePng(const QImage& image, const QString& path) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "png");
-  if (!writer.write(image)) return WriteError(path, writer.errorString());
-  return WriteWhole(path, buffer.data());
+  return WritePng(image, LocalPath(path));
 }
 
 std::string WriteSectionSvg(const LineList& lines, const QString& path) {
+  return WriteSectionSvg(lines, LocalPath(path));
+}
+
+std::string WritePng(const QImage& image, const std::filesystem::path& path) {
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  if (!writer.write(image)) return WriteError(path, writer.errorString().toStdString());
+  return WriteWhole(path, buffer.data());
+}
+
+std::string WriteSectionSvg(const LineList& lines, const std::filesystem::path& path) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
   svg.setOutputDevice(&buffer);
+  svg.setTitle(QStringLiteral("Tarvik preview"));
+  // At 96 dots per inch the stated size is the picture's 500 CSS pixels.
+  svg.setResolution(96);
   svg.setSize(QSize(kPictureSize, kPictureSize));
   svg.setViewBox(QRect(0, 0, kPictureSize, kPictureSize));
   {
     QPainter painter;
-    if (!painter.begin(&svg))
-      return WriteError(path, QStringLiteral("the SVG writer did not start"));
+    if (!painter.begin(&svg)) return WriteError(path, "the SVG writer did not start");
     PainterSurface surface(painter);
     DrawPacLines(lines, surface);
   }

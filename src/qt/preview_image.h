@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QString>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,10 @@ std::vector<std::string> TraceSection(const LineList& lines, QImage& image);
 // cannot be written completely is left as it was; a leftover "PATH.part" is removed.
 std::string WritePng(const QImage& image, const QString& path);
 std::string WriteSectionSvg(const LineList& lines, const QString& path);
+
+// The same for a local file name given as the file system's own bytes. A name that is not valid
+// UTF-8 cannot pass through a QString unchanged; these write to exactly the file named.
+std::string WritePng(const QImage& image, const std::filesystem::path& path);
+std::string WriteSectionSvg(const LineList& lines, const std::filesystem::path& path);
 
 }  // namespace tarvik

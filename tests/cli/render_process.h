@@ -20,8 +20,12 @@ struct RunResult {
   bool OneErrorLine() const { return err.count('\n') == 1 && err.endsWith('\n'); }
 };
 
-inline RunResult RunRenderExe(const QStringList& args) {
+// environment, when not empty, replaces the test's own.
+inline RunResult RunRenderExe(const QStringList& args, const QProcessEnvironment& environment = {},
+                              const QString& outputFile = {}) {
   QProcess process;
+  if (!environment.isEmpty()) process.setProcessEnvironment(environment);
+  if (!outputFile.isEmpty()) process.setStandardOutputFile(outputFile);
   process.setProgram(QStringLiteral(TARVIK_RENDER_EXE));
   process.setArguments(args);
   process.start();

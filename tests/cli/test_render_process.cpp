@@ -257,6 +257,26 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"BadFormat", {"LIB", "--all", "-o", "TMP/d", "--format", "jpg"}, 2, "'jpg'"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
+TEST_F(RenderProcess, RunsWithoutAnyDisplay) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    environment.remove(name);
+  }
+  environment.insert("TARVIK_TEST_MARK", "1");  // keeps the environment from being empty
+  const RunResult run =
+      RunRenderExe({library_, "--section", "A.pac", "-o", scratch_.Path("a.png")}, environment);
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(QImage(scratch_.Path("a.png")).size(), QSize(500, 500));
+}
+
+TEST_F(RenderProcess, ListingThatCannotBeWrittenFails) {
+  if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const RunResult run = RunRenderExe({library_, "--list"}, {}, "/dev/full");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.OneErrorLine()) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains("standard output"));
+}
+
 TEST_F(RenderProcess, FailedWriteLeavesNoFile) {
   const QString folder = scratch_.Path("pictures");
   ASSERT_TRUE(QDir().mkpath(folder));

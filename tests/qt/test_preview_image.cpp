@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QSvgGenerator>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <string>
@@ -140,8 +139,8 @@ TEST_F(PreviewTest, SvgIsWellFormedAndPictureSized) {
     if (xml.name() == QLatin1String("svg") && !sawRoot) {
       sawRoot = true;
       EXPECT_EQ(xml.attributes().value("viewBox").toString(), QStringLiteral("0 0 500 500"));
-      // The size is written in millimetres at the generator's resolution.
-      const double expectedMm = 500.0 / QSvgGenerator().resolution() * 25.4;
+      // The size is written in millimetres: 500 pixels at 96 to the inch.
+      const double expectedMm = 500.0 / 96 * 25.4;
       const QString width = xml.attributes().value("width").toString();
       const QString height = xml.attributes().value("height").toString();
       EXPECT_NEAR(width.chopped(2).toDouble(), expectedMm, 0.01) << width.toStdString();
