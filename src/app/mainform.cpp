@@ -20,9 +20,12 @@
 
 #include "app/busy_cursor.h"
 #include "app/dir_edit.h"
+#include "app/find_in_folder_dialog.h"
 #include "app/folder_listing.h"
 #include "app/message_boxes.h"
+#include "app/place_memory.h"
 #include "app/preview_picture.h"
+#include "app/section_filter.h"
 #include "core/render_state.h"
 #include "core/scanners.h"
 #include "core/section_index.h"
@@ -96,6 +99,7 @@ TForm1::TForm1(QString settingsPath, QWidget* parent)
   BuildControls();
   ConnectHandlers();
   FormCreate();
+  RestorePlace();
 }
 
 TForm1::~TForm1() = default;
@@ -153,7 +157,7 @@ void TForm1::BuildControls() {
   kind_buttons_->addButton(TypeObjet_Symbols, 1);
   TypeObjet_Packages->setChecked(true);
 
-  LST = new QListWidget(PanLeft);
+  LST = new SectionListBox(PanLeft);
   LST->setObjectName(QStringLiteral("LST"));
   LST->setGeometry(8, 230, 137, 201);
   LST->setUniformItemSizes(true);
@@ -193,6 +197,7 @@ void TForm1::BuildControls() {
   I->move(0, kPictureTop);
   picture_holder->resize(kPictureSize, kPictureSize + kPictureTop);
   SB->setWidget(picture_holder);
+  BuildFinding();
 }
 
 void TForm1::ConnectHandlers() {
@@ -213,6 +218,7 @@ void TForm1::ConnectHandlers() {
   PanTopR->installEventFilter(this);
   LST->viewport()->installEventFilter(this);
   PacMemo->viewport()->installEventFilter(this);
+  ConnectFinding();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -301,6 +307,8 @@ void TForm1::FileLstDblClick() {
     return;
   }
   state_.FileLines = std::move(loaded.lines);
+  loaded_folder_ = state_.LastDir;
+  ++loads_;
   state_.GridUnit = DetectGridUnit(state_.FileLines);
   state_.CurFileName = name;
   state_.CurItemName.clear();
@@ -336,21 +344,21 @@ void TForm1::RefreshPacList(int kind) {
 }
 
 void TForm1::FillSectionList(const PacNameList& names, std::size_t firstNewRecord) {
-  const QSignalBlocker quiet(LST);
-  LST->clear();
+  std::vector<SectionEntry> sections;
+  sections.reserve(names.size());
   std::size_t record_index = firstNewRecord;
   for (const PacName& name : names) {
     record_index = RecordIndex(state_.PacRecords, name.Record, record_index);
-    auto* item = new QListWidgetItem(DisplayText(name.Name));
-    item->setData(Qt::UserRole, static_cast<qulonglong>(record_index));
-    LST->addItem(item);
+    sections.push_back({DisplayText(name.Name), record_index});
   }
+  // The list shows what the filter lets through: all of them while it is empty.
+  Filter->SetSections(std::move(sections));
 }
 
 void TForm1::LSTClick() {
   const QListWidgetItem* item = LST->currentItem();
   if (item == nullptr) return;
-  const auto record_index = item->data(Qt::UserRole).toULongLong();
+  const auto record_index = item->data(kSectionRecordRole).toULongLong();
   if (record_index >= state_.PacRecords.size() || !state_.PacRecords[record_index]) return;
 
   state_.CurPac = *state_.PacRecords[record_index];
@@ -399,6 +407,12 @@ QString TForm1::SaveSettings() {
                "line break, which the file cannot keep")
         .arg(settings_path_, state_.LastDir);
   }
+  // Where the user was is kept once something was loaded; until then the file holds nothing but
+  // the last folder. A place kept from an earlier run is replaced, since it may belong to
+  // another folder.
+  if (!state_.CurFileName.isEmpty() || !PlaceFrom(document).file.isEmpty()) {
+    StorePlace(document, CurrentPlace());
+  }
   const QString error = WriteIniFile(document, settings_path_);
   if (error.isEmpty()) IniFile = std::move(document);
   return error;
@@ -419,6 +433,7 @@ bool TForm1::FormCloseQuery() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (FormCloseQuery()) {
+    FindDlg->close();
     event->accept();
   } else {
     event->ignore();

@@ -6,9 +6,12 @@
 #include <cstdint>
 
 #include "app/ini_document.h"
+#include "app/section_list_box.h"
+#include "app/section_place.h"
 #include "core/line_list.h"
 #include "core/pac_info.h"
 
+class QAction;
 class QButtonGroup;
 class QFrame;
 class QGroupBox;
@@ -21,7 +24,9 @@ class QScrollArea;
 namespace tarvik {
 
 class DirEdit;
+class FindInFolderDialog;
 class PreviewPicture;
+class SectionFilter;
 
 // What the window holds for the whole run.
 struct ViewerState {
@@ -62,6 +67,13 @@ class TForm1 : public QMainWindow {
   void UpdateCaption();
   void RefreshPacList(int kind);
 
+  // Shows a section of a listed file: enters its folder and selects the file (loading it unless
+  // it is the one loaded), its kind and the section, found by name at its row or else anywhere in
+  // the list; the filter is emptied first. False when it cannot be shown.
+  bool GoToSection(const SectionPlace& place);
+  // Opens the "Find in folder" dialog, proposing the filter's text.
+  void FindInFolder();
+
   // Controls, named as the user interface names them.
   QFrame* PanLeft = nullptr;
   DirEdit* DirEdt = nullptr;
@@ -69,7 +81,7 @@ class TForm1 : public QMainWindow {
   QGroupBox* TypeObjet_RG = nullptr;
   QRadioButton* TypeObjet_Packages = nullptr;
   QRadioButton* TypeObjet_Symbols = nullptr;
-  QListWidget* LST = nullptr;
+  SectionListBox* LST = nullptr;
   QFrame* PanRight = nullptr;
   QFrame* PanTopR = nullptr;
   QPlainTextEdit* PacMemo = nullptr;
@@ -77,6 +89,12 @@ class TForm1 : public QMainWindow {
   QLineEdit* LTxt = nullptr;
   QScrollArea* SB = nullptr;
   PreviewPicture* I = nullptr;
+  // For finding parts: the filter over LST, the search across the folder.
+  QLineEdit* FilterEdt = nullptr;
+  SectionFilter* Filter = nullptr;
+  QAction* FocusFilterAct = nullptr;
+  QAction* FindInFolderAct = nullptr;
+  FindInFolderDialog* FindDlg = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -91,6 +109,16 @@ class TForm1 : public QMainWindow {
   void FillSectionList(const PacNameList& names, std::size_t firstNewRecord);
   void DrawPreview(const LineList& lines);
   QString SaveSettings();
+  // The filter, the find action and dialog, and the keyboard focus rules.
+  void BuildFinding();
+  void ConnectFinding();
+  // Reopens the file, kind and section of the last run when they are still there.
+  void RestorePlace();
+  SectionPlace CurrentPlace() const;
+  void SelectKindQuietly(int kind);
+  // LST's row of the place's section, or -1.
+  int SectionRow(const SectionPlace& place) const;
+  QStringList ListedFiles() const;
 
   ViewerState state_;
   QString settings_path_;
@@ -98,6 +126,9 @@ class TForm1 : public QMainWindow {
   QButtonGroup* kind_buttons_ = nullptr;
   // LST's current row when the mouse went down, to tell a click on the selected item.
   int lst_row_at_press_ = -1;
+  // The folder of the loaded file, and how many loads have succeeded.
+  QString loaded_folder_;
+  int loads_ = 0;
 };
 
 }  // namespace tarvik

@@ -433,7 +433,11 @@ TEST_F(ViewerWindowTest, ClosingWritesTheLastFolder) {
   EXPECT_TRUE(form.close());
   EXPECT_TRUE(boxes_.Seen().empty());
   EXPECT_FALSE(form.isVisible());
-  EXPECT_EQ(ReadBytes(SettingsPath()), ("[General]\nLastDir=" + lib_ + "\n").toUtf8());
+  // The last folder, then where the user was in it.
+  EXPECT_EQ(ReadBytes(SettingsPath()),
+            ("[General]\nLastDir=" + lib_ +
+             "\nLastFile=\"chips_mm.scr\"\nLastKind=Packages\nLastSection=\"'R1.pac'\"\n")
+                .toUtf8());
   EXPECT_TRUE(form.State().PacRecords.empty());
   EXPECT_TRUE(form.State().FileLines.empty());
 }
@@ -526,7 +530,7 @@ TEST_F(ViewerWindowTest, FolderThatVanishedKeepsTheListedOne) {
   EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 / chips_mm.scr / 'R1.pac'");
 
   EXPECT_TRUE(form.close());
-  EXPECT_EQ(ReadBytes(SettingsPath()), ("[General]\nLastDir=" + lib_ + "\n").toUtf8());
+  EXPECT_TRUE(ReadBytes(SettingsPath()).startsWith(("[General]\nLastDir=" + lib_ + "\n").toUtf8()));
 }
 
 TEST_F(ViewerWindowTest, SettingsThatCannotBeWrittenStillLetTheUserQuit) {

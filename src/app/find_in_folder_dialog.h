@@ -1,0 +1,62 @@
+// The "Find in folder" window: a text to look for, the button that searches the folder shown in
+// the main window, and the hits as "file: name". Choosing a hit (selecting it, or pressing Enter
+// or double-clicking it) asks the main window to show that section.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <functional>
+
+#include "app/section_place.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace tarvik {
+
+// The folder to search and its script files, as the main window lists them.
+struct ScriptFolder {
+  QString path;
+  QStringList files;
+};
+
+class FindInFolderDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr std::chrono::milliseconds kProgressDelay{300};
+
+  // source tells which folder the next search covers.
+  FindInFolderDialog(std::function<ScriptFolder()> source, QWidget* parent);
+
+  // Shows the dialog with the text field ready for typing; a non-empty proposal replaces the
+  // text.
+  void Open(const QString& proposal);
+  // Searches the folder for the text in the field and lists the hits.
+  void Search();
+  void SetProgressDelay(std::chrono::milliseconds delay) { progress_delay_ = delay; }
+
+  QLineEdit* PatternEdt = nullptr;
+  QPushButton* FindBtn = nullptr;
+  QListWidget* HitLst = nullptr;
+  QLabel* StatusLbl = nullptr;
+
+ signals:
+  void HitChosen(const SectionPlace& place);
+
+ private:
+  void ShowHits(const std::vector<SectionPlace>& hits);
+  void ChooseHit(const QListWidgetItem* item);
+
+  std::function<ScriptFolder()> source_;
+  std::vector<SectionPlace> hits_;
+  std::chrono::milliseconds progress_delay_ = kProgressDelay;
+  bool searching_ = false;
+};
+
+}  // namespace tarvik

@@ -1,0 +1,47 @@
+#include "app/folder_search.h"
+
+#include <QProgressDialog>
+
+#include "app/match_pattern.h"
+#include "core/section_search.h"
+#include "qt/display_text.h"
+
+namespace tarvik {
+
+FolderSearchOutcome SearchFolder(QWidget* parent, const QString& folder, const QStringList& files,
+                                 const QString& pattern, std::chrono::milliseconds progressDelay) {
+  const SectionMatcher matcher = MatcherFor(pattern);
+  const int total = static_cast<int>(files.size());
+  QProgressDialog progress(QStringLiteral("Searching..."), QStringLiteral("Cancel"), 0, total,
+                           parent);
+  progress.setWindowTitle(QStringLiteral("Find in folder"));
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(static_cast<int>(progressDelay.count()));
+  progress.setValue(0);
+
+  FolderSearchOutcome outcome;
+  for (int i = 0; i < total; ++i) {
+    progress.setLabelText(
+        QStringLiteral("Searching %1 (%2 of %3)").arg(files[i]).arg(i + 1).arg(total));
+    // Shows the dialog when due and lets the user press Cancel.
+    progress.setValue(i);
+    if (progress.wasCanceled()) {
+      outcome.cancelled = true;
+      break;
+    }
+    const ScriptSearchResult found =
+        SearchScriptFile(FileNameBytes(folder + QLatin1Char('/') + files[i]), matcher);
+    ++outcome.searched;
+    if (!found.ok()) {
+      outcome.unreadable << DisplayText(found.error);
+      continue;
+    }
+    for (const SectionHit& hit : found.hits) {
+      outcome.hits.push_back({folder, files[i], hit.Kind, DisplayText(hit.Name), hit.Ordinal});
+    }
+  }
+  progress.setValue(total);
+  return outcome;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,29 @@
+// Searching every script file of a folder for the packages and symbols whose name or description
+// contains a text, on the calling thread, one file after another, with a progress dialog that
+// can stop it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <chrono>
+#include <vector>
+
+#include "app/section_place.h"
+
+class QWidget;
+
+namespace tarvik {
+
+struct FolderSearchOutcome {
+  std::vector<SectionPlace> hits;  // in the order of the files, each file's in file order
+  QStringList unreadable;          // why each file that could not be read was skipped
+  int searched = 0;                // files looked at, read or skipped
+  bool cancelled = false;
+};
+
+// files are names in folder. The progress dialog is modal over parent and appears once the
+// search has taken progressDelay; its Cancel button stops the search after the current file.
+FolderSearchOutcome SearchFolder(QWidget* parent, const QString& folder, const QStringList& files,
+                                 const QString& pattern, std::chrono::milliseconds progressDelay);
+
+}  // namespace tarvik

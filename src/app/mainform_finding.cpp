@@ -1,0 +1,170 @@
+// The window's additions for finding parts quickly: the filter over the section list, the search
+// across the folder, keyboard focus, and reopening where the last run ended.
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include "app/dir_edit.h"
+#include "app/find_in_folder_dialog.h"
+#include "app/mainform.h"
+#include "app/place_memory.h"
+#include "app/section_filter.h"
+
+namespace tarvik {
+namespace {
+
+// A magnifying glass, drawn rather than taken from an icon theme that may not be there.
+QIcon FindIcon(const QColor& colour) {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(colour, 1.6));
+  painter.drawEllipse(QRectF(2, 2, 8, 8));
+  painter.setPen(QPen(colour, 2.2, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
+  return QIcon(pixmap);
+}
+
+}  // namespace
+
+void TForm1::BuildFinding() {
+  FilterEdt = new QLineEdit;
+  FilterEdt->setObjectName(QStringLiteral("FilterEdt"));
+  FilterEdt->setPlaceholderText(QStringLiteral("Filter"));
+  FilterEdt->setToolTip(QStringLiteral("Show only the names or descriptions that contain this"));
+  FilterEdt->setClearButtonEnabled(true);
+  LST->SetHeader(FilterEdt);
+  Filter = new SectionFilter(FilterEdt, LST, state_.PacRecords, this);
+
+  FocusFilterAct = new QAction(QStringLiteral("Filter"), this);
+  FocusFilterAct->setShortcut(QKeySequence::Find);
+  addAction(FocusFilterAct);
+
+  FindInFolderAct = new QAction(FindIcon(palette().color(QPalette::Text)),
+                                QStringLiteral("Find in folder"), this);
+  FindInFolderAct->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+  FindInFolderAct->setToolTip(QStringLiteral("Find in folder (Ctrl+Shift+F)"));
+  addAction(FindInFolderAct);
+  FilterEdt->addAction(FindInFolderAct, QLineEdit::TrailingPosition);
+
+  FindDlg = new FindInFolderDialog(
+      [this] {
+        return ScriptFolder{state_.LastDir, ListedFiles()};
+      },
+      this);
+
+  // The lists keep the keyboard: the memo and the picture are read with the mouse only.
+  PacMemo->setFocusPolicy(Qt::NoFocus);
+  SB->setFocusPolicy(Qt::NoFocus);
+  QWidget::setTabOrder(DirEdt->Field(), DirEdt->Button());
+  QWidget::setTabOrder(DirEdt->Button(), FileLst);
+  QWidget::setTabOrder(FileLst, TypeObjet_Packages);
+  QWidget::setTabOrder(TypeObjet_Packages, TypeObjet_Symbols);
+  QWidget::setTabOrder(TypeObjet_Symbols, FilterEdt);
+  QWidget::setTabOrder(FilterEdt, LST);
+}
+
+void TForm1::ConnectFinding() {
+  connect(Filter, &SectionFilter::FirstMatchSelected, this, &TForm1::LSTClick);
+  connect(FocusFilterAct, &QAction::triggered, this, [this] {
+    FilterEdt->setFocus(Qt::ShortcutFocusReason);
+    FilterEdt->selectAll();
+  });
+  connect(FindInFolderAct, &QAction::triggered, this, &TForm1::FindInFolder);
+  connect(FindDlg, &FindInFolderDialog::HitChosen, this,
+          [this](const SectionPlace& place) { GoToSection(place); });
+}
+
+void TForm1::FindInFolder() {
+  FindDlg->Open(FilterEdt->text());
+}
+
+QStringList TForm1::ListedFiles() const {
+  QStringList files;
+  for (int row = 0; row < FileLst->count(); ++row) files << FileLst->item(row)->text();
+  return files;
+}
+
+void TForm1::SelectKindQuietly(int kind) {
+  const QSignalBlocker quiet(kind_buttons_);
+  (kind == kSymbols ? TypeObjet_Symbols : TypeObjet_Packages)->setChecked(true);
+}
+
+int TForm1::SectionRow(const SectionPlace& place) const {
+  if (place.ordinal >= 0 && place.ordinal < LST->count() &&
+      LST->item(place.ordinal)->text() == place.section) {
+    return place.ordinal;
+  }
+  const QList<QListWidgetItem*> named = LST->findItems(place.section, Qt::MatchExactly);
+  return named.isEmpty() ? -1 : LST->row(named.first());
+}
+
+bool TForm1::GoToSection(const SectionPlace& place) {
+  if (place.folder != state_.LastDir && !EnterFolder(place.folder)) return false;
+  const QList<QListWidgetItem*> listed = FileLst->findItems(place.file, Qt::MatchExactly);
+  if (listed.isEmpty()) return false;
+  QListWidgetItem* file = listed.first();
+  Filter->Clear();
+
+  const bool loaded = FileLst->currentItem() == file && loaded_folder_ == state_.LastDir &&
+                      state_.CurFileName == place.file;
+  if (loaded) {
+    // A kind of its own rebuilds the list, as the user's click on it does.
+    if (place.kind != SelectedKind()) {
+      (place.kind == kSymbols ? TypeObjet_Symbols : TypeObjet_Packages)->setChecked(true);
+    }
+  } else {
+    // Chosen before the load, so the file is listed once, in the wanted kind.
+    const int kind_before = SelectedKind();
+    SelectKindQuietly(place.kind);
+    const int loads_before = loads_;
+    if (FileLst->currentItem() == file) {
+      FileLstDblClick();
+    } else {
+      FileLst->setCurrentItem(file);
+    }
+    if (loads_ == loads_before) {
+      // The file could not be read and the user was told; the list shown is still of this kind.
+      SelectKindQuietly(kind_before);
+      return false;
+    }
+  }
+
+  const int row = SectionRow(place);
+  if (row < 0) return false;
+  if (row != LST->currentRow()) LST->setCurrentRow(row);
+  LST->scrollToItem(LST->item(row));
+  return true;
+}
+
+SectionPlace TForm1::CurrentPlace() const {
+  SectionPlace place;
+  place.folder = state_.LastDir;
+  place.kind = SelectedKind();
+  if (loaded_folder_ == state_.LastDir) {
+    place.file = state_.CurFileName;
+    place.section = state_.CurItemName;
+  }
+  return place;
+}
+
+void TForm1::RestorePlace() {
+  const SectionPlace place = PlaceFrom(IniFile);
+  if (place.file.isEmpty() || place.folder != state_.LastDir) return;
+  // A file gone or closed to us since the last run is quietly not reopened.
+  if (!QFileInfo(state_.LastDir + QLatin1Char('/') + place.file).isReadable()) return;
+  GoToSection(place);
+  if (LST->count() > 0) LST->setFocus();
+}
+
+}  // namespace tarvik

@@ -1,0 +1,43 @@
+#include "app/place_memory.h"
+
+namespace tarvik {
+namespace {
+
+const QString kSection = QStringLiteral("General");
+const QString kDirKey = QStringLiteral("LastDir");
+const QString kFileKey = QStringLiteral("LastFile");
+const QString kKindKey = QStringLiteral("LastKind");
+const QString kSectionKey = QStringLiteral("LastSection");
+const QString kPackagesWord = QStringLiteral("Packages");
+const QString kSymbolsWord = QStringLiteral("Symbols");
+
+// The reader trims values and drops one pair of surrounding double quotes, so quoting the names
+// keeps blanks and quotes at either end, as names may have them.
+QString Quoted(const QString& value) {
+  return QLatin1Char('"') + value + QLatin1Char('"');
+}
+
+bool Store(IniDocument& settings, const SectionPlace& place) {
+  return settings.SetValue(kSection, kFileKey, Quoted(place.file)) &&
+         settings.SetValue(kSection, kKindKey,
+                           place.kind == kSymbols ? kSymbolsWord : kPackagesWord) &&
+         settings.SetValue(kSection, kSectionKey, Quoted(place.section));
+}
+
+}  // namespace
+
+SectionPlace PlaceFrom(const IniDocument& settings) {
+  SectionPlace place;
+  place.folder = settings.Value(kSection, kDirKey, QString());
+  place.file = settings.Value(kSection, kFileKey, QString());
+  const QString kind = settings.Value(kSection, kKindKey, kPackagesWord);
+  place.kind = kind.compare(kSymbolsWord, Qt::CaseInsensitive) == 0 ? kSymbols : kPackages;
+  place.section = settings.Value(kSection, kSectionKey, QString());
+  return place;
+}
+
+void StorePlace(IniDocument& settings, const SectionPlace& place) {
+  if (!Store(settings, place)) Store(settings, SectionPlace{});
+}
+
+}  // namespace tarvik

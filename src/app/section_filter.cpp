@@ -1,0 +1,104 @@
+#include "app/section_filter.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <optional>
+
+#include "app/match_pattern.h"
+#include "core/section_match.h"
+
+namespace tarvik {
+namespace {
+
+// The record of the list's current item, if there is one.
+std::optional<qulonglong> CurrentRecord(const QListWidget* list) {
+  const QListWidgetItem* item = list->currentItem();
+  if (item == nullptr) return std::nullopt;
+  return item->data(kSectionRecordRole).toULongLong();
+}
+
+}  // namespace
+
+SectionFilter::SectionFilter(QLineEdit* field, QListWidget* list, const PacRecordList& records,
+                             QObject* parent)
+    : QObject(parent), field_(field), list_(list), records_(records) {
+  connect(field_, &QLineEdit::textChanged, this, &SectionFilter::TextChanged);
+  connect(field_, &QLineEdit::returnPressed, list_,
+          [this] { list_->setFocus(Qt::TabFocusReason); });
+  field_->installEventFilter(this);
+}
+
+bool SectionFilter::IsActive() const {
+  return !field_->text().isEmpty();
+}
+
+void SectionFilter::SetSections(std::vector<SectionEntry> sections) {
+  sections_ = std::move(sections);
+  Show(field_->text());
+}
+
+void SectionFilter::Clear() {
+  if (!IsActive()) return;
+  const auto selected = CurrentRecord(list_);
+  {
+    const QSignalBlocker quiet(field_);
+    field_->clear();
+  }
+  Show(QString());
+  if (selected) SelectRecord(*selected);
+}
+
+void SectionFilter::TextChanged(const QString& text) {
+  const auto selected = CurrentRecord(list_);
+  Show(text);
+  // Back to the whole list, the section being looked at stays selected.
+  if (text.isEmpty() && selected && SelectRecord(*selected)) return;
+  if (list_->count() == 0) return;
+  {
+    const QSignalBlocker quiet(list_);
+    list_->setCurrentRow(0);
+  }
+  emit FirstMatchSelected();
+}
+
+bool SectionFilter::Passes(const SectionEntry& entry, const SectionMatcher& matcher) const {
+  if (matcher.MatchesEverything()) return true;
+  if (entry.record >= records_.size() || !records_[entry.record]) return false;
+  return matcher.Matches(*records_[entry.record]);
+}
+
+void SectionFilter::Show(const QString& text) {
+  const SectionMatcher matcher = MatcherFor(text);
+  const QSignalBlocker quiet(list_);
+  list_->clear();
+  for (const SectionEntry& entry : sections_) {
+    if (!Passes(entry, matcher)) continue;
+    auto* item = new QListWidgetItem(entry.text);
+    item->setData(kSectionRecordRole, static_cast<qulonglong>(entry.record));
+    list_->addItem(item);
+  }
+}
+
+bool SectionFilter::SelectRecord(qulonglong record) {
+  for (int row = 0; row < list_->count(); ++row) {
+    if (list_->item(row)->data(kSectionRecordRole).toULongLong() != record) continue;
+    const QSignalBlocker quiet(list_);
+    list_->setCurrentRow(row);
+    list_->scrollToItem(list_->item(row));
+    return true;
+  }
+  return false;
+}
+
+bool SectionFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == field_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && IsActive()) {
+    field_->clear();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace tarvik

@@ -1,0 +1,38 @@
+#include "app/section_list_box.h"
+
+#include <QResizeEvent>
+
+namespace tarvik {
+
+SectionListBox::SectionListBox(QWidget* parent) : QListWidget(parent) {}
+
+void SectionListBox::SetHeader(QWidget* header) {
+  header_ = header;
+  header_->setParent(this);
+  PlaceHeader();
+  header_->show();
+}
+
+void SectionListBox::keyboardSearch(const QString& search) {
+  const int row = type_ahead_.Next(search, currentRow(), count(), [this](int candidate) {
+    return SectionTypeAheadKey(item(candidate)->text());
+  });
+  if (row < 0) return;
+  setCurrentRow(row);
+  scrollToItem(item(row));
+}
+
+void SectionListBox::resizeEvent(QResizeEvent* event) {
+  QListWidget::resizeEvent(event);
+  PlaceHeader();
+}
+
+void SectionListBox::PlaceHeader() {
+  if (header_ == nullptr) return;
+  const int frame = frameWidth();
+  const int height = header_->sizeHint().height();
+  setViewportMargins(0, height, 0, 0);
+  header_->setGeometry(frame, frame, std::max(0, width() - 2 * frame), height);
+}
+
+}  // namespace tarvik

@@ -1,0 +1,52 @@
+#include "core/section_search.h"
+
+#include <algorithm>
+#include <new>
+
+#include "core/section_index.h"
+
+namespace tarvik {
+namespace {
+
+void CollectHits(LineList& lines, int kind, const SectionMatcher& matcher,
+                 std::vector<SectionHit>& hits) {
+  PacNameList names;
+  PacRecordList records;
+  BuildPacList(lines, names, records, kind);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const RPacInfo& pac = *names[i].Record;
+    if (!matcher.Matches(pac)) continue;
+    hits.push_back({kind, static_cast<int>(i), pac.LineStart, pac.Name});
+  }
+}
+
+}  // namespace
+
+std::vector<SectionHit> FindMatchingSections(LineList& lines, const SectionMatcher& matcher) {
+  std::vector<SectionHit> hits;
+  CollectHits(lines, kPackages, matcher, hits);
+  CollectHits(lines, kSymbols, matcher, hits);
+  std::stable_sort(hits.begin(), hits.end(), [](const SectionHit& a, const SectionHit& b) {
+    return a.LineStart < b.LineStart;
+  });
+  return hits;
+}
+
+ScriptSearchResult SearchScriptFile(const std::string& path, const SectionMatcher& matcher) {
+  ScriptSearchResult result;
+  // One file too large to hold is skipped like one that cannot be read, not the end of the search.
+  try {
+    LoadResult loaded = LoadLineList(path);
+    if (!loaded.ok()) {
+      result.error = std::move(loaded.error);
+      return result;
+    }
+    result.hits = FindMatchingSections(loaded.lines, matcher);
+  } catch (const std::bad_alloc&) {
+    result.hits.clear();
+    result.error = "Cannot search \"" + path + "\": not enough memory";
+  }
+  return result;
+}
+
+}  // namespace tarvik

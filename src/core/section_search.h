@@ -1,0 +1,33 @@
+// Searching whole scripts for the packages and symbols a matcher accepts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/line_list.h"
+#include "core/section_match.h"
+
+namespace tarvik {
+
+struct SectionHit {
+  int Kind = kPackages;        // kPackages or kSymbols
+  int Ordinal = 0;             // its place in the section list of its kind, from 0
+  std::int32_t LineStart = 0;  // its "Edit " line in the joined lines
+  std::string Name;            // as listed to the user
+};
+
+// The sections of both kinds that the matcher accepts, in file order, found as the section list
+// finds them; so lines are joined in place first.
+std::vector<SectionHit> FindMatchingSections(LineList& lines, const SectionMatcher& matcher);
+
+// Either the hits of one script file, or the error that kept it from being read.
+struct ScriptSearchResult {
+  std::vector<SectionHit> hits;
+  std::string error;  // names the file and the reason
+  bool ok() const { return error.empty(); }
+};
+
+ScriptSearchResult SearchScriptFile(const std::string& path, const SectionMatcher& matcher);
+
+}  // namespace tarvik
