@@ -10,16 +10,22 @@ std::string CopyLeft(std::string_view s, long long n) {
 
 void DeleteAllStr(std::string& s, std::string_view sub) {
   if (sub.empty()) return;
-  // Each deletion can create a new occurrence only where it happened, so the search may resume
-  // a little before that point instead of from the start: same result, linear rather than
-  // quadratic on long texts.
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t pos = s.find(sub, from);
-    if (pos == std::string::npos) return;
-    s.erase(pos, sub.size());
-    from = pos >= sub.size() - 1 ? pos - (sub.size() - 1) : 0;
+  std::size_t kept = s.find(sub);
+  if (kept == std::string::npos) return;
+  // One pass that keeps bytes and drops an occurrence as soon as the kept text ends with it. The
+  // text kept never holds an occurrence, so the first one it ends with is the leftmost one of the
+  // whole text: this deletes exactly what deleting the leftmost occurrence again and again does,
+  // occurrences made by a deletion included, in linear time. Erasing in place would move the
+  // rest of the text once per occurrence, which is quadratic on a long line full of them.
+  const std::size_t length = sub.size();
+  for (std::size_t read = kept; read < s.size(); ++read) {
+    s[kept++] = s[read];
+    if (kept >= length && s[kept - 1] == sub.back() &&
+        std::string_view(s).substr(kept - length, length) == sub) {
+      kept -= length;
+    }
   }
+  s.resize(kept);
 }
 
 void ReplaceAllStr(std::string& s, std::string_view sub, std::string_view repl) {

@@ -38,8 +38,12 @@ std::filesystem::path LocalPath(const QString& path) {
 std::string WriteWhole(const std::filesystem::path& path, const QByteArray& bytes) {
   std::filesystem::path partial = path;
   partial += ".part";
+  // A leftover of an earlier run is removed, and the file is made anew ("x"): whatever stood
+  // under that name, a link to a file elsewhere above all, is never written through.
+  std::error_code ignored;
+  std::filesystem::remove(partial, ignored);
   errno = 0;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(partial.c_str(), "wb"));
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(partial.c_str(), "wbx"));
   if (!file) return WriteError(path, std::strerror(errno != 0 ? errno : EIO));
   const auto size = static_cast<std::size_t>(bytes.size());
   bool written = std::fwrite(bytes.constData(), 1, size, file.get()) == size;
@@ -48,7 +52,6 @@ std::string WriteWhole(const std::filesystem::path& path, const QByteArray& byte
     written = false;
     reason = errno;
   }
-  std::error_code ignored;
   if (!written) {
     std::filesystem::remove(partial, ignored);
     return WriteError(path, std::strerror(reason != 0 ? reason : EIO));

@@ -31,8 +31,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DeleteCase{"a<b>c<b>d", "<b>", "acd"},
                     // A deletion that creates a new occurrence deletes that one too.
                     DeleteCase{"<<b>b>", "<b>", ""}, DeleteCase{"x<<<b>b>b>y", "<b>", "xy"},
-                    DeleteCase{"abc", "", "abc"}, DeleteCase{"abc", "abc", ""},
-                    DeleteCase{"<B>x", "<b>", "<B>x"}, DeleteCase{"", "a", ""}));
+                    DeleteCase{"aaa", "aa", "a"}, DeleteCase{"aabbab", "ab", ""},
+                    DeleteCase{"a;b;;c", ";", "abc"}, DeleteCase{"abc", "", "abc"},
+                    DeleteCase{"abc", "abc", ""}, DeleteCase{"<B>x", "<b>", "<B>x"},
+                    DeleteCase{"", "a", ""}));
 
 struct ReplaceCase {
   std::string text, sub, repl, expected;

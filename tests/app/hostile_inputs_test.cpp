@@ -1,0 +1,363 @@
+// The window on hostile input, through the user's own path: a folder chosen, a file selected in
+// the file list, sections clicked. Each load must end with the window usable, its state in step
+// with what it shows, any failure told in a message box, and nothing written but the settings.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "../support/hostile_inputs.h"
+#include "app/dir_edit.h"
+#include "app/mainform.h"
+#include "app/preview_picture.h"
+#include "app_test_support.h"
+#include "core/pac_info.h"
+#include "qt/display_text.h"
+
+namespace tarvik {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::kHostileSizes;
+using testing::ModalWatcher;
+using testing::NewEntries;
+using testing::TreeSnapshot;
+
+QString LocalName(const std::string& bytes) {
+  return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+// A scratch tree: lib/ holds the scripts, settings/ the settings file, which already names lib/
+// so that the window starts there.
+class HostileWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(scratch_.valid());
+    root_ = scratch_.path();
+    lib_ = root_ / "lib";
+    fs::create_directories(lib_);
+    fs::create_directories(root_ / "settings");
+    ASSERT_TRUE(testing::WriteFileBytes(lib_ / "plain.scr", testing::kPlainScript));
+    ASSERT_TRUE(testing::WriteFileBytes(root_ / "settings" / "config.ini", SettingsText()));
+  }
+
+  void TearDown() override {
+    if (form_) form_->hide();
+    form_.reset();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor was left up";
+  }
+
+  QString Lib() const { return LocalName(lib_.string()); }
+  QString SettingsPath() const { return LocalName((root_ / "settings" / "config.ini").string()); }
+  std::string SettingsText() const { return "[General]\nLastDir=" + lib_.string() + "\n"; }
+
+  // Opens the window, which lists lib/; the scratch tree is taken as it stands now.
+  TForm1& Open() {
+    before_ = TreeSnapshot(root_);
+    form_ = std::make_unique<TForm1>(SettingsPath());
+    form_->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    EXPECT_EQ(form_->State().LastDir, Lib());
+    return *form_;
+  }
+
+  // Clicks the file in the file list; false when it is not listed.
+  bool SelectFile(const QString& name) {
+    const auto found = form_->FileLst->findItems(name, Qt::MatchExactly);
+    if (found.isEmpty()) return false;
+    ClickRow(form_->FileLst, form_->FileLst->row(found.first()));
+    return true;
+  }
+
+  static void ClickRow(QListWidget* list, int row) {
+    list->scrollToItem(list->item(row));
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+  }
+
+  static void ClickRadio(QRadioButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+  }
+
+  QStringList ErrorTexts() const {
+    QStringList texts;
+    for (const auto& box : boxes_.Seen()) {
+      if (box.icon == QMessageBox::Critical) texts << box.text;
+    }
+    return texts;
+  }
+
+  // The window still answers the user: a plain script selected after whatever came before is
+  // loaded, listed, shown and drawn.
+  void ExpectStillUsable() {
+    TForm1& form = *form_;
+    ClickRadio(form.TypeObjet_Packages);
+    ASSERT_TRUE(SelectFile("plain.scr"));
+    ASSERT_EQ(form.LST->count(), 1);
+    EXPECT_EQ(form.LST->item(0)->text(), "'PLAIN.pac'");
+    EXPECT_EQ(form.State().CurFileName, "plain.scr");
+    EXPECT_EQ(form.State().CurPac.Name, "'PLAIN.pac'");
+    EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit 'PLAIN.pac';\nLayer 21;"));
+    EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 / plain.scr / 'PLAIN.pac'");
+  }
+
+  // Closes the window as the user does. Only the settings folder may have changed: the settings
+  // file, naming lib/ as the last folder, and whatever the window keeps beside it named after it.
+  void CloseAndExpectOnlySettingsWritten() {
+    ASSERT_TRUE(form_->close());
+    const std::vector<std::string> added = NewEntries(before_, TreeSnapshot(root_));
+    for (const std::string& entry : added) {
+      EXPECT_TRUE(entry.starts_with("settings/config.")) << "written: " << entry;
+    }
+    const std::string settings = testing::ReadBytes(SettingsPath()).toStdString();
+    EXPECT_NE(settings.find("\nLastDir=" + lib_.string() + "\n"), std::string::npos) << settings;
+  }
+
+  // The selected section's record lies within the loaded lines.
+  void ExpectCurrentSectionInRange() const {
+    const ViewerState& state = form_->State();
+    EXPECT_GE(state.CurPac.LineStart, 0);
+    EXPECT_LE(state.CurPac.LineStart, state.CurPac.LineEnd);
+    EXPECT_LT(static_cast<std::size_t>(state.CurPac.LineEnd), state.FileLines.size());
+  }
+
+  testing::ScratchTree scratch_;
+  fs::path root_;
+  fs::path lib_;
+  std::vector<std::string> before_;
+  ModalWatcher boxes_;
+  std::unique_ptr<TForm1> form_;
+};
+
+class HostileScriptWindow : public HostileWindowTest,
+                            public ::testing::WithParamInterface<testing::HostileScript> {};
+
+TEST_P(HostileScriptWindow, LoadsListsAndShowsTheFirstAndLastSections) {
+  const testing::HostileScript& script = GetParam();
+  ASSERT_TRUE(testing::WriteFileBytes(lib_ / script.fileName, script.make()));
+  TForm1& form = Open();
+  if (script.kind == kSymbols) ClickRadio(form.TypeObjet_Symbols);
+  const std::size_t recordsBefore = form.State().PacRecords.size();
+
+  ASSERT_TRUE(SelectFile(script.fileName));
+  EXPECT_EQ(ErrorTexts(), QStringList());
+  EXPECT_EQ(form.State().CurFileName, script.fileName);
+  ASSERT_EQ(static_cast<std::size_t>(form.LST->count()), script.sections);
+  EXPECT_EQ(form.State().PacRecords.size() - recordsBefore, script.sections);
+  if (script.sections > 0) {
+    EXPECT_EQ(form.LST->currentRow(), 0);
+    EXPECT_TRUE(form.LST->item(0)->text() == DisplayText(script.firstName));
+    EXPECT_TRUE(form.State().CurPac.Name == script.firstName);
+    EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit "));
+    EXPECT_EQ(form.I->Shown().size(), QSize(500, 500));
+    ExpectCurrentSectionInRange();
+
+    ClickRow(form.LST, form.LST->count() - 1);
+    EXPECT_TRUE(form.State().CurPac.Name == script.lastName);
+    EXPECT_TRUE(form.windowTitle().endsWith(" / " + DisplayText(script.lastName)));
+    EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit "));
+    ExpectCurrentSectionInRange();
+  }
+  EXPECT_EQ(ErrorTexts(), QStringList());
+  ExpectStillUsable();
+  CloseAndExpectOnlySettingsWritten();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, HostileScriptWindow,
+                         ::testing::ValuesIn(testing::HostileScripts()),
+                         [](const ::testing::TestParamInfo<testing::HostileScript>& info) {
+                           return std::string(info.param.id);
+                         });
+
+// The big generated library, 100 MB in a build without the sanitizers: its packages listed, the
+// last one drawn, then its symbols.
+TEST_F(HostileWindowTest, BigScriptListsItsPackagesAndSymbols) {
+  const int sections = testing::WriteBigScript(lib_ / "big.scr", kHostileSizes.bigScriptBytes);
+  ASSERT_GT(sections, 1);
+  ASSERT_GE(fs::file_size(lib_ / "big.scr"), kHostileSizes.bigScriptBytes);
+  const int packages = (sections + 1) / 2;
+  TForm1& form = Open();
+  ASSERT_TRUE(SelectFile("big.scr"));
+  ASSERT_EQ(form.LST->count(), packages);
+  ClickRow(form.LST, packages - 1);
+  EXPECT_EQ(form.State().CurPac.Name, testing::BigScriptSectionName(2 * (packages - 1)));
+  ExpectCurrentSectionInRange();
+
+  ClickRadio(form.TypeObjet_Symbols);
+  EXPECT_EQ(form.LST->count(), sections - packages);
+  EXPECT_EQ(form.State().CurPac.Name, testing::BigScriptSectionName(1));
+  EXPECT_EQ(form.State().PacRecords.size(), static_cast<std::size_t>(sections));
+  EXPECT_EQ(ErrorTexts(), QStringList());
+  ExpectStillUsable();
+  CloseAndExpectOnlySettingsWritten();
+}
+
+// What becomes of a listed file before the user selects it.
+enum class Vanishing { kRemoved, kReplacedByAFolder, kLinkToNothing, kNoReadPermission };
+
+struct VanishingCase {
+  const char* id;
+  Vanishing how;
+  const char* reason;  // part of the message shown
+};
+
+void PrintTo(const VanishingCase& c, std::ostream* out) {
+  *out << c.id;
+}
+
+class VanishingFileWindow : public HostileWindowTest,
+                            public ::testing::WithParamInterface<VanishingCase> {};
+
+TEST_P(VanishingFileWindow, SelectingItShowsWhyAndKeepsTheLoadedScript) {
+  const VanishingCase& c = GetParam();
+  if (c.how == Vanishing::kNoReadPermission && geteuid() == 0) {
+    GTEST_SKIP() << "permissions do not stop the superuser from reading";
+  }
+  const fs::path doomed = lib_ / "doomed.scr";
+  ASSERT_TRUE(testing::WriteFileBytes(doomed, testing::kPlainScript));
+  TForm1& form = Open();
+  ASSERT_TRUE(SelectFile("plain.scr"));
+  const std::size_t lines = form.State().FileLines.size();
+  const std::size_t records = form.State().PacRecords.size();
+  const QString memo = form.PacMemo->toPlainText();
+  const QString title = form.windowTitle();
+
+  switch (c.how) {
+    case Vanishing::kRemoved:
+      fs::remove(doomed);
+      break;
+    case Vanishing::kReplacedByAFolder:
+      fs::remove(doomed);
+      fs::create_directory(doomed);
+      break;
+    case Vanishing::kLinkToNothing:
+      fs::remove(doomed);
+      fs::create_symlink(lib_ / "nothing-here", doomed);
+      break;
+    case Vanishing::kNoReadPermission:
+      fs::permissions(doomed, fs::perms::none);
+      break;
+  }
+  // The change is made behind the window's back, after the snapshot.
+  before_ = TreeSnapshot(root_);
+  ASSERT_TRUE(SelectFile("doomed.scr"));
+
+  const QStringList errors = ErrorTexts();
+  ASSERT_EQ(errors.size(), 1) << errors.join(" | ").toStdString();
+  EXPECT_TRUE(errors[0].contains("doomed.scr")) << errors[0].toStdString();
+  EXPECT_TRUE(errors[0].contains(c.reason)) << errors[0].toStdString();
+  EXPECT_EQ(form.State().FileLines.size(), lines);
+  EXPECT_EQ(form.State().PacRecords.size(), records);
+  EXPECT_EQ(form.State().CurFileName, "plain.scr");
+  EXPECT_EQ(form.PacMemo->toPlainText(), memo);
+  EXPECT_EQ(form.windowTitle(), title);
+  EXPECT_EQ(form.LST->count(), 1);
+  ExpectStillUsable();
+  CloseAndExpectOnlySettingsWritten();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, VanishingFileWindow,
+    ::testing::Values(
+        VanishingCase{"Removed", Vanishing::kRemoved, "No such file"},
+        VanishingCase{"ReplacedByAFolder", Vanishing::kReplacedByAFolder, "Is a directory"},
+        VanishingCase{"LinkToNothing", Vanishing::kLinkToNothing, "No such file"},
+        VanishingCase{"NoReadPermission", Vanishing::kNoReadPermission, "Permission denied"}),
+    [](const ::testing::TestParamInfo<VanishingCase>& info) { return std::string(info.param.id); });
+
+TEST_F(HostileWindowTest, FolderOfTenThousandScriptsIsListedInOrderAndTheLastOneLoads) {
+  const int count = kHostileSizes.filesInOneFolder;
+  for (int i = 0; i < count; ++i) {
+    const std::string name = "part" + std::to_string(100000 + i) + ".scr";
+    ASSERT_TRUE(testing::WriteFileBytes(lib_ / name, testing::kPlainScript));
+  }
+  TForm1& form = Open();
+  ASSERT_EQ(form.FileLst->count(), count + 1);
+  EXPECT_EQ(form.FileLst->item(0)->text(), "part100000.scr");
+  const QString last = "part" + QString::number(100000 + count - 1) + ".scr";
+  EXPECT_EQ(form.FileLst->item(count - 1)->text(), last);
+  EXPECT_EQ(form.FileLst->item(count)->text(), "plain.scr");
+
+  ClickRow(form.FileLst, count - 1);
+  EXPECT_EQ(form.State().CurFileName, last);
+  EXPECT_EQ(form.LST->count(), 1);
+  EXPECT_EQ(ErrorTexts(), QStringList());
+  ExpectStillUsable();
+  CloseAndExpectOnlySettingsWritten();
+}
+
+// File names with blanks, quotes, control bytes and leading dashes are listed and load. A name
+// that is not UTF-8 is listed too; selecting it must either load it or say, in one message that
+// names it, why it cannot, and leave the window as it was.
+class HostileFileNameWindow : public HostileWindowTest,
+                              public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(HostileFileNameWindow, ListedNameLoadsOrFailsClearly) {
+  const std::string& name = GetParam();
+  ASSERT_TRUE(testing::WriteFileBytes(lib_ / name, testing::kPlainScript));
+  TForm1& form = Open();
+  const QString shown = LocalName(name);
+  ASSERT_EQ(form.FileLst->count(), 2);
+  ASSERT_TRUE(SelectFile(shown)) << "not listed as " << shown.toStdString();
+
+  const QStringList errors = ErrorTexts();
+  if (QFile::encodeName(shown).toStdString() == name) {
+    EXPECT_EQ(errors, QStringList());
+    EXPECT_EQ(form.State().CurFileName, shown);
+    EXPECT_EQ(form.LST->count(), 1);
+    EXPECT_EQ(form.State().CurPac.Name, "'PLAIN.pac'");
+    EXPECT_TRUE(form.windowTitle().contains(shown));
+  } else {
+    ASSERT_EQ(errors.size(), 1) << "a listed file neither loaded nor failed with a message";
+    EXPECT_TRUE(errors[0].contains(shown)) << errors[0].toStdString();
+    EXPECT_EQ(form.State().CurFileName, "");
+    EXPECT_TRUE(form.State().FileLines.empty());
+  }
+  ExpectStillUsable();
+  CloseAndExpectOnlySettingsWritten();
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, HostileFileNameWindow,
+                         ::testing::ValuesIn(testing::HostileFileNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           return "Name" + std::to_string(info.index);
+                         });
+
+// Every load builds new section records and keeps the old ones, by design; a reload must add
+// exactly one file's worth, neither more nor a growing amount, and replace the lines it loaded.
+TEST_F(HostileWindowTest, EachReloadAddsExactlyOneFilesRecords) {
+  constexpr int kSections = 40;
+  constexpr int kReloads = 12;
+  ASSERT_TRUE(testing::WriteFileBytes(lib_ / "lib.scr", testing::GenerateLibrary(kSections, 30)));
+  TForm1& form = Open();
+  ASSERT_TRUE(SelectFile("lib.scr"));
+  const std::size_t perLoad = form.State().PacRecords.size();
+  ASSERT_EQ(perLoad, static_cast<std::size_t>(kSections / 2));
+  const std::size_t lines = form.State().FileLines.size();
+
+  const QRect rect = form.FileLst->visualItemRect(form.FileLst->currentItem());
+  for (int reload = 1; reload <= kReloads; ++reload) {
+    QTest::mouseDClick(form.FileLst->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(form.State().PacRecords.size(), perLoad * static_cast<std::size_t>(reload + 1))
+        << "after reload " << reload;
+    EXPECT_EQ(form.State().FileLines.size(), lines);
+    EXPECT_EQ(form.LST->count(), kSections / 2);
+  }
+  EXPECT_EQ(ErrorTexts(), QStringList());
+  CloseAndExpectOnlySettingsWritten();
+}
+
+}  // namespace
+}  // namespace tarvik
