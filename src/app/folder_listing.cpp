@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "qt/display_text.h"
 
@@ -38,19 +39,30 @@ FolderListing ListScriptFiles(const QString& folder) {
   fs::directory_iterator entries(fs::path(FileNameBytes(folder)), error);
   if (error) return Failure(folder, error);
 
-  FolderListing listing;
+  struct Entry {
+    QString name;
+    QByteArray bytes;
+  };
+  std::vector<Entry> found;
   const fs::directory_iterator end;
   for (; entries != end; entries.increment(error)) {
     if (error) return Failure(folder, error);
-    const QString name =
-        QFile::decodeName(QByteArray::fromStdString(entries->path().filename().native()));
+    // Names that are not valid UTF-8 are shown as Latin-1 but opened by their own bytes.
+    const std::string bytes = entries->path().filename().native();
+    const QString name = DisplayText(bytes);
     std::error_code type_error;
     if (HasScriptExtension(name) && entries->is_regular_file(type_error)) {
-      listing.names.append(name);
+      found.push_back({name, QByteArray::fromStdString(bytes)});
     }
   }
   if (error) return Failure(folder, error);
-  std::sort(listing.names.begin(), listing.names.end(), NameOrder);
+  std::sort(found.begin(), found.end(),
+            [](const Entry& a, const Entry& b) { return NameOrder(a.name, b.name); });
+  FolderListing listing;
+  for (const Entry& entry : found) {
+    listing.names.append(entry.name);
+    listing.nameBytes.append(entry.bytes);
+  }
   return listing;
 }
 

@@ -1,14 +1,17 @@
 // The script files of one folder, as the file list shows them.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace tarvik {
 
 struct FolderListing {
-  QStringList names;  // file names only
-  QString error;      // names the folder and the reason; empty when the folder was read
+  QStringList names;            // file names only, decoded for display
+  QList<QByteArray> nameBytes;  // the same names as the file system has them
+  QString error;                // names the folder and the reason; empty when the folder was read
   bool ok() const { return error.isEmpty(); }
 };
 

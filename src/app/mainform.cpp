@@ -37,6 +37,9 @@
 namespace tarvik {
 namespace {
 
+// Each file list item keeps its name as the file system has it.
+constexpr int kFileNameBytesRole = Qt::UserRole + 1;
+
 const QString kTitlePrefix = QStringLiteral("Tarvik - V1.0 / ");
 const QString kSettingsSection = QStringLiteral("General");
 const QString kLastDirKey = QStringLiteral("LastDir");
@@ -281,6 +284,9 @@ bool TForm1::EnterFolder(const QString& folder) {
     const QSignalBlocker quiet(FileLst);
     FileLst->clear();
     FileLst->addItems(listing.names);
+    for (int i = 0; i < FileLst->count(); ++i) {
+      FileLst->item(i)->setData(kFileNameBytesRole, listing.nameBytes[i]);
+    }
   }
   state_.LastDir = folder;
   DirEdt->SetFolder(folder);
@@ -295,12 +301,14 @@ void TForm1::FileLstDblClick() {
   const QListWidgetItem* item = FileLst->currentItem();
   if (item == nullptr) return;
   const QString name = item->text();
-  const QString path = state_.LastDir + QLatin1Char('/') + name;
+  const QByteArray nameBytes = item->data(kFileNameBytesRole).toByteArray();
+  const std::string path = FileNameBytes(state_.LastDir) + '/' +
+                           (nameBytes.isEmpty() ? FileNameBytes(name) : nameBytes.toStdString());
 
   LoadResult loaded;
   {
     const BusyCursor busy;
-    loaded = LoadLineList(FileNameBytes(path));
+    loaded = LoadScriptFile(path);
   }
   if (!loaded.ok()) {
     ShowErrorBox(this, DisplayText(loaded.error));

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 
@@ -212,6 +213,18 @@ LoadResult LoadLineList(const std::string& path) {
   }
   splitter.Finish();
   return result;
+}
+
+LoadResult LoadScriptFile(const std::string& path) {
+  std::error_code error;
+  const auto type = std::filesystem::status(path, error).type();
+  if (!error && type != std::filesystem::file_type::regular &&
+      type != std::filesystem::file_type::directory) {
+    LoadResult result;
+    result.error = "Cannot open \"" + path + "\": not a regular file";
+    return result;
+  }
+  return LoadLineList(path);
 }
 
 }  // namespace tarvik

@@ -77,4 +77,8 @@ struct LoadResult {
 // Reads the whole file; on any failure the result holds no lines, only the error.
 LoadResult LoadLineList(const std::string& path);
 
+// As LoadLineList, but refuses pipes, sockets and devices, whose reading could wait forever
+// for a writer; a folder is still reported by the reading itself.
+LoadResult LoadScriptFile(const std::string& path);
+
 }  // namespace tarvik

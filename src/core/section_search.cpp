@@ -36,7 +36,7 @@ ScriptSearchResult SearchScriptFile(const std::string& path, const SectionMatche
   ScriptSearchResult result;
   // One file too large to hold is skipped like one that cannot be read, not the end of the search.
   try {
-    LoadResult loaded = LoadLineList(path);
+    LoadResult loaded = LoadScriptFile(path);
     if (!loaded.ok()) {
       result.error = std::move(loaded.error);
       return result;

@@ -2,6 +2,7 @@
 // the file list, sections clicked. Each load must end with the window usable, its state in step
 // with what it shows, any failure told in a message box, and nothing written but the settings.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -298,35 +299,44 @@ TEST_F(HostileWindowTest, FolderOfTenThousandScriptsIsListedInOrderAndTheLastOne
   CloseAndExpectOnlySettingsWritten();
 }
 
-// File names with blanks, quotes, control bytes and leading dashes are listed and load. A name
-// that is not UTF-8 is listed too; selecting it must either load it or say, in one message that
-// names it, why it cannot, and leave the window as it was.
+// File names with blanks, quotes, control bytes and leading dashes are listed and load; a name
+// that is not UTF-8 is shown as Latin-1 and opened by its own bytes.
 class HostileFileNameWindow : public HostileWindowTest,
                               public ::testing::WithParamInterface<std::string> {};
 
-TEST_P(HostileFileNameWindow, ListedNameLoadsOrFailsClearly) {
+TEST_P(HostileFileNameWindow, ListedNameLoads) {
   const std::string& name = GetParam();
   ASSERT_TRUE(testing::WriteFileBytes(lib_ / name, testing::kPlainScript));
   TForm1& form = Open();
-  const QString shown = LocalName(name);
+  const QString shown = DisplayText(name);
   ASSERT_EQ(form.FileLst->count(), 2);
   ASSERT_TRUE(SelectFile(shown)) << "not listed as " << shown.toStdString();
 
-  const QStringList errors = ErrorTexts();
-  if (QFile::encodeName(shown).toStdString() == name) {
-    EXPECT_EQ(errors, QStringList());
-    EXPECT_EQ(form.State().CurFileName, shown);
-    EXPECT_EQ(form.LST->count(), 1);
-    EXPECT_EQ(form.State().CurPac.Name, "'PLAIN.pac'");
-    EXPECT_TRUE(form.windowTitle().contains(shown));
-  } else {
-    ASSERT_EQ(errors.size(), 1) << "a listed file neither loaded nor failed with a message";
-    EXPECT_TRUE(errors[0].contains(shown)) << errors[0].toStdString();
-    EXPECT_EQ(form.State().CurFileName, "");
-    EXPECT_TRUE(form.State().FileLines.empty());
-  }
+  EXPECT_EQ(ErrorTexts(), QStringList());
+  EXPECT_EQ(form.State().CurFileName, shown);
+  EXPECT_EQ(form.LST->count(), 1);
+  EXPECT_EQ(form.State().CurPac.Name, "'PLAIN.pac'");
+  EXPECT_TRUE(form.windowTitle().contains(shown));
   ExpectStillUsable();
   CloseAndExpectOnlySettingsWritten();
+}
+
+TEST_F(HostileWindowTest, NamedPipeInPlaceOfAScriptIsRefusedWithoutWaiting) {
+  ASSERT_TRUE(testing::WriteFileBytes(lib_ / "pipe.scr", testing::kPlainScript));
+  TForm1& form = Open();
+  ASSERT_TRUE(SelectFile("plain.scr"));
+  // Between listing and selection the file becomes a pipe that nobody writes to.
+  const std::filesystem::path pipe = lib_ / "pipe.scr";
+  std::filesystem::remove(pipe);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  ASSERT_TRUE(SelectFile("pipe.scr"));
+  const QStringList errors = ErrorTexts();
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].contains("pipe.scr")) << errors[0].toStdString();
+  EXPECT_TRUE(errors[0].contains("not a regular file")) << errors[0].toStdString();
+  EXPECT_EQ(form.State().CurFileName, "plain.scr");
+  std::filesystem::remove(pipe);
+  ExpectStillUsable();
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, HostileFileNameWindow,

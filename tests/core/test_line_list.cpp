@@ -1,6 +1,7 @@
 #include "core/line_list.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -113,6 +114,19 @@ TEST_F(LoadLineListTest, DirectoryIsReportedNotLoaded) {
   EXPECT_TRUE(result.lines.empty());
   EXPECT_NE(result.error.find("folder.scr"), std::string::npos);
   EXPECT_NE(result.error.find("directory"), std::string::npos);
+}
+
+TEST_F(LoadLineListTest, ScriptFileRefusesAPipeInsteadOfWaitingForAWriter) {
+  const std::string pipe = (dir_ / "pipe.scr").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const LoadResult refused = LoadScriptFile(pipe);
+  EXPECT_FALSE(refused.ok());
+  EXPECT_NE(refused.error.find("not a regular file"), std::string::npos) << refused.error;
+
+  const LoadResult loaded = LoadScriptFile(Write("plain.scr", "Edit 'a.pac';\n"));
+  ASSERT_TRUE(loaded.ok());
+  EXPECT_EQ(loaded.lines, (LineList{"Edit 'a.pac';"}));
+  EXPECT_FALSE(LoadScriptFile((dir_ / "gone.scr").string()).ok());
 }
 
 TEST_F(LoadLineListTest, BinaryJunkLoadsWithoutFault) {
