@@ -53,17 +53,6 @@ inline const QByteArray kLogic =
     "Pin 'R' In None Short R0 (0 0);\n"
     "Wire 10 (0 0) (100 0);\n";
 
-inline QStringList Items(const QListWidget* list) {
-  QStringList texts;
-  for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-  return texts;
-}
-
-inline int Row(const QListWidget* list, const QString& text) {
-  const auto found = list->findItems(text, Qt::MatchExactly);
-  return found.isEmpty() ? -1 : list->row(found.first());
-}
-
 class FindingWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -111,16 +100,6 @@ class FindingWindowTest : public ::testing::Test {
     const int row = Row(form_->FileLst, name);
     ASSERT_GE(row, 0) << name.toStdString();
     ClickItem(form_->FileLst, row);
-  }
-
-  static void ClickItem(QListWidget* list, int row) {
-    list->scrollToItem(list->item(row));
-    const QRect rect = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-  }
-
-  static void ClickRadio(QRadioButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
   }
 
   QString Title(const QString& file, const QString& section) const {

@@ -30,6 +30,8 @@
 namespace tarvik {
 namespace {
 
+using testing::ClickRadio;
+
 namespace fs = std::filesystem;
 using testing::kHostileSizes;
 using testing::ModalWatcher;
@@ -86,10 +88,6 @@ class HostileWindowTest : public ::testing::Test {
     list->scrollToItem(list->item(row));
     const QRect rect = list->visualItemRect(list->item(row));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-  }
-
-  static void ClickRadio(QRadioButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
   }
 
   QStringList ErrorTexts() const {

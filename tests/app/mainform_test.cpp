@@ -27,6 +27,11 @@
 namespace tarvik {
 namespace {
 
+using testing::ClickItem;
+using testing::ClickRadio;
+using testing::Items;
+using testing::Row;
+
 using testing::ModalWatcher;
 using testing::ReadBytes;
 using testing::ScopedEnv;
@@ -64,17 +69,6 @@ const QByteArray kNoGrid =
 
 constexpr QRgb kGrayPixel = 0xFF808080;
 constexpr QRgb kWhitePixel = 0xFFFFFFFF;
-
-QStringList Items(const QListWidget* list) {
-  QStringList texts;
-  for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
-  return texts;
-}
-
-int Row(const QListWidget* list, const QString& text) {
-  const auto found = list->findItems(text, Qt::MatchExactly);
-  return found.isEmpty() ? -1 : list->row(found.first());
-}
 
 // True when the picture holds a pixel that is neither background nor grid.
 bool DrawsMoreThanTheGrid(const QImage& picture) {
@@ -132,16 +126,6 @@ class ViewerWindowTest : public ::testing::Test {
     const int row = Row(form_->FileLst, name);
     ASSERT_GE(row, 0) << name.toStdString();
     ClickItem(form_->FileLst, row);
-  }
-
-  static void ClickItem(QListWidget* list, int row) {
-    list->scrollToItem(list->item(row));
-    const QRect rect = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-  }
-
-  static void ClickRadio(QRadioButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
   }
 
   QStringList ErrorTexts() const {

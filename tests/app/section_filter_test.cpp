@@ -11,6 +11,9 @@
 namespace tarvik {
 namespace {
 
+using testing::ClickItem;
+using testing::ClickRadio;
+
 using testing::FindingWindowTest;
 using testing::Items;
 using testing::WriteBytes;
