@@ -81,8 +81,7 @@ void FindInFolderDialog::Search() {
   if (searching_ || pattern.isEmpty()) return;
   searching_ = true;
   const ScriptFolder folder = source_();
-  const FolderSearchOutcome outcome =
-      SearchFolder(this, folder.path, folder.files, pattern, progress_delay_);
+  const FolderSearchOutcome outcome = SearchFolder(this, folder, pattern, progress_delay_);
   searching_ = false;
   ShowHits(outcome.hits);
   StatusLbl->setText(OutcomeText(outcome, static_cast<int>(folder.files.size())));

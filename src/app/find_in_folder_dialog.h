@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 
+#include "app/folder_search.h"
 #include "app/section_place.h"
 
 class QLabel;
@@ -18,12 +19,6 @@ class QListWidgetItem;
 class QPushButton;
 
 namespace tarvik {
-
-// The folder to search and its script files, as the main window lists them.
-struct ScriptFolder {
-  QString path;
-  QStringList files;
-};
 
 class FindInFolderDialog : public QDialog {
   Q_OBJECT

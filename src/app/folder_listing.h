@@ -5,8 +5,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 namespace tarvik {
+
+// The role under which each file list item keeps its name as the file system has it.
+inline constexpr int kFileNameBytesRole = Qt::UserRole + 1;
 
 struct FolderListing {
   QStringList names;            // file names only, decoded for display

@@ -8,9 +8,11 @@
 
 namespace tarvik {
 
-FolderSearchOutcome SearchFolder(QWidget* parent, const QString& folder, const QStringList& files,
+FolderSearchOutcome SearchFolder(QWidget* parent, const ScriptFolder& source,
                                  const QString& pattern, std::chrono::milliseconds progressDelay) {
   const SectionMatcher matcher = MatcherFor(pattern);
+  const QString& folder = source.path;
+  const QStringList& files = source.files;
   const int total = static_cast<int>(files.size());
   QProgressDialog progress(QStringLiteral("Searching..."), QStringLiteral("Cancel"), 0, total,
                            parent);
@@ -29,8 +31,9 @@ FolderSearchOutcome SearchFolder(QWidget* parent, const QString& folder, const Q
       outcome.cancelled = true;
       break;
     }
-    const ScriptSearchResult found =
-        SearchScriptFile(FileNameBytes(folder + QLatin1Char('/') + files[i]), matcher);
+    const std::string name =
+        i < source.fileBytes.size() ? source.fileBytes[i].toStdString() : FileNameBytes(files[i]);
+    const ScriptSearchResult found = SearchScriptFile(FileNameBytes(folder) + '/' + name, matcher);
     ++outcome.searched;
     if (!found.ok()) {
       outcome.unreadable << DisplayText(found.error);

@@ -3,6 +3,8 @@
 // can stop it.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -21,9 +23,17 @@ struct FolderSearchOutcome {
   bool cancelled = false;
 };
 
-// files are names in folder. The progress dialog is modal over parent and appears once the
-// search has taken progressDelay; its Cancel button stops the search after the current file.
-FolderSearchOutcome SearchFolder(QWidget* parent, const QString& folder, const QStringList& files,
+// The folder to search and its script files, as the main window lists them: the names as shown
+// and, in the same order, as the file system has them.
+struct ScriptFolder {
+  QString path;
+  QStringList files;
+  QList<QByteArray> fileBytes;
+};
+
+// The progress dialog is modal over parent and appears once the search has taken
+// progressDelay; its Cancel button stops the search after the current file.
+FolderSearchOutcome SearchFolder(QWidget* parent, const ScriptFolder& folder,
                                  const QString& pattern, std::chrono::milliseconds progressDelay);
 
 }  // namespace tarvik

@@ -37,9 +37,6 @@
 namespace tarvik {
 namespace {
 
-// Each file list item keeps its name as the file system has it.
-constexpr int kFileNameBytesRole = Qt::UserRole + 1;
-
 const QString kTitlePrefix = QStringLiteral("Tarvik - V1.0 / ");
 const QString kSettingsSection = QStringLiteral("General");
 const QString kLastDirKey = QStringLiteral("LastDir");

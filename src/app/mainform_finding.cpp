@@ -16,6 +16,8 @@
 #include "app/dir_edit.h"
 #include "app/find_in_folder_dialog.h"
 #include "app/mainform.h"
+
+#include "app/folder_listing.h"
 #include "app/place_memory.h"
 #include "app/section_filter.h"
 
@@ -59,7 +61,11 @@ void TForm1::BuildFinding() {
 
   FindDlg = new FindInFolderDialog(
       [this] {
-        return ScriptFolder{state_.LastDir, ListedFiles()};
+        ScriptFolder folder{state_.LastDir, ListedFiles(), {}};
+        for (int row = 0; row < FileLst->count(); ++row) {
+          folder.fileBytes << FileLst->item(row)->data(kFileNameBytesRole).toByteArray();
+        }
+        return folder;
       },
       this);
 

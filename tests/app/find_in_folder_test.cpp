@@ -9,6 +9,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
+#include <fstream>
 
 #include "find_test_support.h"
 
@@ -69,6 +70,22 @@ TEST_F(FindInFolderTest, ListsEveryMatchingPackageAndSymbolOfTheFolderAsFileAndN
   Search(dialog, "nothing like it");
   EXPECT_EQ(dialog.HitLst->count(), 0);
   EXPECT_EQ(dialog.StatusLbl->text(), "0 found in 3 files");
+}
+
+TEST_F(FindInFolderTest, FileWhoseNameIsNotUtf8IsSearchedAndOpened) {
+  const QString shown = QString::fromLatin1("caf\xe9.scr");
+  {
+    std::ofstream(QFile::encodeName(lib_).toStdString() + "/caf\xe9.scr", std::ios::binary)
+        << "Edit 'LATIN.pac';\nWire 1 (0 0) (1 0);\n";
+  }
+  TForm1& form = Open();
+  form.DirEdt->Choose(lib_);
+  FindInFolderDialog& dialog = OpenFind();
+  Search(dialog, "latin");
+  ASSERT_EQ(Items(dialog.HitLst), QStringList({shown + ": 'LATIN.pac'"}));
+  ClickItem(dialog.HitLst, 0);
+  EXPECT_TRUE(boxes_.Seen().empty());
+  EXPECT_EQ(form.windowTitle(), Title(shown, "'LATIN.pac'"));
 }
 
 TEST_F(FindInFolderTest, ChoosingAHitShowsItsFileKindAndSection) {
