@@ -11,6 +11,11 @@
 namespace tarvik::raster_test {
 
 inline constexpr QRgb kWhitePixel = 0xFFFFFFFF;
+inline constexpr QRgb kBlackPixel = 0xFF000000;
+inline constexpr QRgb kSilverPixel = 0xFFC0C0C0;
+inline constexpr QRgb kGrayPixel = 0xFF808080;
+inline constexpr QRgb kRedPixel = 0xFFFF0000;
+inline constexpr QRgb kGreenPixel = 0xFF008000;
 
 // A white image with a painter and a surface on it, texts in black.
 class Canvas {

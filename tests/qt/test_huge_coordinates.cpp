@@ -20,11 +20,10 @@ using raster_test::ColourNear;
 using raster_test::InkBounds;
 using raster_test::InkIn;
 using raster_test::InkNear;
+using raster_test::kBlackPixel;
+using raster_test::kRedPixel;
 using raster_test::kWhitePixel;
 using raster_test::Rgb;
-
-constexpr QRgb kRedPixel = 0xFFFF0000;
-constexpr QRgb kBlackPixel = 0xFF000000;
 
 TEST(HugeCoordinates, LineAcrossTheWholeIntRangeKeepsItsCourse) {
   Canvas canvas;

@@ -18,12 +18,11 @@ using raster_test::ColourNear;
 using raster_test::InkBounds;
 using raster_test::InkIn;
 using raster_test::InkNear;
+using raster_test::kBlackPixel;
+using raster_test::kGreenPixel;
+using raster_test::kRedPixel;
 using raster_test::kWhitePixel;
 using raster_test::Rgb;
-
-constexpr QRgb kRedPixel = 0xFFFF0000;
-constexpr QRgb kBlackPixel = 0xFF000000;
-constexpr QRgb kGreenPixel = 0xFF008000;
 
 TEST(PainterSurfaceShapes, RectangleTakesCornersInAnyOrderAndCoversUpToTheSecondCorner) {
   for (const QRect corners :

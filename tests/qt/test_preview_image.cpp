@@ -17,13 +17,12 @@ namespace tarvik {
 namespace {
 
 using raster_test::ColourNear;
+using raster_test::kGrayPixel;
+using raster_test::kGreenPixel;
+using raster_test::kRedPixel;
+using raster_test::kSilverPixel;
 using raster_test::kWhitePixel;
 using raster_test::Rgb;
-
-constexpr QRgb kSilverPixel = 0xFFC0C0C0;
-constexpr QRgb kGrayPixel = 0xFF808080;
-constexpr QRgb kRedPixel = 0xFFFF0000;
-constexpr QRgb kGreenPixel = 0xFF008000;
 
 // A fresh renderer as after loading a millimetre script.
 class PreviewTest : public ::testing::Test {
