@@ -198,6 +198,8 @@ void TForm1::BuildControls() {
   picture_holder->resize(kPictureSize, kPictureSize + kPictureTop);
   SB->setWidget(picture_holder);
   BuildFinding();
+  BuildMenus();
+  BuildExport();
 }
 
 void TForm1::ConnectHandlers() {
@@ -219,6 +221,7 @@ void TForm1::ConnectHandlers() {
   LST->viewport()->installEventFilter(this);
   PacMemo->viewport()->installEventFilter(this);
   ConnectFinding();
+  ConnectCursorReadout();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

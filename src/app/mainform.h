@@ -15,6 +15,8 @@ class QAction;
 class QButtonGroup;
 class QFrame;
 class QGroupBox;
+class QLabel;
+class QMenu;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -74,6 +76,14 @@ class TForm1 : public QMainWindow {
   // Opens the "Find in folder" dialog, proposing the filter's text.
   void FindInFolder();
 
+  // Pictures written out as tarvik-render writes them: the shown section to a PNG or SVG file,
+  // or every section of the loaded file and kind into a folder. The ...As and ...All forms ask
+  // for the name first; the ...To forms tell the user of any failure and return false.
+  void SavePreviewAs();
+  bool SavePreviewTo(const QString& path);
+  void ExportAll();
+  bool ExportAllTo(const QString& folder);
+
   // Controls, named as the user interface names them.
   QFrame* PanLeft = nullptr;
   DirEdit* DirEdt = nullptr;
@@ -95,6 +105,12 @@ class TForm1 : public QMainWindow {
   QAction* FocusFilterAct = nullptr;
   QAction* FindInFolderAct = nullptr;
   FindInFolderDialog* FindDlg = nullptr;
+  // The menus, and the status line below the picture.
+  QMenu* FileMenu = nullptr;
+  QMenu* ViewMenu = nullptr;
+  QAction* SavePreviewAct = nullptr;
+  QAction* ExportAllAct = nullptr;
+  QLabel* CursorLbl = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -112,6 +128,10 @@ class TForm1 : public QMainWindow {
   // The filter, the find action and dialog, and the keyboard focus rules.
   void BuildFinding();
   void ConnectFinding();
+  // The menu bar and status line, then what each addition puts in them.
+  void BuildMenus();
+  void BuildExport();
+  void ConnectCursorReadout();
   // Reopens the file, kind and section of the last run when they are still there.
   void RestorePlace();
   SectionPlace CurrentPlace() const;

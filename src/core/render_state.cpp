@@ -1,5 +1,7 @@
 #include "core/render_state.h"
 
+#include <utility>
+
 namespace tarvik {
 
 RendererState::RendererState() {
@@ -11,6 +13,14 @@ RendererState::RendererState() {
 RendererState& Renderer() {
   static RendererState state;
   return state;
+}
+
+ScopedRendererState::ScopedRendererState(RendererState& state) : state_(state) {
+  std::swap(Renderer(), state_);
+}
+
+ScopedRendererState::~ScopedRendererState() {
+  std::swap(Renderer(), state_);
 }
 
 RViewParams StartViewDefaults() {

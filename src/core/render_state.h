@@ -34,6 +34,21 @@ struct RendererState {
 // The one renderer state of the process.
 RendererState& Renderer();
 
+// Puts a state of its own in place of the process's renderer state for as long as it lives, so
+// that a drawing made meanwhile (a thumbnail, an exported picture) neither reads nor changes what
+// the preview carries from one section to the next. What that drawing leaves behind is kept in
+// the given state.
+class ScopedRendererState {
+ public:
+  explicit ScopedRendererState(RendererState& state);
+  ~ScopedRendererState();
+  ScopedRendererState(const ScopedRendererState&) = delete;
+  ScopedRendererState& operator=(const ScopedRendererState&) = delete;
+
+ private:
+  RendererState& state_;
+};
+
 // View defaults as the window sets them at start: unit 0.5, scale 0, offsets 275, 500 by 500.
 RViewParams StartViewDefaults();
 // View defaults after loading a file with the given unit code; previousUnitFactor is kept for

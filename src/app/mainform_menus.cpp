@@ -1,0 +1,30 @@
+// The window's menu bar and status line. The menus hold the additions made to the window;
+// the controls below keep their places relative to the area that is left.
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "app/mainform.h"
+
+namespace tarvik {
+
+void TForm1::BuildMenus() {
+  FileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+  FileMenu->setObjectName(QStringLiteral("FileMenu"));
+  auto* find_menu = menuBar()->addMenu(QStringLiteral("F&ind"));
+  find_menu->setObjectName(QStringLiteral("FindMenu"));
+  find_menu->addAction(FocusFilterAct);
+  find_menu->addAction(FindInFolderAct);
+  ViewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+  ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
+
+  CursorLbl = new QLabel(statusBar());
+  CursorLbl->setObjectName(QStringLiteral("CursorLbl"));
+  statusBar()->addWidget(CursorLbl, 1);
+  statusBar()->setSizeGripEnabled(true);
+}
+
+}  // namespace tarvik
