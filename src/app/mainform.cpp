@@ -385,6 +385,7 @@ void TForm1::LSTClick() {
 
 void TForm1::DrawPreview(const LineList& lines) {
   RenderSection(lines, I->Canvas());
+  I->Drawn(Renderer().View, state_.GridUnit);
   I->update();
 }
 

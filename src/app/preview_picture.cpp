@@ -19,6 +19,8 @@ QImage& PreviewPicture::Canvas() {
   return image_;
 }
 
+void PreviewPicture::Drawn(const RViewParams&, std::uint8_t) {}
+
 void PreviewPicture::paintEvent(QPaintEvent* event) {
   if (image_.isNull()) return;
   QPainter painter(this);

@@ -4,6 +4,9 @@
 
 #include <QImage>
 #include <QWidget>
+#include <cstdint>
+
+#include "core/render_state.h"
 
 namespace tarvik {
 
@@ -17,6 +20,8 @@ class PreviewPicture : public QWidget {
   QImage& Canvas();
   // The bitmap as shown; null before the first drawing.
   const QImage& Shown() const { return image_; }
+  // Told after each drawing which view it was drawn in, and the unit of its file.
+  void Drawn(const RViewParams& view, std::uint8_t gridUnit);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
