@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,6 +26,7 @@
 #include "app/message_boxes.h"
 #include "app/place_memory.h"
 #include "app/preview_picture.h"
+#include "app/script_watcher.h"
 #include "app/section_filter.h"
 #include "core/render_state.h"
 #include "core/scanners.h"
@@ -96,6 +98,7 @@ std::size_t RecordIndex(const PacRecordList& records, const RPacInfo* record, st
 TForm1::TForm1(QString settingsPath, QWidget* parent)
     : QMainWindow(parent), settings_path_(std::move(settingsPath)) {
   setObjectName(QStringLiteral("Form1"));
+  BuildReload();
   BuildControls();
   ConnectHandlers();
   FormCreate();
@@ -280,17 +283,20 @@ bool TForm1::EnterFolder(const QString& folder) {
     ShowErrorBox(this, listing.error);
     return false;
   }
-  {
-    const QSignalBlocker quiet(FileLst);
-    FileLst->clear();
-    FileLst->addItems(listing.names);
-    for (int i = 0; i < FileLst->count(); ++i) {
-      FileLst->item(i)->setData(kFileNameBytesRole, listing.nameBytes[i]);
-    }
-  }
+  ShowFileNames(listing.names, listing.nameBytes);
   state_.LastDir = folder;
   DirEdt->SetFolder(folder);
+  Watcher->WatchFolder(folder);
   return true;
+}
+
+void TForm1::ShowFileNames(const QStringList& names, const QList<QByteArray>& nameBytes) {
+  const QSignalBlocker quiet(FileLst);
+  FileLst->clear();
+  FileLst->addItems(names);
+  for (int i = 0; i < FileLst->count(); ++i) {
+    FileLst->item(i)->setData(kFileNameBytesRole, nameBytes[i]);
+  }
 }
 
 void TForm1::DirEdtChange(const QString& folder) {
@@ -316,6 +322,8 @@ void TForm1::FileLstDblClick() {
   }
   state_.FileLines = std::move(loaded.lines);
   loaded_folder_ = state_.LastDir;
+  loaded_path_ = path;
+  Watcher->WatchFile(QFile::decodeName(QByteArray::fromStdString(path)));
   ++loads_;
   state_.GridUnit = DetectGridUnit(state_.FileLines);
   state_.CurFileName = name;
@@ -375,6 +383,7 @@ void TForm1::LSTClick() {
   LTxt->setText(
       QStringLiteral("%1   %2   %3").arg(pac.LineStart).arg(pac.DescrEnd).arg(pac.LineEnd));
   state_.CurItemName = item->text();
+  if (!reloading_) followed_section_ = state_.CurItemName;
   UpdateCaption();
 
   LineList lines;

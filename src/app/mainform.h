@@ -28,6 +28,7 @@ namespace tarvik {
 class DirEdit;
 class FindInFolderDialog;
 class PreviewPicture;
+class ScriptWatcher;
 class SectionFilter;
 
 // What the window holds for the whole run.
@@ -111,6 +112,8 @@ class TForm1 : public QMainWindow {
   QAction* SavePreviewAct = nullptr;
   QAction* ExportAllAct = nullptr;
   QLabel* CursorLbl = nullptr;
+  // Follows the shown folder and the loaded file on disk.
+  ScriptWatcher* Watcher = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -121,6 +124,15 @@ class TForm1 : public QMainWindow {
   void ConnectHandlers();
   // Lists the folder's script files; on failure shows why and changes nothing.
   bool EnterFolder(const QString& folder);
+  void ShowFileNames(const QStringList& names, const QList<QByteArray>& nameBytes);
+  // Live reload: the file list follows the folder, the loaded file follows its file on disk.
+  void BuildReload();
+  void FolderChangedOnDisk();
+  void FileChangedOnDisk();
+  // Lists the loaded file's sections of the shown kind again and shows the section followed,
+  // or the first one when it is gone.
+  void ListAgainKeepingSection();
+  void ShowNoSection();
   int SelectedKind() const;
   void FillSectionList(const PacNameList& names, std::size_t firstNewRecord);
   void DrawPreview(const LineList& lines);
@@ -149,6 +161,11 @@ class TForm1 : public QMainWindow {
   // The folder of the loaded file, and how many loads have succeeded.
   QString loaded_folder_;
   int loads_ = 0;
+  // The loaded file as the file system names it.
+  std::string loaded_path_;
+  // The section the user last chose; a reload shows it again as soon as the file has it.
+  QString followed_section_;
+  bool reloading_ = false;
 };
 
 }  // namespace tarvik

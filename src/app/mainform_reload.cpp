@@ -1,0 +1,109 @@
+// Live reload: the file list follows the shown folder as script files come and go, and the
+// loaded script follows its file, keeping the section the user is looking at. A file caught
+// half written is shown as it is; the section comes back once the file has it again.
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QStatusBar>
+
+#include "app/folder_listing.h"
+#include "app/mainform.h"
+#include "app/preview_picture.h"
+#include "app/script_watcher.h"
+#include "app/section_filter.h"
+#include "core/render_state.h"
+#include "core/section_index.h"
+#include "qt/display_text.h"
+
+namespace tarvik {
+namespace {
+
+constexpr int kStatusMessageMs = 5000;
+
+}  // namespace
+
+void TForm1::BuildReload() {
+  Watcher = new ScriptWatcher(this);
+  connect(Watcher, &ScriptWatcher::FolderChanged, this, &TForm1::FolderChangedOnDisk);
+  connect(Watcher, &ScriptWatcher::FileChanged, this, &TForm1::FileChangedOnDisk);
+}
+
+void TForm1::FolderChangedOnDisk() {
+  const FolderListing listing = ListScriptFiles(state_.LastDir);
+  if (!listing.ok()) {
+    // The folder itself is gone or closed: nothing in it can be chosen any more.
+    ShowFileNames({}, {});
+    statusBar()->showMessage(listing.error, kStatusMessageMs);
+    return;
+  }
+  const QListWidgetItem* current = FileLst->currentItem();
+  const QString current_name = current != nullptr ? current->text() : QString();
+  ShowFileNames(listing.names, listing.nameBytes);
+  // The file chosen stays chosen while it is there; the loaded one is chosen again once it is
+  // back. Neither is loaded anew from here: the file's own watch does that.
+  QString keep = current_name;
+  if (keep.isEmpty() && loaded_folder_ == state_.LastDir) keep = state_.CurFileName;
+  const int row = keep.isEmpty() ? -1 : listing.names.indexOf(keep);
+  if (row >= 0) {
+    const QSignalBlocker quiet(FileLst);
+    FileLst->setCurrentRow(row);
+  }
+}
+
+void TForm1::FileChangedOnDisk() {
+  if (loaded_path_.empty()) return;
+  LoadResult loaded = LoadScriptFile(loaded_path_);
+  if (!loaded.ok()) {
+    // Most likely gone for a moment while being replaced: what is shown stays until it is back.
+    statusBar()->showMessage(DisplayText(loaded.error), kStatusMessageMs);
+    return;
+  }
+  state_.FileLines = std::move(loaded.lines);
+  ++loads_;
+  state_.GridUnit = DetectGridUnit(state_.FileLines);
+  Renderer().ViewDefaults = LoadedViewDefaults(state_.GridUnit, Renderer().ViewDefaults.UnitFactor);
+  ListAgainKeepingSection();
+}
+
+void TForm1::ListAgainKeepingSection() {
+  PacNameList names;
+  const std::size_t first_new_record = state_.PacRecords.size();
+  BuildPacList(state_.FileLines, names, state_.PacRecords, SelectedKind());
+  FillSectionList(names, first_new_record);
+
+  int row = -1;
+  if (!followed_section_.isEmpty()) {
+    const QList<QListWidgetItem*> named = LST->findItems(followed_section_, Qt::MatchExactly);
+    if (!named.isEmpty()) row = LST->row(named.first());
+  }
+  if (row < 0 && LST->count() > 0) row = 0;
+  if (row < 0) {
+    ShowNoSection();
+    return;
+  }
+  {
+    const QSignalBlocker quiet(LST);
+    LST->setCurrentRow(row);
+  }
+  LST->scrollToItem(LST->item(row));
+  // Only the user's choice changes the section followed.
+  reloading_ = true;
+  LSTClick();
+  reloading_ = false;
+}
+
+void TForm1::ShowNoSection() {
+  state_.CurPac = RPacInfo{};
+  state_.CurItemName.clear();
+  DescrTxt->clear();
+  LTxt->clear();
+  PacMemo->clear();
+  I->Canvas().fill(Qt::white);
+  I->update();
+  UpdateCaption();
+}
+
+}  // namespace tarvik

@@ -1,0 +1,210 @@
+// The window following its folder and its loaded file on disk.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/dir_edit.h"
+#include "app/mainform.h"
+#include "app/preview_picture.h"
+#include "app/script_watcher.h"
+#include "app_test_support.h"
+
+namespace tarvik {
+namespace {
+
+using testing::ClickItem;
+using testing::ClickRadio;
+using testing::Items;
+using testing::ModalWatcher;
+using testing::Row;
+using testing::ScopedEnv;
+using testing::WriteBytes;
+
+const QByteArray kParts =
+    "Grid mm;\n"
+    "Edit 'R1.pac';\n"
+    "Layer 21;\n"
+    "Wire 0.1 (0 0) (1 0);\n"
+    "Edit 'C1.pac';\n"
+    "Layer 21;\n"
+    "Wire 0.1 (0 0) (0 1);\n"
+    "Edit 'U1.sym';\n"
+    "Wire 0.254 (0 0) (2.54 0);\n";
+
+// The same file after an edit: a new package ahead of C1, and C1 with one more wire.
+const QByteArray kPartsEdited =
+    "Grid mm;\n"
+    "Edit 'R1.pac';\n"
+    "Layer 21;\n"
+    "Wire 0.1 (0 0) (1 0);\n"
+    "Edit 'L1.pac';\n"
+    "Circle 0.1 (0 0) (1 0);\n"
+    "Edit 'C1.pac';\n"
+    "Layer 21;\n"
+    "Wire 0.1 (0 0) (0 1);\n"
+    "Wire 0.1 (0 1) (1 1);\n"
+    "Edit 'U1.sym';\n"
+    "Wire 0.254 (0 0) (2.54 0);\n";
+
+// Long enough for a change to settle and be acted on, with room for a busy machine.
+constexpr int kReloadWaitMs = 5000;
+
+class LiveReloadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(scratch_.isValid());
+    lib_ = scratch_.filePath("lib");
+    ASSERT_TRUE(QDir().mkpath(lib_));
+    home_env_ = std::make_unique<ScopedEnv>("HOME", scratch_.path().toUtf8());
+    WriteBytes(lib_ + "/parts.scr", kParts);
+    WriteBytes(lib_ + "/other.scr", "Edit 'X.pac';\n");
+  }
+
+  void TearDown() override {
+    form_.reset();
+    EXPECT_TRUE(boxes_.Seen().empty())
+        << "a message box came up: " << boxes_.Seen().front().text.toStdString();
+  }
+
+  // The window on the library with parts.scr loaded and C1 chosen by the user.
+  TForm1& OpenOnC1() {
+    form_ = std::make_unique<TForm1>(scratch_.filePath("config.ini"));
+    form_->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    form_->DirEdt->Choose(lib_);
+    ClickItem(form_->FileLst, Row(form_->FileLst, "parts.scr"));
+    ClickItem(form_->LST, Row(form_->LST, "'C1.pac'"));
+    EXPECT_EQ(form_->State().CurItemName, "'C1.pac'");
+    return *form_;
+  }
+
+  // Replaces the file as editors that save safely do: a new file renamed over the old one.
+  void ReplaceFile(const QString& name, const QByteArray& bytes) {
+    const QString temporary = scratch_.filePath("saving.tmp");
+    WriteBytes(temporary, bytes);
+    QFile::remove(lib_ + "/" + name);
+    ASSERT_TRUE(QFile::rename(temporary, lib_ + "/" + name));
+  }
+
+  QTemporaryDir scratch_;
+  QString lib_;
+  std::unique_ptr<ScopedEnv> home_env_;
+  ModalWatcher boxes_;
+  std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(LiveReloadTest, FileListFollowsScriptsComingAndGoing) {
+  TForm1& form = OpenOnC1();
+  const std::size_t records = form.State().PacRecords.size();
+
+  WriteBytes(lib_ + "/added.SCR", "");
+  WriteBytes(lib_ + "/notes.txt", "");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.FileLst, "added.SCR") >= 0; }, kReloadWaitMs));
+  EXPECT_EQ(Items(form.FileLst), QStringList({"added.SCR", "other.scr", "parts.scr"}));
+  EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr") << "the chosen file lost its place";
+
+  ASSERT_TRUE(QFile::remove(lib_ + "/other.scr"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.FileLst, "other.scr") < 0; }, kReloadWaitMs));
+  EXPECT_EQ(Items(form.FileLst), QStringList({"added.SCR", "parts.scr"}));
+  EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr");
+  EXPECT_EQ(form.State().PacRecords.size(), records) << "a change in the folder reloaded the file";
+  EXPECT_EQ(form.State().CurItemName, "'C1.pac'");
+}
+
+TEST_F(LiveReloadTest, EditedFileIsReloadedOnTheSameSection) {
+  TForm1& form = OpenOnC1();
+  const QImage before = form.I->Shown().copy();
+
+  WriteBytes(lib_ + "/parts.scr", kPartsEdited);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kReloadWaitMs));
+  EXPECT_EQ(Items(form.LST), QStringList({"'R1.pac'", "'L1.pac'", "'C1.pac'"}));
+  EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
+  EXPECT_EQ(form.State().CurItemName, "'C1.pac'");
+  EXPECT_TRUE(form.PacMemo->toPlainText().contains("Wire 0.1 (0 1) (1 1);"));
+  EXPECT_NE(form.I->Shown(), before) << "the picture still shows the section as it was";
+  EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 / parts.scr / 'C1.pac'");
+}
+
+TEST_F(LiveReloadTest, FileReplacedByRenameIsFollowedAgainAndAgain) {
+  TForm1& form = OpenOnC1();
+  ReplaceFile("parts.scr", kPartsEdited);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kReloadWaitMs));
+  EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
+  EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr");
+
+  // The watch lost the old file with the rename; the new one must be watched in its place.
+  ReplaceFile("parts.scr", kParts);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 2; }, kReloadWaitMs));
+  EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
+  EXPECT_FALSE(form.PacMemo->toPlainText().contains("(0 1) (1 1)"));
+}
+
+// A file caught while its writer is part way through: empty, or cut inside a section.
+TEST_F(LiveReloadTest, HalfWrittenFileNeverBreaksTheWindow) {
+  TForm1& form = OpenOnC1();
+  for (const QByteArray& partial : {QByteArray(), kParts.left(kParts.indexOf("Edit 'C1"))}) {
+    SCOPED_TRACE(partial.size());
+    WriteBytes(lib_ + "/parts.scr", partial);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.LST, "'C1.pac'") < 0; }, kReloadWaitMs));
+    // What is shown belongs to the file as it now is: its first section, or nothing.
+    if (form.LST->count() > 0) {
+      EXPECT_EQ(form.State().CurItemName, "'R1.pac'");
+      EXPECT_TRUE(form.PacMemo->toPlainText().contains("'R1.pac'"));
+    } else {
+      EXPECT_TRUE(form.State().CurItemName.isEmpty());
+      EXPECT_TRUE(form.PacMemo->toPlainText().isEmpty());
+      EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 / parts.scr / ");
+    }
+
+    WriteBytes(lib_ + "/parts.scr", kParts);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.LST, "'C1.pac'") >= 0; }, kReloadWaitMs));
+    EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'") << "the section chosen did not return";
+    EXPECT_EQ(form.State().CurItemName, "'C1.pac'");
+  }
+}
+
+TEST_F(LiveReloadTest, DeletedFileLeavesWhatIsShownAndItsNameGoes) {
+  TForm1& form = OpenOnC1();
+  const QString memo = form.PacMemo->toPlainText();
+  ASSERT_TRUE(QFile::remove(lib_ + "/parts.scr"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.FileLst, "parts.scr") < 0; }, kReloadWaitMs));
+  QTest::qWait(2 * ScriptWatcher::kSettleMs);
+  EXPECT_EQ(form.PacMemo->toPlainText(), memo);
+  EXPECT_EQ(form.State().CurItemName, "'C1.pac'");
+
+  // Back under its name, it is chosen and followed again.
+  WriteBytes(lib_ + "/parts.scr", kPartsEdited);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kReloadWaitMs));
+  EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr");
+  EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
+}
+
+TEST_F(LiveReloadTest, ReloadKeepsTheKindAndTheFilterShown) {
+  TForm1& form = OpenOnC1();
+  ClickRadio(form.TypeObjet_Symbols);
+  ASSERT_EQ(Items(form.LST), QStringList({"'U1.sym'"}));
+  WriteBytes(lib_ + "/parts.scr", kPartsEdited + "Edit 'U2.sym';\nWire 1 (0 0) (1 0);\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 2; }, kReloadWaitMs));
+  EXPECT_EQ(Items(form.LST), QStringList({"'U1.sym'", "'U2.sym'"}));
+  EXPECT_TRUE(form.TypeObjet_Symbols->isChecked());
+  EXPECT_EQ(form.State().CurItemName, "'U1.sym'");
+
+  QTest::keyClicks(form.FilterEdt, "u2");
+  ASSERT_EQ(Items(form.LST), QStringList({"'U2.sym'"}));
+  WriteBytes(lib_ + "/parts.scr", kPartsEdited + "Edit 'U2.sym';\nWire 2 (0 0) (1 0);\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.PacMemo->toPlainText().contains("Wire 2 (0 0)"); },
+                              kReloadWaitMs));
+  EXPECT_EQ(Items(form.LST), QStringList({"'U2.sym'"}));
+  EXPECT_EQ(form.FilterEdt->text(), "u2");
+}
+
+}  // namespace
+}  // namespace tarvik
