@@ -28,6 +28,7 @@
 #include "app/preview_picture.h"
 #include "app/script_watcher.h"
 #include "app/section_filter.h"
+#include "app/thumbnail_source.h"
 #include "core/render_state.h"
 #include "core/scanners.h"
 #include "core/section_index.h"
@@ -103,6 +104,7 @@ TForm1::TForm1(QString settingsPath, QWidget* parent)
   ConnectHandlers();
   FormCreate();
   RestorePlace();
+  RestoreGalleryMode();
 }
 
 TForm1::~TForm1() = default;
@@ -202,6 +204,7 @@ void TForm1::BuildControls() {
   SB->setWidget(picture_holder);
   BuildFinding();
   BuildMenus();
+  BuildGallery();
   BuildExport();
 }
 
@@ -323,6 +326,7 @@ void TForm1::FileLstDblClick() {
   state_.FileLines = std::move(loaded.lines);
   loaded_folder_ = state_.LastDir;
   loaded_path_ = path;
+  thumbnails_->Forget();
   Watcher->WatchFile(QFile::decodeName(QByteArray::fromStdString(path)));
   ++loads_;
   state_.GridUnit = DetectGridUnit(state_.FileLines);
@@ -431,6 +435,7 @@ QString TForm1::SaveSettings() {
   if (!state_.CurFileName.isEmpty() || !PlaceFrom(document).file.isEmpty()) {
     StorePlace(document, CurrentPlace());
   }
+  StoreGalleryMode(document);
   const QString error = WriteIniFile(document, settings_path_);
   if (error.isEmpty()) IniFile = std::move(document);
   return error;

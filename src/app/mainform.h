@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 #include "app/ini_document.h"
 #include "app/section_list_box.h"
@@ -29,6 +30,8 @@ class DirEdit;
 class FindInFolderDialog;
 class PreviewPicture;
 class ScriptWatcher;
+class SectionGallery;
+class ThumbnailSource;
 class SectionFilter;
 
 // What the window holds for the whole run.
@@ -41,6 +44,9 @@ struct ViewerState {
   RPacInfo CurPac;           // copy of the selected section's record
   std::uint8_t GridUnit = 0;
 };
+
+// Where the gallery of thumbnails is shown, if at all.
+enum class GalleryMode { kOff, kBeside, kInstead };
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -112,6 +118,14 @@ class TForm1 : public QMainWindow {
   QAction* SavePreviewAct = nullptr;
   QAction* ExportAllAct = nullptr;
   QLabel* CursorLbl = nullptr;
+  // The gallery: thumbnails of the sections listed, beside the list or in its place.
+  QFrame* GalleryPane = nullptr;
+  SectionGallery* Gallery = nullptr;
+  QAction* ListOnlyAct = nullptr;
+  QAction* GalleryBesideAct = nullptr;
+  QAction* GalleryInsteadAct = nullptr;
+  void SetGalleryMode(GalleryMode mode);
+  GalleryMode CurrentGalleryMode() const { return gallery_mode_; }
   // Follows the shown folder and the loaded file on disk.
   ScriptWatcher* Watcher = nullptr;
 
@@ -143,6 +157,9 @@ class TForm1 : public QMainWindow {
   // The menu bar and status line, then what each addition puts in them.
   void BuildMenus();
   void BuildExport();
+  void BuildGallery();
+  void RestoreGalleryMode();
+  void StoreGalleryMode(IniDocument& document) const;
   void ConnectCursorReadout();
   // Reopens the file, kind and section of the last run when they are still there.
   void RestorePlace();
@@ -166,6 +183,8 @@ class TForm1 : public QMainWindow {
   // The section the user last chose; a reload shows it again as soon as the file has it.
   QString followed_section_;
   bool reloading_ = false;
+  std::unique_ptr<ThumbnailSource> thumbnails_;
+  GalleryMode gallery_mode_ = GalleryMode::kOff;
 };
 
 }  // namespace tarvik

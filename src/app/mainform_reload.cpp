@@ -14,6 +14,7 @@
 #include "app/preview_picture.h"
 #include "app/script_watcher.h"
 #include "app/section_filter.h"
+#include "app/thumbnail_source.h"
 #include "core/render_state.h"
 #include "core/section_index.h"
 #include "qt/display_text.h"
@@ -62,6 +63,7 @@ void TForm1::FileChangedOnDisk() {
     return;
   }
   state_.FileLines = std::move(loaded.lines);
+  thumbnails_->Forget();
   ++loads_;
   state_.GridUnit = DetectGridUnit(state_.FileLines);
   Renderer().ViewDefaults = LoadedViewDefaults(state_.GridUnit, Renderer().ViewDefaults.UnitFactor);

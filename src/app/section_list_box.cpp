@@ -13,6 +13,13 @@ void SectionListBox::SetHeader(QWidget* header) {
   header_->show();
 }
 
+QWidget* SectionListBox::TakeHeader() {
+  QWidget* header = header_;
+  header_ = nullptr;
+  setViewportMargins(0, 0, 0, 0);
+  return header;
+}
+
 void SectionListBox::keyboardSearch(const QString& search) {
   const int row = type_ahead_.Next(search, currentRow(), count(), [this](int candidate) {
     return SectionTypeAheadKey(item(candidate)->text());

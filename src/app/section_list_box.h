@@ -18,6 +18,8 @@ class SectionListBox : public QListWidget {
   // Takes the widget as a child and shows it across the top, the items below it.
   void SetHeader(QWidget* header);
   QWidget* Header() const { return header_; }
+  // Gives the header up, to be placed elsewhere; the items take its room again.
+  QWidget* TakeHeader();
 
   void keyboardSearch(const QString& search) override;
 

@@ -1,0 +1,58 @@
+#include "app/thumbnail_source.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "qt/preview_image.h"
+
+namespace tarvik {
+namespace {
+
+// Room for about a thousand thumbnails at the usual density.
+constexpr qint64 kCacheBytes = 64 * 1024 * 1024;
+
+}  // namespace
+
+ThumbnailSource::ThumbnailSource(SectionLines sectionLines)
+    : section_lines_(std::move(sectionLines)) {
+  drawn_.setMaxCost(kCacheBytes);
+}
+
+qint64 ThumbnailSource::Key(std::size_t record, qreal ratio) {
+  // Densities are told apart to a quarter, which covers every screen scale in use.
+  const auto quarters = std::clamp<qint64>(std::lround(ratio * 4), 0, 63);
+  return static_cast<qint64>(record) * 64 + quarters;
+}
+
+const QImage* ThumbnailSource::Find(std::size_t record, qreal devicePixelRatio) const {
+  return drawn_.object(Key(record, devicePixelRatio));
+}
+
+bool ThumbnailSource::Make(std::size_t record, qreal devicePixelRatio) {
+  const qint64 key = Key(record, devicePixelRatio);
+  if (drawn_.contains(key)) return true;
+  LineList lines;
+  if (!section_lines_(record, lines)) return false;
+  auto image = std::make_unique<QImage>(Draw(lines, Renderer().ViewDefaults, devicePixelRatio));
+  const auto cost = static_cast<qint64>(image->sizeInBytes());
+  drawn_.insert(key, image.release(), cost);
+  return true;
+}
+
+QImage ThumbnailSource::Draw(const LineList& lines, const RViewParams& viewDefaults,
+                             qreal devicePixelRatio) {
+  RendererState own;
+  own.ViewDefaults = viewDefaults;
+  QImage preview = NewPreviewImage();
+  {
+    const ScopedRendererState scoped(own);
+    RenderSection(lines, preview);
+  }
+  const int side = std::max(1, static_cast<int>(std::lround(kSide * devicePixelRatio)));
+  QImage thumbnail = preview.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  thumbnail.setDevicePixelRatio(devicePixelRatio);
+  return thumbnail;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,274 @@
+// The gallery of thumbnails, beside the section list or in its place.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <memory>
+
+#include "../support/generated_library.h"
+#include "app/dir_edit.h"
+#include "app/mainform.h"
+#include "app/preview_picture.h"
+#include "app/section_gallery.h"
+#include "app/thumbnail_source.h"
+#include "app_test_support.h"
+#include "core/render_state.h"
+
+namespace tarvik {
+namespace {
+
+using testing::ClickItem;
+using testing::Items;
+using testing::ModalWatcher;
+using testing::ReadBytes;
+using testing::Row;
+using testing::ScopedEnv;
+using testing::WriteBytes;
+
+// Each package sets its own layer and text size, so a drawing leaves its mark on the state the
+// preview carries from one section to the next.
+const QByteArray kParts =
+    "Grid mm;\n"
+    "Edit 'R1.pac';\n"
+    "Layer 21;\n"
+    "Wire 0.1 (0 0) (1 0);\n"
+    "Edit 'C1.pac';\n"
+    "Layer 94;\n"
+    "Change Size 2;\n"
+    "Text 'C' (0 0);\n"
+    "Edit 'L1.pac';\n"
+    "Layer 1;\n"
+    "Change Size 0.5;\n"
+    "Circle 0.1 (0 0) (1 0);\n";
+
+constexpr int kDrawWaitMs = 10000;
+
+class GalleryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(scratch_.isValid());
+    lib_ = scratch_.filePath("lib");
+    ASSERT_TRUE(QDir().mkpath(lib_));
+    home_env_ = std::make_unique<ScopedEnv>("HOME", scratch_.path().toUtf8());
+    WriteBytes(lib_ + "/parts.scr", kParts);
+  }
+
+  void TearDown() override {
+    form_.reset();
+    EXPECT_TRUE(boxes_.Seen().empty());
+  }
+
+  QString SettingsPath() const { return scratch_.filePath("config.ini"); }
+
+  TForm1& Open() {
+    form_ = std::make_unique<TForm1>(SettingsPath());
+    form_->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    // Keyboard focus goes only to the active window on a real display.
+    form_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    return *form_;
+  }
+
+  TForm1& OpenOn(const QString& file) {
+    TForm1& form = Open();
+    form.DirEdt->Choose(lib_);
+    ClickItem(form.FileLst, Row(form.FileLst, file));
+    return form;
+  }
+
+  // Waits until every thumbnail in view is drawn.
+  static bool Settled(TForm1& form) {
+    return QTest::qWaitFor(
+        [&] {
+          QApplication::processEvents();
+          return !form.Gallery->Drawing();
+        },
+        kDrawWaitMs);
+  }
+
+  static void ClickThumbnail(TForm1& form, int row) {
+    const QModelIndex index = form.Gallery->model()->index(row, 0);
+    form.Gallery->scrollTo(index);
+    QTest::mouseClick(form.Gallery->viewport(), Qt::LeftButton, {},
+                      form.Gallery->visualRect(index).center());
+  }
+
+  QTemporaryDir scratch_;
+  QString lib_;
+  std::unique_ptr<ScopedEnv> home_env_;
+  ModalWatcher boxes_;
+  std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(GalleryTest, HiddenUntilChosenAndTheWindowGrowsToHoldIt) {
+  TForm1& form = OpenOn("parts.scr");
+  EXPECT_TRUE(form.GalleryPane->isHidden());
+  EXPECT_TRUE(form.ListOnlyAct->isChecked());
+  const QSize before = form.size();
+  const int preview_width = form.PanRight->width();
+
+  form.GalleryBesideAct->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(form.GalleryPane->isVisible());
+  EXPECT_TRUE(form.LST->isVisible());
+  EXPECT_EQ(form.size(), QSize(before.width() + form.GalleryPane->width(), before.height()));
+  EXPECT_EQ(form.PanRight->width(), preview_width) << "the preview lost room to the gallery";
+  EXPECT_EQ(form.GalleryPane->x(), form.PanLeft->width());
+  EXPECT_EQ(form.Gallery->model()->rowCount(), 3);
+
+  form.ListOnlyAct->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(form.GalleryPane->isHidden());
+  EXPECT_EQ(form.size(), before);
+}
+
+TEST_F(GalleryTest, ClickingAThumbnailChoosesAsTheListDoes) {
+  TForm1& form = OpenOn("parts.scr");
+  form.GalleryBesideAct->trigger();
+  ASSERT_TRUE(Settled(form));
+
+  ClickThumbnail(form, 2);
+  EXPECT_EQ(form.LST->currentRow(), 2);
+  EXPECT_EQ(form.State().CurItemName, "'L1.pac'");
+  EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit 'L1.pac';"));
+  EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 / parts.scr / 'L1.pac'");
+
+  // The list's own choice shows in the gallery.
+  ClickItem(form.LST, 1);
+  EXPECT_EQ(form.Gallery->currentIndex().row(), 1);
+  EXPECT_TRUE(form.Gallery->selectionModel()->isRowSelected(1, {}));
+
+  // A click on the thumbnail already chosen shows it again, as such a click in the list does.
+  QSignalSpy shown(form.PacMemo, &QPlainTextEdit::textChanged);
+  ClickThumbnail(form, 1);
+  EXPECT_GE(shown.count(), 1);
+  EXPECT_EQ(form.State().CurItemName, "'C1.pac'");
+}
+
+TEST_F(GalleryTest, ThumbnailsLeaveThePreviewsCarriedStateAlone) {
+  TForm1& form = OpenOn("parts.scr");
+  ClickItem(form.LST, 0);
+  const RendererState before = Renderer();
+
+  form.GalleryBesideAct->trigger();
+  ASSERT_TRUE(Settled(form));
+  ASSERT_EQ(form.Gallery->Thumbnails().Count(), 3) << "not every thumbnail in view was drawn";
+  EXPECT_EQ(Renderer().CurLayer, before.CurLayer);
+  EXPECT_EQ(Renderer().TextSize, before.TextSize);
+  EXPECT_EQ(Renderer().View.Scale, before.View.Scale);
+  EXPECT_EQ(Renderer().View.OffsetX, before.View.OffsetX);
+  EXPECT_EQ(Renderer().View.OffsetY, before.View.OffsetY);
+
+  // Nor does the preview's state reach the thumbnails: each is drawn as if first.
+  const LineList first_alone = [] {
+    LineList lines;
+    lines.push_back("Edit 'R1.pac';");
+    lines.push_back("Wire 0.1 (0 0) (1 0);");
+    return lines;
+  }();
+  Renderer().CurLayer = 94;
+  const QImage after_a_layer = ThumbnailSource::Draw(first_alone, Renderer().ViewDefaults, 1);
+  Renderer().CurLayer = 1;
+  EXPECT_EQ(ThumbnailSource::Draw(first_alone, Renderer().ViewDefaults, 1), after_a_layer);
+  EXPECT_EQ(Renderer().CurLayer, 1);
+}
+
+TEST_F(GalleryTest, InsteadOfTheListItTakesTheFilterAndTheFocus) {
+  TForm1& form = OpenOn("parts.scr");
+  const QSize before = form.size();
+  form.GalleryInsteadAct->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(form.LST->isHidden());
+  EXPECT_TRUE(form.GalleryPane->isVisible());
+  EXPECT_TRUE(form.FilterEdt->isVisible());
+  EXPECT_TRUE(form.GalleryPane->isAncestorOf(form.FilterEdt));
+
+  form.FilterEdt->setFocus();
+  QTest::keyClicks(form.FilterEdt, "c1");
+  EXPECT_EQ(form.Gallery->model()->rowCount(), 1);
+  EXPECT_EQ(form.State().CurItemName, "'C1.pac'");
+  QTest::keyClick(form.FilterEdt, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), form.Gallery);
+  QTest::keyClick(form.FilterEdt, Qt::Key_Escape);
+
+  // From one gallery place to the other, and back to the list as it was.
+  form.GalleryBesideAct->trigger();
+  QApplication::processEvents();
+  EXPECT_TRUE(form.LST->isVisible());
+  EXPECT_EQ(form.LST->Header(), form.FilterEdt);
+  EXPECT_EQ(form.size(), QSize(before.width() + form.GalleryPane->width(), before.height()));
+  form.ListOnlyAct->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(form.size(), before);
+  EXPECT_EQ(form.LST->pos(), QPoint(8, 230));
+}
+
+TEST_F(GalleryTest, ChoiceIsKeptForTheNextRun) {
+  {
+    TForm1& form = Open();
+    form.GalleryInsteadAct->trigger();
+    ASSERT_TRUE(form.close());
+  }
+  EXPECT_TRUE(ReadBytes(SettingsPath()).contains("\nGallery=instead\n"));
+  TForm1& form = Open();
+  EXPECT_TRUE(form.GalleryInsteadAct->isChecked());
+  EXPECT_TRUE(form.GalleryPane->isVisible());
+  EXPECT_TRUE(form.LST->isHidden());
+  form.ListOnlyAct->trigger();
+  ASSERT_TRUE(form.close());
+  EXPECT_TRUE(ReadBytes(SettingsPath()).contains("\nGallery=off\n"));
+}
+
+TEST_F(GalleryTest, TenThousandSectionsDrawOnlyWhatIsInView) {
+  {
+    std::ofstream out((lib_ + "/big.scr").toStdString(), std::ios::binary);
+    out << testing::GenerateLibrary(20000, 12);
+  }
+  TForm1& form = OpenOn("big.scr");
+  ASSERT_EQ(form.LST->count(), 10000);
+  form.GalleryBesideAct->trigger();
+  ASSERT_TRUE(Settled(form));
+  const int in_view = form.Gallery->Thumbnails().Count();
+  EXPECT_GT(in_view, 0);
+  EXPECT_LT(in_view, 40) << "thumbnails were drawn for cells out of view";
+
+  // Scrolled to the end, the last ones are drawn, and still not the ones between.
+  form.Gallery->verticalScrollBar()->setValue(form.Gallery->verticalScrollBar()->maximum());
+  ASSERT_TRUE(Settled(form));
+  EXPECT_LT(form.Gallery->Thumbnails().Count(), 3 * in_view);
+  ClickThumbnail(form, 9999);
+  EXPECT_EQ(form.LST->currentRow(), 9999);
+  EXPECT_EQ(form.State().CurItemName, form.LST->item(9999)->text());
+}
+
+// A picture of the window with the gallery shown, kept beside the build for a look.
+TEST_F(GalleryTest, ScreenshotWithTheGallery) {
+  WriteBytes(lib_ + "/passives_mm.scr",
+             ReadBytes(QStringLiteral(TARVIK_EXAMPLES_DIR "/passives_mm.scr")));
+  TForm1& form = OpenOn("passives_mm.scr");
+  form.GalleryBesideAct->trigger();
+  ClickItem(form.LST, 1);
+  ASSERT_TRUE(Settled(form));
+  const QString folder = QStringLiteral(TARVIK_SCREENSHOT_DIR);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  QPixmap shot = form.screen()->grabWindow(form.winId());
+  // Platforms without a screen to grab from give nothing; the window can still draw itself.
+  if (shot.isNull() || shot.size() != form.size() * shot.devicePixelRatio()) shot = form.grab();
+  const QString name = folder + "/gallery-" + QGuiApplication::platformName() + ".png";
+  ASSERT_TRUE(shot.save(name)) << name.toStdString();
+  EXPECT_EQ(QImage(name).size(), shot.size());
+}
+
+}  // namespace
+}  // namespace tarvik
