@@ -6,6 +6,7 @@ TARVIK_PACKAGES=(
   qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
+  desktop-file-utils
 )
 
 # Usage: tarvik_install_deps [EXTRA_PACKAGE...]
