@@ -13,7 +13,7 @@
 
 #include "../tests/support/generated_library.h"
 #include "cli/cli_options.h"
-#include "cli/output_names.h"
+#include "core/output_names.h"
 #include "cli/render_run.h"
 #include "core/line_list.h"
 #include "core/pac_info.h"

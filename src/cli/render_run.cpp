@@ -5,16 +5,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
-#include "cli/output_names.h"
 #include "cli/section_lookup.h"
 #include "core/line_list.h"
 #include "core/pac_info.h"
 #include "core/render_state.h"
 #include "core/section_index.h"
 #include "qt/preview_image.h"
+#include "qt/section_export.h"
 
 namespace tarvik {
 namespace {
@@ -38,19 +37,6 @@ std::string KindWord(int kind) {
   return kind == kSymbols ? "symbol" : "package";
 }
 
-// A fresh renderer with the view defaults the viewer sets after loading this script.
-void StartRenderer(std::uint8_t gridUnit) {
-  Renderer().Reset();
-  Renderer().ViewDefaults = LoadedViewDefaults(gridUnit, StartViewDefaults().UnitFactor);
-}
-
-LineList SectionLines(const LoadedScript& script, const RPacInfo& record) {
-  LineList section;
-  CopyPacLines(script.lines, section, record.LineStart, record.LineEnd, record.DescrStart,
-               record.DescrEnd);
-  return section;
-}
-
 void PrintLines(std::ostream& out, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) out << line << '\n';
 }
@@ -61,21 +47,8 @@ std::filesystem::path LocalPath(const std::string& bytes) {
   return std::filesystem::path(bytes);
 }
 
-// Draws the section into image and writes it; an error on failure.
-std::string WritePicture(const LineList& section, PictureFormat format, QImage& image,
-                         const std::string& path) {
-  if (format == PictureFormat::kSvg) return WriteSectionSvg(section, LocalPath(path));
-  RenderSection(section, image);
-  return WritePng(image, LocalPath(path));
-}
-
-std::string MakeFolder(const std::string& path) {
-  const std::filesystem::path folder(path);
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (!error && std::filesystem::is_directory(folder, error)) return {};
-  const std::string reason = error ? error.message() : "it exists and is not a folder";
-  return "cannot create folder '" + path + "': " + reason;
+ImageFormat ImageFormatOf(PictureFormat format) {
+  return format == PictureFormat::kSvg ? ImageFormat::kSvg : ImageFormat::kPng;
 }
 
 class ProgressLine {
@@ -107,14 +80,16 @@ int RunSection(const LoadedScript& script, const CliOptions& options, std::ostre
                     options.scriptPath + "'");
     return kExitFailure;
   }
-  StartRenderer(script.gridUnit);
-  const LineList section = SectionLines(script, *found->Record);
-  QImage image = NewPreviewImage();
   if (options.trace) {
-    PrintLines(out, TraceSection(section, image));
+    RendererState state = StartStateFor(script.gridUnit);
+    const ScopedRendererState own_state(state);
+    QImage image = NewPreviewImage();
+    PrintLines(out, TraceSection(SectionLines(script.lines, *found->Record), image));
     return kExitOk;
   }
-  const std::string error = WritePicture(section, options.format, image, options.outputPath);
+  const std::string error =
+      WriteSectionPicture(script.lines, script.gridUnit, *found->Record,
+                          ImageFormatOf(options.format), LocalPath(options.outputPath));
   if (!error.empty()) {
     Report(err, error);
     return kExitFailure;
@@ -122,34 +97,33 @@ int RunSection(const LoadedScript& script, const CliOptions& options, std::ostre
   return kExitOk;
 }
 
-int RunAll(const LoadedScript& script, const CliOptions& options, std::ostream& out,
-           std::ostream& err) {
-  if (!options.trace) {
-    if (const std::string error = MakeFolder(options.outputPath); !error.empty()) {
-      Report(err, error);
-      return kExitFailure;
-    }
-  }
-  StartRenderer(script.gridUnit);
+int TraceAll(const LoadedScript& script, std::ostream& out, std::ostream& err) {
+  RendererState state = StartStateFor(script.gridUnit);
+  const ScopedRendererState own_state(state);
   QImage image = NewPreviewImage();
-  OutputNamer namer;
   ProgressLine progress(err, script.names.size());
-  const std::string extension(ExtensionOf(options.format));
   for (std::size_t i = 0; i < script.names.size(); ++i) {
     const PacName& entry = script.names[i];
-    const LineList section = SectionLines(script, *entry.Record);
-    if (options.trace) {
-      out << "section " << entry.Name << '\n';
-      PrintLines(out, TraceSection(section, image));
-    } else {
-      const std::string path = options.outputPath + "/" + namer.Next(entry.Name) + extension;
-      if (const std::string error = WritePicture(section, options.format, image, path);
-          !error.empty()) {
-        Report(err, error);
-        return kExitFailure;
-      }
-    }
+    out << "section " << entry.Name << '\n';
+    PrintLines(out, TraceSection(SectionLines(script.lines, *entry.Record), image));
     progress.Done(i + 1);
+  }
+  return kExitOk;
+}
+
+int RunAll(const LoadedScript& script, const CliOptions& options, std::ostream& out,
+           std::ostream& err) {
+  if (options.trace) return TraceAll(script, out, err);
+  ProgressLine progress(err, script.names.size());
+  const ExportOutcome outcome = WriteAllSectionPictures(
+      script.lines, script.gridUnit, script.names, ImageFormatOf(options.format),
+      LocalPath(options.outputPath), [&progress](std::size_t done, std::size_t) {
+        progress.Done(done);
+        return true;
+      });
+  if (!outcome.ok()) {
+    Report(err, outcome.error);
+    return kExitFailure;
   }
   return kExitOk;
 }

@@ -1,6 +1,8 @@
-// File names for the pictures of --all: made from section names, always inside the output folder.
+// File names for the pictures of every section of a script, written into one folder: made from
+// the section names, always inside that folder.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "cli/output_names.h"
+#include "core/output_names.h"
 
 namespace tarvik {
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/output_names.h"
+#include "core/output_names.h"
 
 #include <algorithm>
 

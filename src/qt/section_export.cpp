@@ -1,0 +1,90 @@
+#include "qt/section_export.h"
+
+#include <QImage>
+#include <system_error>
+
+#include "core/output_names.h"
+#include "core/section_index.h"
+#include "qt/preview_image.h"
+
+namespace tarvik {
+namespace {
+
+// The PNG is drawn into image first, so a run can reuse one picture for all its sections.
+std::string WriteLines(const LineList& section, ImageFormat format, QImage& image,
+                       const std::filesystem::path& path) {
+  if (format == ImageFormat::kSvg) return WriteSectionSvg(section, path);
+  RenderSection(section, image);
+  return WritePng(image, path);
+}
+
+std::string MakeFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (!error && std::filesystem::is_directory(folder, error)) return {};
+  const std::string reason = error ? error.message() : "it exists and is not a folder";
+  return "cannot create folder '" + folder.string() + "': " + reason;
+}
+
+// Joined as text rather than with operator/, so a folder given with a trailing slash names its
+// files as the user wrote it.
+std::filesystem::path FileInFolder(const std::filesystem::path& folder, const std::string& name) {
+  return std::filesystem::path(folder.native() + "/" + name);
+}
+
+}  // namespace
+
+std::string_view ImageExtension(ImageFormat format) {
+  return format == ImageFormat::kSvg ? ".svg" : ".png";
+}
+
+RendererState StartStateFor(std::uint8_t gridUnit) {
+  RendererState state;
+  state.ViewDefaults = LoadedViewDefaults(gridUnit, StartViewDefaults().UnitFactor);
+  return state;
+}
+
+LineList SectionLines(const LineList& script, const RPacInfo& record) {
+  LineList section;
+  CopyPacLines(script, section, record.LineStart, record.LineEnd, record.DescrStart,
+               record.DescrEnd);
+  return section;
+}
+
+std::string WriteSectionPicture(const LineList& script, std::uint8_t gridUnit,
+                                const RPacInfo& record, ImageFormat format,
+                                const std::filesystem::path& path) {
+  RendererState state = StartStateFor(gridUnit);
+  const ScopedRendererState own_state(state);
+  QImage image = NewPreviewImage();
+  return WriteLines(SectionLines(script, record), format, image, path);
+}
+
+ExportOutcome WriteAllSectionPictures(const LineList& script, std::uint8_t gridUnit,
+                                      const PacNameList& names, ImageFormat format,
+                                      const std::filesystem::path& folder,
+                                      const ExportProgress& progress) {
+  ExportOutcome outcome;
+  outcome.error = MakeFolder(folder);
+  if (!outcome.ok()) return outcome;
+
+  RendererState state = StartStateFor(gridUnit);
+  const ScopedRendererState own_state(state);
+  QImage image = NewPreviewImage();
+  OutputNamer namer;
+  const std::string extension(ImageExtension(format));
+  const std::size_t total = names.size();
+  for (const PacName& entry : names) {
+    const std::filesystem::path path = FileInFolder(folder, namer.Next(entry.Name) + extension);
+    outcome.error = WriteLines(SectionLines(script, *entry.Record), format, image, path);
+    if (!outcome.ok()) return outcome;
+    ++outcome.written;
+    if (progress && !progress(outcome.written, total) && outcome.written < total) {
+      outcome.cancelled = true;
+      return outcome;
+    }
+  }
+  return outcome;
+}
+
+}  // namespace tarvik

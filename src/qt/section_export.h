@@ -1,0 +1,56 @@
+// Pictures of a script's sections written to files, as the command-line renderer writes them and
+// the window saves them. Each run draws in a renderer state of its own, so the state the caller
+// carries from one preview to the next is neither read nor changed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/line_list.h"
+#include "core/pac_info.h"
+#include "core/render_state.h"
+
+namespace tarvik {
+
+enum class ImageFormat { kPng, kSvg };
+
+// ".png" or ".svg".
+std::string_view ImageExtension(ImageFormat format);
+
+// The state a run over a script starts from: a fresh renderer with the view defaults that loading
+// a script of this unit sets.
+RendererState StartStateFor(std::uint8_t gridUnit);
+
+// The section's lines without its description, as the preview draws them.
+LineList SectionLines(const LineList& script, const RPacInfo& record);
+
+// Draws one section alone, from StartStateFor(gridUnit), and writes it to path. Returns an error
+// naming the file and the reason, or an empty text.
+std::string WriteSectionPicture(const LineList& script, std::uint8_t gridUnit,
+                                const RPacInfo& record, ImageFormat format,
+                                const std::filesystem::path& path);
+
+// Told after each section how many of how many are written; false stops the run there.
+using ExportProgress = std::function<bool(std::size_t done, std::size_t total)>;
+
+struct ExportOutcome {
+  std::size_t written = 0;
+  bool cancelled = false;  // stopped by the progress with sections left over
+  std::string error;       // names the file or folder and the reason; empty on success
+  bool ok() const { return error.empty(); }
+};
+
+// Writes every listed section into folder, made if missing, in list order and in one renderer
+// state carried from each section to the next, as the window draws them one after another from
+// StartStateFor(gridUnit). Files are named by OutputNamer with the format's extension. Stops at
+// the first error; the pictures written until then stay.
+ExportOutcome WriteAllSectionPictures(const LineList& script, std::uint8_t gridUnit,
+                                      const PacNameList& names, ImageFormat format,
+                                      const std::filesystem::path& folder,
+                                      const ExportProgress& progress);
+
+}  // namespace tarvik

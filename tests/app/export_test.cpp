@@ -1,0 +1,468 @@
+// "Save preview as..." and "Export all...": the window writes the very files tarvik-render writes,
+// and writing them leaves the layer, text size and view that the preview carries as they were.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <tuple>
+
+#include "../cli/render_process.h"
+#include "app/dir_edit.h"
+#include "app/mainform.h"
+#include "app/preview_picture.h"
+#include "app_test_support.h"
+#include "core/render_state.h"
+
+namespace tarvik {
+namespace {
+
+using cli_test::FilesBelow;
+using cli_test::RunRenderExe;
+using cli_test::RunResult;
+using testing::ClickItem;
+using testing::ClickRadio;
+using testing::ModalWatcher;
+using testing::ReadBytes;
+using testing::Row;
+using testing::ScopedEnv;
+using testing::WriteBytes;
+
+// The first package leaves layer 1 and large texts behind; the second sets neither, so in the
+// window, drawn after the first, it looks otherwise than drawn alone. Two names differ only in
+// case, which numbers the second picture.
+const QByteArray kCarry =
+    "Grid mm;\n"
+    "Edit 'SETS.pac';\n"
+    "Layer 1;\n"
+    "Change Size 2;\n"
+    "Wire 0.1 (0 0) (2 0);\n"
+    "Text 'S' R0 (0 1);\n"
+    "Edit 'PLAIN.pac';\n"
+    "Wire 0.1 (0 0) (1 0);\n"
+    "Text 'P' R0 (0 1);\n"
+    "Edit 'Twin.pac';\n"
+    "Circle 0.1 (0 0) (1 0);\n"
+    "Edit 'TWIN.pac';\n"
+    "Rect (0 0) (1 1);\n"
+    "Edit 'S.sym';\n"
+    "Pin 'P1' Pas Short R0 (0 0);\n"
+    "Wire 0.254 (0 0) (2.54 0);\n";
+
+const QByteArray kSymbolsOnly =
+    "Grid mil;\n"
+    "Edit 'G.sym';\n"
+    "Pin 'A' In None Short R0 (0 0);\n";
+
+const QString kPngFilter = QStringLiteral("PNG image (*.png)");
+const QString kSvgFilter = QStringLiteral("SVG drawing (*.svg)");
+
+// What the preview carries from one section to the next.
+auto CarriedState() {
+  const RendererState& state = Renderer();
+  const RViewParams& view = state.View;
+  return std::make_tuple(state.CurLayer, state.TextSize, view.UnitFactor, view.Scale, view.OffsetX,
+                         view.OffsetY, view.ViewWidth, view.ViewHeight,
+                         state.ViewDefaults.UnitFactor, state.ViewDefaults.ViewHeight);
+}
+
+class ExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(scratch_.isValid());
+    home_ = scratch_.filePath("home");
+    lib_ = scratch_.filePath("lib");
+    out_ = scratch_.filePath("out");
+    ASSERT_TRUE(QDir().mkpath(home_));
+    ASSERT_TRUE(QDir().mkpath(lib_));
+    ASSERT_TRUE(QDir().mkpath(out_));
+    WriteBytes(lib_ + "/carry.scr", kCarry);
+    WriteBytes(lib_ + "/gates.scr", kSymbolsOnly);
+    home_env_ = std::make_unique<ScopedEnv>("HOME", home_.toUtf8());
+  }
+
+  void TearDown() override {
+    if (form_) form_->hide();
+    form_.reset();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor was left up";
+  }
+
+  TForm1& Open() {
+    form_ = std::make_unique<TForm1>(scratch_.filePath("config.ini"));
+    form_->show();
+    form_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    return *form_;
+  }
+
+  TForm1& OpenOnFile(const QString& name) {
+    TForm1& form = Open();
+    form.DirEdt->Choose(lib_);
+    const int row = Row(form.FileLst, name);
+    EXPECT_GE(row, 0) << name.toStdString();
+    if (row >= 0) ClickItem(form.FileLst, row);
+    return form;
+  }
+
+  // Shows SETS.pac and then PLAIN.pac, as the user clicks them.
+  TForm1& OpenOnPlainAfterSets() {
+    TForm1& form = OpenOnFile("carry.scr");
+    ClickItem(form.LST, Row(form.LST, "'SETS.pac'"));
+    ClickItem(form.LST, Row(form.LST, "'PLAIN.pac'"));
+    EXPECT_EQ(form.State().CurItemName, "'PLAIN.pac'");
+    EXPECT_EQ(Renderer().CurLayer, 1) << "the first package's layer is no longer carried";
+    return form;
+  }
+
+  // What tarvik-render writes for one section of the library.
+  QByteArray RendererSection(const QString& section, const QString& extension) {
+    const QString path = scratch_.filePath("cli-section" + extension);
+    QFile::remove(path);
+    const RunResult run = RunRenderExe({lib_ + "/carry.scr", "--section", section, "-o", path});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    return ReadBytes(path);
+  }
+
+  // The folder tarvik-render fills with --all.
+  QString RendererAll(const QString& format, bool symbols) {
+    const QString folder = scratch_.filePath("cli-all-" + format + (symbols ? "-sym" : ""));
+    QStringList args{lib_ + "/carry.scr", "--all", "-o", folder, "--format", format};
+    if (symbols) args << "--symbols";
+    const RunResult run = RunRenderExe(args);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    return folder;
+  }
+
+  static void ExpectSameFiles(const QString& expected, const QString& actual) {
+    const QStringList names = FilesBelow(expected);
+    ASSERT_FALSE(names.isEmpty());
+    EXPECT_EQ(FilesBelow(actual), names);
+    for (const QString& name : names) {
+      EXPECT_EQ(ReadBytes(actual + "/" + name), ReadBytes(expected + "/" + name))
+          << name.toStdString();
+    }
+  }
+
+  QStringList BoxTexts(QMessageBox::Icon icon) const {
+    QStringList texts;
+    for (const auto& box : boxes_.Seen()) {
+      if (box.icon == icon) texts << box.text;
+    }
+    return texts;
+  }
+
+  void ChooseSvg() {
+    auto* svg = form_->findChild<QAction*>("SvgFormatAct");
+    ASSERT_NE(svg, nullptr);
+    svg->trigger();
+    ASSERT_TRUE(svg->isChecked());
+  }
+
+  QTemporaryDir scratch_;
+  QString home_;
+  QString lib_;
+  QString out_;
+  std::unique_ptr<ScopedEnv> home_env_;
+  ModalWatcher boxes_;
+  std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(ExportTest, FileMenuHoldsTheActionsEnabledOnlyWhenThereIsSomethingToWrite) {
+  TForm1& form = Open();
+  EXPECT_TRUE(form.FileMenu->actions().contains(form.SavePreviewAct));
+  EXPECT_TRUE(form.FileMenu->actions().contains(form.ExportAllAct));
+  EXPECT_EQ(form.SavePreviewAct->text(), "Save preview as...");
+  EXPECT_EQ(form.ExportAllAct->text(), "Export all...");
+  EXPECT_EQ(form.SavePreviewAct->shortcut(), QKeySequence(QKeySequence::Save));
+  EXPECT_FALSE(form.SavePreviewAct->isEnabled());
+  EXPECT_FALSE(form.ExportAllAct->isEnabled());
+
+  form.DirEdt->Choose(lib_);
+  ClickItem(form.FileLst, Row(form.FileLst, "carry.scr"));
+  EXPECT_TRUE(form.SavePreviewAct->isEnabled());
+  EXPECT_TRUE(form.ExportAllAct->isEnabled());
+
+  // A file without packages lists none, so no section of it is shown.
+  ClickItem(form.FileLst, Row(form.FileLst, "gates.scr"));
+  EXPECT_EQ(form.LST->count(), 0);
+  EXPECT_FALSE(form.SavePreviewAct->isEnabled());
+  EXPECT_TRUE(form.ExportAllAct->isEnabled());
+  ClickRadio(form.TypeObjet_Symbols);
+  EXPECT_TRUE(form.SavePreviewAct->isEnabled());
+  EXPECT_TRUE(boxes_.Seen().empty());
+}
+
+TEST_F(ExportTest, NothingLoadedWritesNothingAndSaysWhy) {
+  TForm1& form = Open();
+  bool dialog_opened = false;
+  boxes_.OnFileDialog([&](QFileDialog* dialog) {
+    dialog_opened = true;
+    dialog->reject();
+  });
+  // Ctrl+S with nothing shown is no command at all.
+  QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(dialog_opened);
+  EXPECT_TRUE(boxes_.Seen().empty());
+
+  form.ExportAll();
+  EXPECT_FALSE(dialog_opened) << "a folder was asked for with nothing to export";
+  EXPECT_FALSE(form.ExportAllTo(out_));
+  EXPECT_FALSE(form.SavePreviewTo(out_ + "/x.png"));
+  const QStringList infos = BoxTexts(QMessageBox::Information);
+  ASSERT_EQ(infos.size(), 3);
+  EXPECT_TRUE(infos[0].contains("No script file is loaded")) << infos[0].toStdString();
+  EXPECT_TRUE(infos[2].contains("No section is shown")) << infos[2].toStdString();
+  EXPECT_TRUE(FilesBelow(out_).isEmpty());
+}
+
+// Names each instance of a table after its case.
+struct CaseName {
+  template <typename Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+    return info.param.name;
+  }
+};
+
+struct SaveCase {
+  const char* name;
+  QString file;
+  QString extension;  // of tarvik-render's picture to compare with
+};
+
+void PrintTo(const SaveCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SavePreviewTest : public ExportTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SavePreviewTest, WritesWhatTheRendererWritesAndLeavesTheCarriedStateAlone) {
+  TForm1& form = OpenOnPlainAfterSets();
+  const auto carried = CarriedState();
+  const QString path = out_ + "/" + GetParam().file;
+
+  ASSERT_TRUE(form.SavePreviewTo(path));
+  EXPECT_TRUE(boxes_.Seen().empty());
+  const QByteArray saved = ReadBytes(path);
+  ASSERT_FALSE(saved.isEmpty());
+  EXPECT_EQ(saved, RendererSection("'PLAIN.pac'", GetParam().extension));
+  EXPECT_EQ(CarriedState(), carried);
+  EXPECT_EQ(FilesBelow(out_), QStringList({GetParam().file})) << "no leftover beside it";
+
+  // The next preview still starts from what the shown one left behind.
+  ClickItem(form.LST, Row(form.LST, "'Twin.pac'"));
+  EXPECT_EQ(Renderer().CurLayer, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, SavePreviewTest,
+    ::testing::Values(SaveCase{"Png", "plain.png", ".png"}, SaveCase{"Svg", "plain.svg", ".svg"},
+                      SaveCase{"UpperCaseExtension", "PLAIN.SVG", ".svg"},
+                      SaveCase{"NonAsciiName", QString::fromUtf8("pr\xC3\xA9vue.png"), ".png"}),
+    CaseName());
+
+TEST_F(ExportTest, TheSavedPreviewIsTheSectionDrawnAloneNotThePictureShown) {
+  TForm1& form = OpenOnPlainAfterSets();
+  ASSERT_TRUE(form.SavePreviewTo(out_ + "/plain.png"));
+  const QImage saved = QImage(out_ + "/plain.png").convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(saved.size(), QSize(500, 500));
+  EXPECT_NE(saved, form.I->Shown().convertToFormat(QImage::Format_RGB32))
+      << "the library no longer shows the difference the carried state makes";
+}
+
+TEST_F(ExportTest, SvgPicturesOfOneSectionAreByteForByteRepeatable) {
+  TForm1& form = OpenOnPlainAfterSets();
+  ASSERT_TRUE(form.SavePreviewTo(out_ + "/a.svg"));
+  ASSERT_TRUE(form.SavePreviewTo(out_ + "/b.svg"));
+  EXPECT_EQ(ReadBytes(out_ + "/a.svg"), ReadBytes(out_ + "/b.svg"));
+}
+
+TEST_F(ExportTest, CtrlSAsksForTheNameProposingTheSectionAndAddsTheChosenFiltersExtension) {
+  TForm1& form = OpenOnPlainAfterSets();
+  bool dialog_seen = false;
+  boxes_.OnFileDialog([&](QFileDialog* dialog) {
+    dialog_seen = true;
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->nameFilters(), QStringList({kPngFilter, kSvgFilter}));
+    EXPECT_EQ(dialog->selectedNameFilter(), kPngFilter);
+    EXPECT_EQ(QDir(dialog->directory()).absolutePath(), lib_);
+    EXPECT_EQ(QFileInfo(dialog->selectedFiles().value(0)).fileName(), "_PLAIN.pac_.png");
+    dialog->setDirectory(out_);
+    dialog->selectNameFilter(kSvgFilter);
+    dialog->selectFile("drawing");
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+  ASSERT_TRUE(dialog_seen);
+  EXPECT_TRUE(boxes_.Seen().empty());
+  EXPECT_EQ(FilesBelow(out_), QStringList({"drawing.svg"}));
+  EXPECT_EQ(ReadBytes(out_ + "/drawing.svg"), RendererSection("'PLAIN.pac'", ".svg"));
+  EXPECT_EQ(form.statusBar()->currentMessage(), "Preview saved as \"" + out_ + "/drawing.svg\"");
+
+  // The next proposal is in the folder written to.
+  boxes_.OnFileDialog([&](QFileDialog* dialog) {
+    EXPECT_EQ(QDir(dialog->directory()).absolutePath(), out_);
+    dialog->reject();
+  });
+  form.SavePreviewAct->trigger();
+  EXPECT_EQ(FilesBelow(out_), QStringList({"drawing.svg"})) << "a rejected dialog wrote a file";
+}
+
+TEST_F(ExportTest, SaveFailuresAreShownAndWriteNothing) {
+  TForm1& form = OpenOnPlainAfterSets();
+  EXPECT_FALSE(form.SavePreviewTo(out_ + "/plain.jpg"));
+  EXPECT_FALSE(form.SavePreviewTo(out_ + "/missing/plain.png"));
+  const QStringList errors = BoxTexts(QMessageBox::Critical);
+  ASSERT_EQ(errors.size(), 2);
+  EXPECT_TRUE(errors[0].contains("plain.jpg") && errors[0].contains(".png or .svg"))
+      << errors[0].toStdString();
+  EXPECT_TRUE(errors[1].contains(out_ + "/missing/plain.png")) << errors[1].toStdString();
+  for (const auto& box : boxes_.Seen()) EXPECT_FALSE(box.busy_cursor);
+  EXPECT_TRUE(FilesBelow(out_).isEmpty());
+}
+
+struct AllCase {
+  const char* name;
+  const char* format;
+  bool symbols;
+};
+
+void PrintTo(const AllCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ExportAllTest : public ExportTest, public ::testing::WithParamInterface<AllCase> {};
+
+TEST_P(ExportAllTest, WritesWhatTheRendererWritesForTheKindShown) {
+  TForm1& form = OpenOnPlainAfterSets();
+  if (GetParam().symbols) ClickRadio(form.TypeObjet_Symbols);
+  if (QString(GetParam().format) == "svg") ChooseSvg();
+  const auto carried = CarriedState();
+  const std::size_t records = form.State().PacRecords.size();
+
+  ASSERT_TRUE(form.ExportAllTo(out_ + "/pictures"));
+  EXPECT_TRUE(boxes_.Seen().empty());
+  ExpectSameFiles(RendererAll(GetParam().format, GetParam().symbols), out_ + "/pictures");
+  EXPECT_EQ(CarriedState(), carried);
+  EXPECT_EQ(form.State().PacRecords.size(), records) << "the window's records were added to";
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ExportAllTest,
+                         ::testing::Values(AllCase{"PackagesPng", "png", false},
+                                           AllCase{"PackagesSvg", "svg", false},
+                                           AllCase{"SymbolsPng", "png", true}),
+                         CaseName());
+
+TEST_F(ExportTest, ExportAllAsksForTheFolderThroughTheMenu) {
+  TForm1& form = OpenOnFile("carry.scr");
+  bool dialog_seen = false;
+  boxes_.OnFileDialog([&](QFileDialog* dialog) {
+    dialog_seen = true;
+    EXPECT_EQ(QDir(dialog->directory()).absolutePath(), lib_);
+    dialog->setDirectory(out_);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  form.ExportAllAct->trigger();
+  ASSERT_TRUE(dialog_seen);
+  EXPECT_TRUE(boxes_.Seen().empty());
+  ExpectSameFiles(RendererAll("png", false), out_);
+  EXPECT_EQ(form.statusBar()->currentMessage(), "4 pictures written to \"" + out_ + "\"");
+}
+
+TEST_F(ExportTest, CancelStopsBetweenSectionsAndSaysWhatWasWritten) {
+  QByteArray many = "Grid mm;\n";
+  for (int i = 0; i < 12; ++i) {
+    many += "Edit 'P" + QByteArray::number(i) + ".pac';\nWire 0.1 (0 0) (1 0);\n";
+  }
+  WriteBytes(lib_ + "/many.scr", many);
+  TForm1& form = OpenOnFile("many.scr");
+
+  // The user presses Cancel once three pictures are written.
+  int cancelled_at = -1;
+  QTimer clicker;
+  clicker.setInterval(0);
+  QObject::connect(&clicker, &QTimer::timeout, [&] {
+    auto* progress = form.findChild<QProgressDialog*>();
+    if (progress == nullptr || cancelled_at >= 0 || progress->value() < 3) return;
+    EXPECT_TRUE(progress->labelText().startsWith("Exporting sections..."));
+    cancelled_at = progress->value();
+    progress->findChild<QPushButton*>()->click();
+  });
+  clicker.start();
+  EXPECT_FALSE(form.ExportAllTo(out_));
+  clicker.stop();
+
+  ASSERT_GE(cancelled_at, 3);
+  ASSERT_LT(cancelled_at, 12);
+  EXPECT_EQ(FilesBelow(out_).size(), cancelled_at) << "pictures were written after Cancel";
+  const QStringList infos = BoxTexts(QMessageBox::Information);
+  ASSERT_EQ(infos.size(), 1);
+  EXPECT_TRUE(infos[0].contains(QString("%1 of 12").arg(cancelled_at))) << infos[0].toStdString();
+  EXPECT_EQ(form.findChild<QProgressDialog*>(), nullptr) << "the progress outlived the export";
+}
+
+struct BlockedCase {
+  const char* name;
+  QString target;    // the folder asked for, below the output folder
+  QString obstacle;  // a file or folder put there first, below the output folder
+  bool obstacleIsDir;
+  QString named;    // what the error names
+  QString written;  // what the error says was written before, if anything
+};
+
+void PrintTo(const BlockedCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ExportBlockedTest : public ExportTest, public ::testing::WithParamInterface<BlockedCase> {};
+
+TEST_P(ExportBlockedTest, IsShownNamingTheFile) {
+  const BlockedCase& c = GetParam();
+  if (c.obstacleIsDir) {
+    ASSERT_TRUE(QDir().mkpath(out_ + "/" + c.obstacle));
+  } else {
+    WriteBytes(out_ + "/" + c.obstacle, "in the way");
+  }
+  TForm1& form = OpenOnFile("carry.scr");
+  EXPECT_FALSE(form.ExportAllTo(out_ + "/" + c.target));
+  const QStringList errors = BoxTexts(QMessageBox::Critical);
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].contains(out_ + "/" + c.named)) << errors[0].toStdString();
+  if (c.written.isEmpty()) {
+    EXPECT_FALSE(errors[0].contains("written before")) << errors[0].toStdString();
+  } else {
+    EXPECT_TRUE(errors[0].contains(c.written)) << errors[0].toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, ExportBlockedTest,
+    ::testing::Values(BlockedCase{"FileWhereTheFolderGoes", "taken", "taken", false, "taken", ""},
+                      BlockedCase{"FolderWhereAPictureGoes", "pics", "pics/_PLAIN.pac_.png", true,
+                                  "pics/_PLAIN.pac_.png", "1 of 4 pictures"}),
+    CaseName());
+
+TEST_F(ExportTest, AFileWithoutSectionsOfTheKindShownHasNothingToExport) {
+  TForm1& form = OpenOnFile("gates.scr");
+  EXPECT_FALSE(form.ExportAllTo(out_));
+  const QStringList infos = BoxTexts(QMessageBox::Information);
+  ASSERT_EQ(infos.size(), 1);
+  EXPECT_EQ(infos[0], "\"gates.scr\" has no packages to export.");
+  EXPECT_TRUE(FilesBelow(out_).isEmpty());
+}
+
+}  // namespace
+}  // namespace tarvik

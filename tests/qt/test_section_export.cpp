@@ -1,0 +1,170 @@
+// Section pictures written to files: each run in a renderer state of its own, one section drawn
+// alone, every section drawn one after another, stopped when the progress says so.
+#include "qt/section_export.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/section_index.h"
+#include "raster_support.h"
+
+namespace tarvik {
+namespace {
+
+using raster_test::kBlackPixel;
+using raster_test::kGrayPixel;
+using raster_test::Rgb;
+
+// One millimetre of wire per section, the middle of which lies at (250, 203). The first section
+// sets layer 1, black; the others draw in whatever layer is in force.
+const LineList kScript{
+    "Grid mm;",      "Edit 'A.pac';",         "Layer 1;",      "Wire 0.1 (0 0) (1 0);",
+    "Edit 'B.pac';", "Wire 0.1 (0 0) (1 0);", "Edit 'C.pac';", "Wire 0.1 (0 0) (1 0);",
+};
+
+class SectionExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    BuildPacList(script_, names_, records_, kPackages);
+    ASSERT_EQ(names_.size(), 3u);
+  }
+
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+  std::filesystem::path LocalPath(const QString& name) const {
+    return std::filesystem::path(QFile::encodeName(Path(name)).toStdString());
+  }
+  QStringList Written(const QString& folder) const {
+    return QDir(Path(folder))
+        .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+  }
+
+  QTemporaryDir dir_;
+  LineList script_ = kScript;
+  PacRecordList records_;
+  PacNameList names_;
+};
+
+TEST_F(SectionExportTest, WritingLeavesTheCallersRendererStateAsItWas) {
+  Renderer().Reset();
+  Renderer().CurLayer = 7;
+  Renderer().TextSize = 33;
+  Renderer().View.OffsetX = 99;
+  Renderer().ViewDefaults.UnitFactor = 1000.0f;
+  ASSERT_TRUE(WriteSectionPicture(script_, kUnitMm, *names_[0].Record, ImageFormat::kPng,
+                                  LocalPath("a.png"))
+                  .empty());
+  ASSERT_TRUE(WriteAllSectionPictures(script_, kUnitMm, names_, ImageFormat::kSvg, LocalPath("all"),
+                                      nullptr)
+                  .ok());
+  EXPECT_EQ(Renderer().CurLayer, 7);
+  EXPECT_EQ(Renderer().TextSize, 33);
+  EXPECT_EQ(Renderer().View.OffsetX, 99);
+  EXPECT_FLOAT_EQ(Renderer().ViewDefaults.UnitFactor, 1000.0f);
+  Renderer().Reset();
+}
+
+TEST_F(SectionExportTest, OneSectionIsDrawnFromAFreshStateWhateverTheCallerCarries) {
+  Renderer().Reset();
+  Renderer().CurLayer = 1;
+  ASSERT_TRUE(WriteSectionPicture(script_, kUnitMm, *names_[1].Record, ImageFormat::kPng,
+                                  LocalPath("b.png"))
+                  .empty());
+  Renderer().Reset();
+  const QImage picture(Path("b.png"));
+  ASSERT_EQ(picture.size(), QSize(500, 500));
+  EXPECT_EQ(Rgb(picture, 250, 203), kGrayPixel) << "not drawn in the fresh layer 21";
+}
+
+TEST_F(SectionExportTest, AllSectionsAreDrawnInOneStateCarriedFromEachToTheNext) {
+  const ExportOutcome outcome =
+      WriteAllSectionPictures(script_, kUnitMm, names_, ImageFormat::kPng, LocalPath("all"), {});
+  ASSERT_TRUE(outcome.ok()) << outcome.error;
+  EXPECT_EQ(outcome.written, 3u);
+  EXPECT_EQ(Written("all"), QStringList({"_A.pac_.png", "_B.pac_.png", "_C.pac_.png"}));
+  EXPECT_EQ(Rgb(QImage(Path("all/_B.pac_.png")), 250, 203), kBlackPixel)
+      << "B did not draw in the layer A left behind";
+}
+
+// Names each instance of a table after its case.
+struct CaseName {
+  template <typename Case>
+  std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+    return info.param.name;
+  }
+};
+
+struct ProgressCase {
+  const char* name;
+  std::size_t stopAfter;  // the section after which the progress says stop; 0 for never
+  std::size_t written;
+  bool cancelled;
+};
+
+void PrintTo(const ProgressCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SectionExportProgressTest : public SectionExportTest,
+                                  public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(SectionExportProgressTest, IsToldAfterEachSectionAndStopsTheRunWhenItSaysSo) {
+  const ProgressCase& c = GetParam();
+  std::vector<std::pair<std::size_t, std::size_t>> calls;
+  const ExportOutcome outcome =
+      WriteAllSectionPictures(script_, kUnitMm, names_, ImageFormat::kSvg, LocalPath("all"),
+                              [&](std::size_t done, std::size_t total) {
+                                calls.emplace_back(done, total);
+                                return done != c.stopAfter;
+                              });
+  ASSERT_TRUE(outcome.ok()) << outcome.error;
+  EXPECT_EQ(outcome.written, c.written);
+  EXPECT_EQ(outcome.cancelled, c.cancelled);
+  std::vector<std::pair<std::size_t, std::size_t>> expected;
+  for (std::size_t done = 1; done <= c.written; ++done) expected.emplace_back(done, 3);
+  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(Written("all").size(), c.written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, SectionExportProgressTest,
+                         ::testing::Values(ProgressCase{"Never", 0, 3, false},
+                                           ProgressCase{"AfterTheFirst", 1, 1, true},
+                                           ProgressCase{"AfterTheLastIsNoCancel", 3, 3, false}),
+                         CaseName());
+
+TEST_F(SectionExportTest, AFileWhereTheFolderGoesIsAnErrorNamingIt) {
+  QFile blocker(Path("taken"));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  bool told = false;
+  const ExportOutcome outcome =
+      WriteAllSectionPictures(script_, kUnitMm, names_, ImageFormat::kPng, LocalPath("taken"),
+                              [&](std::size_t, std::size_t) { return told = true; });
+  EXPECT_FALSE(outcome.ok());
+  EXPECT_EQ(outcome.error.rfind("cannot create folder '" + LocalPath("taken").string() + "': ", 0),
+            0u)
+      << outcome.error;
+  EXPECT_EQ(outcome.written, 0u);
+  EXPECT_FALSE(told);
+}
+
+TEST_F(SectionExportTest, AFailedPictureStopsTheRunAndKeepsThoseBeforeIt) {
+  ASSERT_TRUE(QDir().mkpath(Path("all/_B.pac_.png")));
+  const ExportOutcome outcome =
+      WriteAllSectionPictures(script_, kUnitMm, names_, ImageFormat::kPng, LocalPath("all"), {});
+  EXPECT_FALSE(outcome.ok());
+  EXPECT_NE(outcome.error.find(LocalPath("all/_B.pac_.png").string()), std::string::npos)
+      << outcome.error;
+  EXPECT_EQ(outcome.written, 1u);
+  EXPECT_EQ(Written("all"), QStringList({"_A.pac_.png", "_B.pac_.png"}));
+}
+
+}  // namespace
+}  // namespace tarvik
