@@ -82,9 +82,22 @@ PainterSurface::PainterSurface(QPainter& painter, QColor textColour)
   bool invertible = false;
   const QTransform toPainter = painter_.combinedTransform().inverted(&invertible);
   if (invertible) device_area_ = toPainter.mapRect(device_area_);
+  // An image made for a high-density screen has the painter scale by its density; pixels still
+  // line up with whole coordinates then, as long as nothing else is transformed.
+  const qreal density = device ? device->devicePixelRatio() : 1;
+  const QTransform beyondDensity =
+      painter_.combinedTransform() * QTransform::fromScale(1 / density, 1 / density);
   fills_thin_lines_ = device && device->devType() == QInternal::Image &&
-                      painter_.combinedTransform().isIdentity() &&
+                      beyondDensity.isIdentity() &&
                       !painter_.testRenderHint(QPainter::Antialiasing);
+  shifts_odd_strokes_ = fills_thin_lines_ && density != 1;
+}
+
+QPointF PainterSurface::StrokeShift(int width) const {
+  // Unscaled, a stroke of odd width covers the pixels right of and below its centre line, one
+  // of even width lies evenly about it. Scaled up, both lie evenly about it: odd ones are moved
+  // by half a pixel to keep the places they have on a plain image.
+  return shifts_odd_strokes_ && width % 2 != 0 ? QPointF(0.5, 0.5) : QPointF();
 }
 
 QRectF PainterSurface::WindowFor(double strokeWidth) const {
@@ -177,7 +190,7 @@ void PainterSurface::LineTo(int x, int y) {
     return;
   }
   painter_.setPen(Pen(pen_width_));
-  painter_.drawLine(QLineF(from, to));
+  painter_.drawLine(QLineF(from, to).translated(StrokeShift(pen_width_)));
 }
 
 void PainterSurface::Rectangle(int x1, int y1, int x2, int y2) {
@@ -191,7 +204,7 @@ void PainterSurface::Rectangle(int x1, int y1, int x2, int y2) {
   if (!box) return;
   painter_.setPen(Pen(pen_width_));
   painter_.setBrush(Fill());
-  painter_.drawRect(*box);
+  painter_.drawRect(box->translated(StrokeShift(pen_width_)));
 }
 
 void PainterSurface::Ellipse(int x1, int y1, int x2, int y2) {
@@ -217,17 +230,18 @@ void PainterSurface::DrawEllipseShape(int x1, int y1, int x2, int y2, bool fille
                            : CounterclockwiseSweep(start, ellipse.RayParameter(QPointF(ex, ey)));
 
   if (ellipse.rx <= kMaxPainterRadius && ellipse.ry <= kMaxPainterRadius) {
+    const QRectF stroked = box.translated(StrokeShift(pen_width_));
     painter_.setPen(Pen(pen_width_));
     if (filled || sweep == kTwoPi) {
       painter_.setBrush(filled ? Fill() : QBrush(Qt::NoBrush));
-      painter_.drawEllipse(box);
+      painter_.drawEllipse(stroked);
       return;
     }
     // A path rather than drawArc: its angles are reals, not sixteenths of a degree.
     constexpr double kDegrees = 360 / kTwoPi;
     QPainterPath path;
-    path.arcMoveTo(box, start * kDegrees);
-    path.arcTo(box, start * kDegrees, sweep * kDegrees);
+    path.arcMoveTo(stroked, start * kDegrees);
+    path.arcTo(stroked, start * kDegrees, sweep * kDegrees);
     painter_.setBrush(Qt::NoBrush);
     painter_.drawPath(path);
     return;
@@ -242,8 +256,9 @@ void PainterSurface::DrawEllipseShape(int x1, int y1, int x2, int y2, bool fille
   }
   painter_.setPen(Pen(stroke));
   painter_.setBrush(Qt::NoBrush);
+  const QPointF shift = StrokeShift(stroke);
   for (const QPolygonF& line : FlattenVisibleArc(ellipse, start, sweep, window)) {
-    painter_.drawPolyline(line);
+    painter_.drawPolyline(line.translated(shift));
   }
 }
 

@@ -8,6 +8,10 @@
 // Coordinates may lie anywhere in the int range: shapes are cut to a window slightly larger than
 // the device before they reach the painter, so what can be seen is drawn as it would be without
 // the cut, and nothing far away costs time.
+//
+// On an image made for a high-density screen (a device pixel ratio above 1) coordinates are its
+// logical pixels: what is drawn covers the same logical pixels as on a plain image of that size,
+// at the finer density.
 #pragma once
 
 #include <QColor>
@@ -15,6 +19,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPoint>
+#include <QPointF>
 #include <QRectF>
 #include <map>
 #include <string>
@@ -52,6 +57,8 @@ class PainterSurface : public Surface {
   // along the border of the result cannot reach into the device.
   QRectF WindowFor(double strokeWidth) const;
   QPen Pen(double width) const;
+  // Where a stroke of the given width is moved to cover the pixels it covers unscaled.
+  QPointF StrokeShift(int width) const;
   QBrush Fill() const;
   void DrawEllipseShape(int x1, int y1, int x2, int y2, bool filled, int sx, int sy, int ex,
                         int ey);
@@ -74,8 +81,10 @@ class PainterSurface : public Surface {
   QPainter& painter_;
   QColor text_colour_;
   QRectF device_area_;
-  // On an image without any transform, a one-pixel line along an axis is a filled rectangle.
+  // On an image without any transform but its density, a one-pixel line along an axis is a
+  // filled rectangle.
   bool fills_thin_lines_ = false;
+  bool shifts_odd_strokes_ = false;
   QPoint position_;
   // Persisting settings, applied to the painter before each drawing call.
   QColor pen_colour_{Qt::black};

@@ -12,6 +12,7 @@
 #include <memory>
 #include <system_error>
 
+#include "core/numeric.h"
 #include "core/recording_surface.h"
 #include "core/section_renderer.h"
 #include "qt/painter_surface.h"
@@ -67,8 +68,11 @@ std::string WriteWhole(const std::filesystem::path& path, const QByteArray& byte
 
 }  // namespace
 
-QImage NewPreviewImage() {
-  QImage image(kPictureSize, kPictureSize, QImage::Format_RGB32);
+QImage NewPreviewImage(double devicePixelRatio) {
+  const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
+  const int side = RoundToInt(kPictureSize * ratio);
+  QImage image(side, side, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
   return image;
 }

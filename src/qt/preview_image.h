@@ -11,8 +11,9 @@
 
 namespace tarvik {
 
-// A blank picture of the preview's size, 500 by 500, white.
-QImage NewPreviewImage();
+// A blank picture of the preview's size, 500 by 500 logical pixels, white. On a high-density
+// screen it holds devicePixelRatio device pixels for each logical one.
+QImage NewPreviewImage(double devicePixelRatio = 1);
 
 // Repaints image with the section's lines, in the renderer's state as it stands.
 void RenderSection(const LineList& lines, QImage& image);

@@ -19,6 +19,7 @@
 #include "app/dir_edit.h"
 #include "app/mainform.h"
 #include "app/preview_picture.h"
+#include "app/section_filter.h"
 #include "app/section_gallery.h"
 #include "app/thumbnail_source.h"
 #include "app_test_support.h"
@@ -250,6 +251,24 @@ TEST_F(GalleryTest, TenThousandSectionsDrawOnlyWhatIsInView) {
   ClickThumbnail(form, 9999);
   EXPECT_EQ(form.LST->currentRow(), 9999);
   EXPECT_EQ(form.State().CurItemName, form.LST->item(9999)->text());
+}
+
+// Run in a process of its own with the screen scaled twice over.
+class HighDensityGalleryTest : public GalleryTest {};
+
+TEST_F(HighDensityGalleryTest, ThumbnailsHaveTheScreensDensity) {
+  TForm1& form = OpenOn("parts.scr");
+  if (form.Gallery->viewport()->devicePixelRatioF() != 2) {
+    GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+  }
+  form.GalleryBesideAct->trigger();
+  ASSERT_TRUE(Settled(form));
+  const auto record = form.LST->item(0)->data(kSectionRecordRole).toULongLong();
+  const QImage* thumbnail = form.Gallery->Thumbnails().Find(record, 2);
+  ASSERT_NE(thumbnail, nullptr);
+  EXPECT_EQ(thumbnail->size(), QSize(256, 256));
+  EXPECT_EQ(thumbnail->devicePixelRatio(), 2);
+  EXPECT_EQ(form.Gallery->Thumbnails().Find(record, 1), nullptr) << "drawn at the wrong density";
 }
 
 // A picture of the window with the gallery shown, kept beside the build for a look.
