@@ -13,9 +13,9 @@
 
 #include "../tests/support/generated_library.h"
 #include "cli/cli_options.h"
-#include "core/output_names.h"
 #include "cli/render_run.h"
 #include "core/line_list.h"
+#include "core/output_names.h"
 #include "core/pac_info.h"
 #include "core/render_state.h"
 #include "core/section_index.h"
