@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QString>
 #include <QTest>
@@ -57,6 +58,20 @@ inline void ClickItem(QListWidget* list, int row) {
   list->scrollToItem(list->item(row));
   const QRect rect = list->visualItemRect(list->item(row));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// The pointer's moves over a widget and out of it, handed to the widget as the window system
+// hands them on. Moving the real cursor instead depends on where the window manager put the
+// window and on how soon the display reports back, which a busy machine makes unreliable.
+inline void HoverAt(QWidget* widget, QPointF position) {
+  QMouseEvent move(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+}
+
+inline void LeaveWidget(QWidget* widget) {
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(widget, &leave);
 }
 
 inline void ClickRadio(QRadioButton* button) {

@@ -147,26 +147,26 @@ class CursorReadoutWindowTest : public ::testing::Test {
 TEST_F(CursorReadoutWindowTest, HoveringTheWireShowsItsScriptCoordinates) {
   SelectFile("wire_mm.scr");
   ASSERT_EQ(form_->I->Shown().pixel(125, 203), 0xFF808080) << "the wire is not where expected";
-  QTest::mouseMove(form_->I, QPoint(125, 203));
+  testing::HoverAt(form_->I, QPoint(125, 203));
   EXPECT_EQ(StatusText(), "X 0.000  Y 0.000 mm   (X 0.0  Y 0.0 mil)");
   // The wire's end: pixel 377 holds x = 1 mm, drawn at 377.37.
-  QTest::mouseMove(form_->I, QPoint(377, 203));
+  testing::HoverAt(form_->I, QPoint(377, 203));
   EXPECT_EQ(StatusText(), "X 0.999  Y 0.000 mm   (X 39.3  Y 0.0 mil)");
   // Ten pixels up is y = 10 / 6.41 mils.
-  QTest::mouseMove(form_->I, QPoint(377, 193));
+  testing::HoverAt(form_->I, QPoint(377, 193));
   EXPECT_EQ(StatusText(), "X 0.999  Y 0.040 mm   (X 39.3  Y 1.6 mil)");
 }
 
 TEST_F(CursorReadoutWindowTest, FollowsTheDrawingShown) {
   SelectFile("point_mil.scr");
-  QTest::mouseMove(form_->I, QPoint(150, 300));
+  testing::HoverAt(form_->I, QPoint(150, 300));
   EXPECT_EQ(StatusText(), "X 0.0  Y 0.0 mil");
-  QTest::mouseMove(form_->I, QPoint(170, 280));
+  testing::HoverAt(form_->I, QPoint(170, 280));
   EXPECT_EQ(StatusText(), "X 0.1  Y 0.1 mil");
 
   // Another file drawn while the pointer rests on the picture is read in its own view.
   SelectFile("wire_mm.scr");
-  QTest::mouseMove(form_->I, QPoint(125, 203));
+  testing::HoverAt(form_->I, QPoint(125, 203));
   EXPECT_EQ(StatusText(), "X 0.000  Y 0.000 mm   (X 0.0  Y 0.0 mil)");
   form_->LST->setFocus();
   QTest::keyClick(form_->LST, Qt::Key_Down);
@@ -176,20 +176,20 @@ TEST_F(CursorReadoutWindowTest, FollowsTheDrawingShown) {
 }
 
 TEST_F(CursorReadoutWindowTest, IsEmptyOffThePictureAndBeforeAnyDrawing) {
-  QTest::mouseMove(form_->I, QPoint(150, 300));
+  testing::HoverAt(form_->I, QPoint(150, 300));
   EXPECT_TRUE(StatusText().isEmpty()) << "nothing is drawn yet";
 
   SelectFile("point_mil.scr");
-  QTest::mouseMove(form_->I, QPoint(150, 300));
+  testing::HoverAt(form_->I, QPoint(150, 300));
   EXPECT_EQ(StatusText(), "X 0.0  Y 0.0 mil");
-  QTest::mouseMove(form_->PacMemo->viewport(), QPoint(10, 10));
+  testing::LeaveWidget(form_->I);
   EXPECT_TRUE(StatusText().isEmpty()) << StatusText().toStdString();
 
   const QPoint belowRight(310, 340);
   ASSERT_TRUE(form_->I->visibleRegion().contains(belowRight)) << "the pane hides the point";
-  QTest::mouseMove(form_->I, belowRight);
+  testing::HoverAt(form_->I, belowRight);
   EXPECT_EQ(StatusText(), "X 0.8  Y -0.2 mil");
-  QTest::mouseMove(form_->FileLst->viewport(), QPoint(5, 5));
+  testing::LeaveWidget(form_->I);
   EXPECT_TRUE(StatusText().isEmpty()) << StatusText().toStdString();
 }
 

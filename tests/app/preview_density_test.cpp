@@ -1,14 +1,13 @@
 // The preview on a high-density screen: drawn at the screen's density, in the same logical
 // geometry as on a plain screen. The HighDensity tests need the screen scaled from the start of
 // the process; CTest runs them on their own with QT_SCALE_FACTOR=2.
-// The pointer is moved through the window system's own path, which scales its position the way
-// the platform does; moving the cursor itself lands a pixel off on a scaled screen.
-#define QTEST_QPA_MOUSE_HANDLING
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -235,9 +234,12 @@ TEST_F(HighDensityScreenTest, TextKeepsItsPlaceAndSize) {
 
 TEST_F(HighDensityScreenTest, TheCursorReadsLogicalPixels) {
   ShowSection(1);
-  QTest::mouseMove(form_->I, QPoint(125, 100));
+  testing::HoverAt(form_->I, QPointF(125, 100));
   EXPECT_EQ(form_->CursorLbl->text(), "X 0.0  Y 0.0 mil");
-  QTest::mouseMove(form_->I, QPoint(375, 150));
+  // Half a logical pixel on is one device pixel on, still the same logical pixel.
+  testing::HoverAt(form_->I, QPointF(125.5, 100.5));
+  EXPECT_EQ(form_->CursorLbl->text(), "X 0.0  Y 0.0 mil");
+  testing::HoverAt(form_->I, QPointF(375, 150));
   EXPECT_EQ(form_->CursorLbl->text(), "X 100.0  Y -20.0 mil");
 }
 
