@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "app/busy_cursor.h"
@@ -397,9 +398,32 @@ void TForm1::LSTClick() {
 }
 
 void TForm1::DrawPreview(const LineList& lines) {
+  state_before_preview_ = Renderer();
+  shown_section_ = lines;
   RenderSection(lines, I->Canvas());
   I->Drawn(Renderer().View, state_.GridUnit);
   I->update();
+}
+
+void TForm1::RedrawPreview() {
+  if (shown_section_.empty()) return;
+  RendererState again = state_before_preview_;
+  {
+    const ScopedRendererState scoped(again);
+    RenderSection(shown_section_, I->Canvas());
+  }
+  I->update();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (screen_followed_ || windowHandle() == nullptr) return;
+  screen_followed_ = true;
+  connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+    if (!I->Shown().isNull() && I->Shown().devicePixelRatio() != I->devicePixelRatioF()) {
+      RedrawPreview();
+    }
+  });
 }
 
 void TForm1::PacMemoDblClick() {

@@ -11,6 +11,7 @@
 #include "app/section_place.h"
 #include "core/line_list.h"
 #include "core/pac_info.h"
+#include "core/render_state.h"
 
 class QAction;
 class QButtonGroup;
@@ -75,6 +76,10 @@ class TForm1 : public QMainWindow {
 
   void UpdateCaption();
   void RefreshPacList(int kind);
+  // Draws the section shown once more exactly as it was drawn, at the picture's density of now:
+  // for a window moved to a screen of another density. The state carried from one section to
+  // the next stays as it is.
+  void RedrawPreview();
 
   // Shows a section of a listed file: enters its folder and selects the file (loading it unless
   // it is the one loaded), its kind and the section, found by name at its row or else anywhere in
@@ -131,6 +136,7 @@ class TForm1 : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -184,6 +190,10 @@ class TForm1 : public QMainWindow {
   QString followed_section_;
   bool reloading_ = false;
   std::unique_ptr<ThumbnailSource> thumbnails_;
+  // The section the picture shows, and the renderer's state before it was drawn.
+  LineList shown_section_;
+  RendererState state_before_preview_;
+  bool screen_followed_ = false;
   GalleryMode gallery_mode_ = GalleryMode::kOff;
 };
 

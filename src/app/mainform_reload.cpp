@@ -103,6 +103,7 @@ void TForm1::ShowNoSection() {
   DescrTxt->clear();
   LTxt->clear();
   PacMemo->clear();
+  shown_section_.clear();
   I->Canvas().fill(Qt::white);
   I->update();
   UpdateCaption();

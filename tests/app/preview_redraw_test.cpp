@@ -1,0 +1,66 @@
+// Drawing the section shown once more, as a move to a screen of another density needs.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/dir_edit.h"
+#include "app/mainform.h"
+#include "app/preview_picture.h"
+#include "app_test_support.h"
+#include "core/render_state.h"
+
+namespace tarvik {
+namespace {
+
+using testing::ClickItem;
+using testing::Row;
+using testing::ScopedEnv;
+using testing::WriteBytes;
+
+// The second package draws its wire in the layer the first one left, then changes the layer and
+// the text size for what follows: drawn twice in a row, it looks different the second time.
+const QByteArray kCarried =
+    "Grid mil;\n"
+    "Edit 'SETS.pac';\n"
+    "Layer 94;\n"
+    "Wire 5 (0 0) (100 0);\n"
+    "Edit 'USES.pac';\n"
+    "Wire 5 (0 0) (0 100);\n"
+    "Layer 1;\n"
+    "Change Size 40;\n"
+    "Text 'T' (20 20);\n";
+
+TEST(PreviewRedrawTest, DrawsTheSameAgainAndLeavesTheCarriedState) {
+  QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  const ScopedEnv home("HOME", scratch.path().toUtf8());
+  WriteBytes(scratch.filePath("carried.scr"), kCarried);
+  TForm1 form(scratch.filePath("config.ini"));
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.DirEdt->Choose(scratch.path());
+  ClickItem(form.FileLst, Row(form.FileLst, "carried.scr"));
+  ClickItem(form.LST, 1);
+  ASSERT_EQ(form.State().CurItemName, "'USES.pac'");
+  const QImage shown = form.I->Shown().copy();
+  const RendererState carried = Renderer();
+
+  form.I->Canvas().fill(Qt::black);
+  form.RedrawPreview();
+  EXPECT_EQ(form.I->Shown(), shown) << "drawn otherwise than the first time";
+  EXPECT_EQ(Renderer().CurLayer, carried.CurLayer);
+  EXPECT_EQ(Renderer().TextSize, carried.TextSize);
+  EXPECT_EQ(Renderer().View.OffsetX, carried.View.OffsetX);
+
+  // Drawn again as a click draws it, from the state the first drawing left, it differs.
+  form.LSTClick();
+  EXPECT_NE(form.I->Shown(), shown);
+}
+
+}  // namespace
+}  // namespace tarvik
