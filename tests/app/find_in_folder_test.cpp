@@ -8,9 +8,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTimer>
-#include <filesystem>
 #include <fstream>
 
 #include "find_test_support.h"
@@ -76,10 +74,10 @@ TEST_F(FindInFolderTest, ListsEveryMatchingPackageAndSymbolOfTheFolderAsFileAndN
 
 TEST_F(FindInFolderTest, FileWhoseNameIsNotUtf8IsSearchedAndOpened) {
   const QString shown = QString::fromLatin1("caf\xe9.scr");
-  const std::filesystem::path file = QFile::encodeName(lib_).toStdString() + "/caf\xe9.scr";
-  std::ofstream(file, std::ios::binary) << "Edit 'LATIN.pac';\nWire 1 (0 0) (1 0);\n";
-  // Removed by its own bytes: the scratch folder's clean-up goes by decoded names and misses it.
-  const auto remove_file = qScopeGuard([&file] { std::filesystem::remove(file); });
+  {
+    std::ofstream(QFile::encodeName(lib_).toStdString() + "/caf\xe9.scr", std::ios::binary)
+        << "Edit 'LATIN.pac';\nWire 1 (0 0) (1 0);\n";
+  }
   TForm1& form = Open();
   form.DirEdt->Choose(lib_);
   FindInFolderDialog& dialog = OpenFind();
