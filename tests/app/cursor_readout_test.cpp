@@ -17,6 +17,7 @@
 #include "app/preview_picture.h"
 #include "app_test_support.h"
 #include "core/section_index.h"
+#include "window_test.h"
 
 namespace tarvik {
 namespace {
@@ -108,40 +109,16 @@ const QByteArray kPointMil =
     "Edit 'P.pac';\n"
     "Smd 50 60 0 '1' (0 0);\n";
 
-class CursorReadoutWindowTest : public ::testing::Test {
+class CursorReadoutWindowTest : public testing::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(scratch_.isValid());
-    lib_ = scratch_.filePath("lib");
-    ASSERT_TRUE(QDir().mkpath(lib_));
-    ASSERT_TRUE(QDir().mkpath(scratch_.filePath("home")));
-    WriteBytes(lib_ + "/wire_mm.scr", kWireMm);
-    WriteBytes(lib_ + "/point_mil.scr", kPointMil);
-    home_ = std::make_unique<ScopedEnv>("HOME", scratch_.filePath("home").toUtf8());
-    form_ = std::make_unique<TForm1>(scratch_.filePath("config.ini"));
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-    form_->DirEdt->Choose(lib_);
-  }
-
-  void TearDown() override {
-    form_->hide();
-    form_.reset();
-  }
-
-  void SelectFile(const QString& name) {
-    const int row = Row(form_->FileLst, name);
-    ASSERT_GE(row, 0) << name.toStdString();
-    ClickItem(form_->FileLst, row);
+    WindowTest::SetUp();
+    AddScript("wire_mm.scr", kWireMm);
+    AddScript("point_mil.scr", kPointMil);
+    Open().DirEdt->Choose(lib_);
   }
 
   QString StatusText() const { return form_->CursorLbl->text(); }
-
-  QTemporaryDir scratch_;
-  QString lib_;
-  std::unique_ptr<ScopedEnv> home_;
-  ModalWatcher boxes_;
-  std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(CursorReadoutWindowTest, HoveringTheWireShowsItsScriptCoordinates) {

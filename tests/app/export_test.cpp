@@ -27,6 +27,7 @@
 #include "app/preview_picture.h"
 #include "app_test_support.h"
 #include "core/render_state.h"
+#include "window_test.h"
 
 namespace tarvik {
 namespace {
@@ -80,43 +81,17 @@ auto CarriedState() {
                          state.ViewDefaults.UnitFactor, state.ViewDefaults.ViewHeight);
 }
 
-class ExportTest : public ::testing::Test {
+class ExportTest : public testing::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(scratch_.isValid());
-    home_ = scratch_.filePath("home");
-    lib_ = scratch_.filePath("lib");
+    WindowTest::SetUp();
     out_ = scratch_.filePath("out");
-    ASSERT_TRUE(QDir().mkpath(home_));
-    ASSERT_TRUE(QDir().mkpath(lib_));
     ASSERT_TRUE(QDir().mkpath(out_));
-    WriteBytes(lib_ + "/carry.scr", kCarry);
-    WriteBytes(lib_ + "/gates.scr", kSymbolsOnly);
-    home_env_ = std::make_unique<ScopedEnv>("HOME", home_.toUtf8());
+    AddScript("carry.scr", kCarry);
+    AddScript("gates.scr", kSymbolsOnly);
   }
 
-  void TearDown() override {
-    if (form_) form_->hide();
-    form_.reset();
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor was left up";
-  }
-
-  TForm1& Open() {
-    form_ = std::make_unique<TForm1>(scratch_.filePath("config.ini"));
-    form_->show();
-    form_->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    return *form_;
-  }
-
-  TForm1& OpenOnFile(const QString& name) {
-    TForm1& form = Open();
-    form.DirEdt->Choose(lib_);
-    const int row = Row(form.FileLst, name);
-    EXPECT_GE(row, 0) << name.toStdString();
-    if (row >= 0) ClickItem(form.FileLst, row);
-    return form;
-  }
+  TForm1& OpenOnFile(const QString& name) { return OpenOn(name); }
 
   // Shows SETS.pac and then PLAIN.pac, as the user clicks them.
   TForm1& OpenOnPlainAfterSets() {
@@ -172,13 +147,7 @@ class ExportTest : public ::testing::Test {
     ASSERT_TRUE(svg->isChecked());
   }
 
-  QTemporaryDir scratch_;
-  QString home_;
-  QString lib_;
   QString out_;
-  std::unique_ptr<ScopedEnv> home_env_;
-  ModalWatcher boxes_;
-  std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(ExportTest, FileMenuHoldsTheActionsEnabledOnlyWhenThereIsSomethingToWrite) {

@@ -24,6 +24,7 @@
 #include "app/thumbnail_source.h"
 #include "app_test_support.h"
 #include "core/render_state.h"
+#include "window_test.h"
 
 namespace tarvik {
 namespace {
@@ -54,38 +55,16 @@ const QByteArray kParts =
 
 constexpr int kDrawWaitMs = 10000;
 
-class GalleryTest : public ::testing::Test {
+class GalleryTest : public testing::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(scratch_.isValid());
-    lib_ = scratch_.filePath("lib");
-    ASSERT_TRUE(QDir().mkpath(lib_));
-    home_env_ = std::make_unique<ScopedEnv>("HOME", scratch_.path().toUtf8());
-    WriteBytes(lib_ + "/parts.scr", kParts);
+    WindowTest::SetUp();
+    AddScript("parts.scr", kParts);
   }
 
   void TearDown() override {
-    form_.reset();
+    WindowTest::TearDown();
     EXPECT_TRUE(boxes_.Seen().empty());
-  }
-
-  QString SettingsPath() const { return scratch_.filePath("config.ini"); }
-
-  TForm1& Open() {
-    form_ = std::make_unique<TForm1>(SettingsPath());
-    form_->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-    // Keyboard focus goes only to the active window on a real display.
-    form_->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    return *form_;
-  }
-
-  TForm1& OpenOn(const QString& file) {
-    TForm1& form = Open();
-    form.DirEdt->Choose(lib_);
-    ClickItem(form.FileLst, Row(form.FileLst, file));
-    return form;
   }
 
   // Waits until every thumbnail in view is drawn.
@@ -104,12 +83,6 @@ class GalleryTest : public ::testing::Test {
     QTest::mouseClick(form.Gallery->viewport(), Qt::LeftButton, {},
                       form.Gallery->visualRect(index).center());
   }
-
-  QTemporaryDir scratch_;
-  QString lib_;
-  std::unique_ptr<ScopedEnv> home_env_;
-  ModalWatcher boxes_;
-  std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(GalleryTest, HiddenUntilChosenAndTheWindowGrowsToHoldIt) {

@@ -16,6 +16,7 @@
 #include "app/preview_picture.h"
 #include "app/script_watcher.h"
 #include "app_test_support.h"
+#include "window_test.h"
 
 namespace tarvik {
 namespace {
@@ -57,33 +58,26 @@ const QByteArray kPartsEdited =
 // Long enough for a change to settle and be acted on, with room for a busy machine.
 constexpr int kReloadWaitMs = 5000;
 
-class LiveReloadTest : public ::testing::Test {
+class LiveReloadTest : public testing::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(scratch_.isValid());
-    lib_ = scratch_.filePath("lib");
-    ASSERT_TRUE(QDir().mkpath(lib_));
-    home_env_ = std::make_unique<ScopedEnv>("HOME", scratch_.path().toUtf8());
-    WriteBytes(lib_ + "/parts.scr", kParts);
-    WriteBytes(lib_ + "/other.scr", "Edit 'X.pac';\n");
+    WindowTest::SetUp();
+    AddScript("parts.scr", kParts);
+    AddScript("other.scr", "Edit 'X.pac';\n");
   }
 
   void TearDown() override {
-    form_.reset();
+    WindowTest::TearDown();
     EXPECT_TRUE(boxes_.Seen().empty())
         << "a message box came up: " << boxes_.Seen().front().text.toStdString();
   }
 
   // The window on the library with parts.scr loaded and C1 chosen by the user.
   TForm1& OpenOnC1() {
-    form_ = std::make_unique<TForm1>(scratch_.filePath("config.ini"));
-    form_->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-    form_->DirEdt->Choose(lib_);
-    ClickItem(form_->FileLst, Row(form_->FileLst, "parts.scr"));
-    ClickItem(form_->LST, Row(form_->LST, "'C1.pac'"));
-    EXPECT_EQ(form_->State().CurItemName, "'C1.pac'");
-    return *form_;
+    TForm1& form = OpenOn("parts.scr");
+    ClickItem(form.LST, Row(form.LST, "'C1.pac'"));
+    EXPECT_EQ(form.State().CurItemName, "'C1.pac'");
+    return form;
   }
 
   // Replaces the file as editors that save safely do: a new file renamed over the old one.
@@ -93,12 +87,6 @@ class LiveReloadTest : public ::testing::Test {
     QFile::remove(lib_ + "/" + name);
     ASSERT_TRUE(QFile::rename(temporary, lib_ + "/" + name));
   }
-
-  QTemporaryDir scratch_;
-  QString lib_;
-  std::unique_ptr<ScopedEnv> home_env_;
-  ModalWatcher boxes_;
-  std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(LiveReloadTest, FileListFollowsScriptsComingAndGoing) {

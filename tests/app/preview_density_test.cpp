@@ -26,6 +26,7 @@
 #include "core/render_state.h"
 #include "core/section_index.h"
 #include "qt/preview_image.h"
+#include "window_test.h"
 
 namespace tarvik {
 namespace {
@@ -108,26 +109,13 @@ QRect InkBounds(const QImage& image) {
   return bounds;
 }
 
-class PictureWindowTest : public ::testing::Test {
+class PictureWindowTest : public testing::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(scratch_.isValid());
-    lib_ = scratch_.filePath("lib");
-    ASSERT_TRUE(QDir().mkpath(lib_));
-    ASSERT_TRUE(QDir().mkpath(scratch_.filePath("home")));
-    WriteBytes(lib_ + "/shapes_mil.scr", kShapesMil);
-    home_ = std::make_unique<ScopedEnv>("HOME", scratch_.filePath("home").toUtf8());
-    form_ = std::make_unique<TForm1>(scratch_.filePath("config.ini"));
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-    form_->DirEdt->Choose(lib_);
-    ClickItem(form_->FileLst, Row(form_->FileLst, "shapes_mil.scr"));
+    WindowTest::SetUp();
+    AddScript("shapes_mil.scr", kShapesMil);
+    OpenOn("shapes_mil.scr");
     ASSERT_EQ(form_->LST->count(), 3);
-  }
-
-  void TearDown() override {
-    if (form_) form_->hide();
-    form_.reset();
   }
 
   // Shows a section, and draws it the same way into a plain picture: from the renderer state
@@ -140,12 +128,6 @@ class PictureWindowTest : public ::testing::Test {
     RenderSection(LinesOf(form_->PacMemo->toPlainText()), plain);
     return plain;
   }
-
-  QTemporaryDir scratch_;
-  QString lib_;
-  std::unique_ptr<ScopedEnv> home_;
-  ModalWatcher boxes_;
-  std::unique_ptr<TForm1> form_;
 };
 
 class HighDensityScreenTest : public PictureWindowTest {

@@ -13,6 +13,7 @@
 #include "app/preview_picture.h"
 #include "app_test_support.h"
 #include "core/render_state.h"
+#include "window_test.h"
 
 namespace tarvik {
 namespace {
@@ -35,16 +36,11 @@ const QByteArray kCarried =
     "Change Size 40;\n"
     "Text 'T' (20 20);\n";
 
-TEST(PreviewRedrawTest, DrawsTheSameAgainAndLeavesTheCarriedState) {
-  QTemporaryDir scratch;
-  ASSERT_TRUE(scratch.isValid());
-  const ScopedEnv home("HOME", scratch.path().toUtf8());
-  WriteBytes(scratch.filePath("carried.scr"), kCarried);
-  TForm1 form(scratch.filePath("config.ini"));
-  form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  form.DirEdt->Choose(scratch.path());
-  ClickItem(form.FileLst, Row(form.FileLst, "carried.scr"));
+using PreviewRedrawTest = testing::WindowTest;
+
+TEST_F(PreviewRedrawTest, DrawsTheSameAgainAndLeavesTheCarriedState) {
+  AddScript("carried.scr", kCarried);
+  TForm1& form = OpenOn("carried.scr");
   ClickItem(form.LST, 1);
   ASSERT_EQ(form.State().CurItemName, "'USES.pac'");
   const QImage shown = form.I->Shown().copy();
