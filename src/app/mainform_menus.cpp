@@ -23,7 +23,8 @@ void TForm1::BuildMenus() {
 
   CursorLbl = new QLabel(statusBar());
   CursorLbl->setObjectName(QStringLiteral("CursorLbl"));
-  statusBar()->addWidget(CursorLbl, 1);
+  // On the right, where messages about exports and reloads, shown on the left, leave it be.
+  statusBar()->addPermanentWidget(CursorLbl);
   statusBar()->setSizeGripEnabled(true);
 }
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <limits>
@@ -168,6 +169,14 @@ TEST_F(CursorReadoutWindowTest, IsEmptyOffThePictureAndBeforeAnyDrawing) {
   EXPECT_EQ(StatusText(), "X 0.8  Y -0.2 mil");
   testing::LeaveWidget(form_->I);
   EXPECT_TRUE(StatusText().isEmpty()) << StatusText().toStdString();
+}
+
+TEST_F(CursorReadoutWindowTest, StaysInSightWhileTheStatusLineShowsAMessage) {
+  SelectFile("point_mil.scr");
+  testing::HoverAt(form_->I, QPoint(150, 300));
+  form_->statusBar()->showMessage(QStringLiteral("Preview saved"));
+  EXPECT_TRUE(form_->CursorLbl->isVisible());
+  EXPECT_EQ(StatusText(), "X 0.0  Y 0.0 mil");
 }
 
 }  // namespace
