@@ -391,8 +391,7 @@ void TForm1::LSTClick() {
   if (!reloading_) followed_section_ = state_.CurItemName;
   UpdateCaption();
 
-  LineList lines;
-  CopyPacLines(state_.FileLines, lines, pac.LineStart, pac.LineEnd, pac.DescrStart, pac.DescrEnd);
+  const LineList lines = SectionLines(state_.FileLines, pac);
   PacMemo->setPlainText(MemoText(lines));
   DrawPreview(lines);
 }

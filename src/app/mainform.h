@@ -122,6 +122,7 @@ class TForm1 : public QMainWindow {
   QMenu* ViewMenu = nullptr;
   QAction* SavePreviewAct = nullptr;
   QAction* ExportAllAct = nullptr;
+  QAction* SvgFormatAct = nullptr;  // checked: pictures are written as SVG, else as PNG
   QLabel* CursorLbl = nullptr;
   // The gallery: thumbnails of the sections listed, beside the list or in its place.
   QFrame* GalleryPane = nullptr;
@@ -189,6 +190,8 @@ class TForm1 : public QMainWindow {
   // The section the user last chose; a reload shows it again as soon as the file has it.
   QString followed_section_;
   bool reloading_ = false;
+  // Where pictures were last written, proposed for the next ones.
+  QString last_export_dir_;
   std::unique_ptr<ThumbnailSource> thumbnails_;
   // The section the picture shows, and the renderer's state before it was drawn.
   LineList shown_section_;

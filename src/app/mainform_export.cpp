@@ -34,9 +34,6 @@ const QString kNoSectionText =
     QStringLiteral("No section is shown, so there is no preview to save.");
 const QString kNothingLoadedText =
     QStringLiteral("No script file is loaded, so there is nothing to export.");
-const QString kSvgFormatActName = QStringLiteral("SvgFormatAct");
-// Where pictures were last written, kept on the window for the next proposal.
-constexpr char kExportFolderProperty[] = "exportFolder";
 constexpr int kStatusMessageMs = 5000;
 
 bool FileLoaded(const ViewerState& state) {
@@ -49,15 +46,13 @@ bool SectionShown(const ViewerState& state) {
   return FileLoaded(state) && !state.CurItemName.isEmpty();
 }
 
-ImageFormat ChosenFormat(const QWidget& form) {
-  const auto* svg = form.findChild<QAction*>(kSvgFormatActName);
-  return svg != nullptr && svg->isChecked() ? ImageFormat::kSvg : ImageFormat::kPng;
+ImageFormat FormatChosen(const QAction& svg) {
+  return svg.isChecked() ? ImageFormat::kSvg : ImageFormat::kPng;
 }
 
 // The folder pictures were last written to, or else the folder listed.
-QString ExportFolder(const QWidget& form, const ViewerState& state) {
-  const QString last = form.property(kExportFolderProperty).toString();
-  return last.isEmpty() ? state.LastDir : last;
+QString ExportFolder(const QString& lastWritten, const QString& listed) {
+  return lastWritten.isEmpty() ? listed : lastWritten;
 }
 
 QString ExtensionText(ImageFormat format) {
@@ -127,7 +122,8 @@ void TForm1::BuildExport() {
   QAction* png = formats->addAction(QStringLiteral("PNG image"));
   png->setObjectName(QStringLiteral("PngFormatAct"));
   QAction* svg = formats->addAction(QStringLiteral("SVG drawing"));
-  svg->setObjectName(kSvgFormatActName);
+  svg->setObjectName(QStringLiteral("SvgFormatAct"));
+  SvgFormatAct = svg;
   for (QAction* format : {png, svg}) {
     format->setCheckable(true);
     format_menu->addAction(format);
@@ -152,9 +148,10 @@ void TForm1::SavePreviewAs() {
     ShowInfoBox(this, kNoSectionText);
     return;
   }
-  const ImageFormat format = ChosenFormat(*this);
+  const ImageFormat format = FormatChosen(*SvgFormatAct);
   const QString stem = QString::fromLatin1(SafeFileStem(state_.CurPac.Name));
-  const QString proposal = QDir(ExportFolder(*this, state_)).filePath(stem + ExtensionText(format));
+  const QString proposal =
+      QDir(ExportFolder(last_export_dir_, state_.LastDir)).filePath(stem + ExtensionText(format));
   QString filter = FilterOf(format);
   QString path =
       QFileDialog::getSaveFileName(this, QStringLiteral("Save preview as"), proposal,
@@ -188,7 +185,7 @@ bool TForm1::SavePreviewTo(const QString& path) {
     ShowErrorBox(this, DisplayText(error));
     return false;
   }
-  setProperty(kExportFolderProperty, QFileInfo(path).absolutePath());
+  last_export_dir_ = QFileInfo(path).absolutePath();
   statusBar()->showMessage(QStringLiteral("Preview saved as \"%1\"").arg(path), kStatusMessageMs);
   return true;
 }
@@ -198,8 +195,9 @@ void TForm1::ExportAll() {
     ShowInfoBox(this, kNothingLoadedText);
     return;
   }
-  const QString folder = QFileDialog::getExistingDirectory(
-      this, QStringLiteral("Export all into folder"), ExportFolder(*this, state_));
+  const QString folder =
+      QFileDialog::getExistingDirectory(this, QStringLiteral("Export all into folder"),
+                                        ExportFolder(last_export_dir_, state_.LastDir));
   if (!folder.isEmpty()) ExportAllTo(folder);
 }
 
@@ -221,7 +219,7 @@ bool TForm1::ExportAllTo(const QString& folder) {
         QStringLiteral("\"%1\" has no %2 to export.").arg(state_.CurFileName, KindWord(kind)));
     return false;
   }
-  const ImageFormat format = ChosenFormat(*this);
+  const ImageFormat format = FormatChosen(*SvgFormatAct);
 
   const std::size_t total = names.size();
   QProgressDialog progress(ProgressText(0, total), QStringLiteral("Cancel"), 0,
@@ -237,7 +235,7 @@ bool TForm1::ExportAllTo(const QString& folder) {
     ShowErrorBox(this, FailureText(outcome, total));
     return false;
   }
-  setProperty(kExportFolderProperty, folder);
+  last_export_dir_ = folder;
   if (outcome.cancelled) {
     ShowInfoBox(this, QStringLiteral("Export cancelled: %1 of %2 pictures were written to \"%3\".")
                           .arg(outcome.written)

@@ -57,8 +57,7 @@ QAction* ModeAction(QMenu* menu, QActionGroup* group, const QString& text, const
 void TForm1::BuildGallery() {
   thumbnails_ = std::make_unique<ThumbnailSource>([this](std::size_t record, LineList& lines) {
     if (record >= state_.PacRecords.size() || !state_.PacRecords[record]) return false;
-    const RPacInfo& pac = *state_.PacRecords[record];
-    CopyPacLines(state_.FileLines, lines, pac.LineStart, pac.LineEnd, pac.DescrStart, pac.DescrEnd);
+    lines = SectionLines(state_.FileLines, *state_.PacRecords[record]);
     return true;
   });
 

@@ -116,4 +116,11 @@ void CopyPacLines(const LineList& src, LineList& dst, std::int32_t lineStart, st
   }
 }
 
+LineList SectionLines(const LineList& script, const RPacInfo& record) {
+  LineList section;
+  CopyPacLines(script, section, record.LineStart, record.LineEnd, record.DescrStart,
+               record.DescrEnd);
+  return section;
+}
+
 }  // namespace tarvik

@@ -36,4 +36,7 @@ void BuildPacList(LineList& lines, PacNameList& names, PacRecordList& records, i
 void CopyPacLines(const LineList& src, LineList& dst, std::int32_t lineStart, std::int32_t lineEnd,
                   std::int32_t descrStart, std::int32_t descrEnd);
 
+// The lines of the section the record stands for, without its description.
+LineList SectionLines(const LineList& script, const RPacInfo& record);
+
 }  // namespace tarvik

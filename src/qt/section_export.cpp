@@ -44,13 +44,6 @@ RendererState StartStateFor(std::uint8_t gridUnit) {
   return state;
 }
 
-LineList SectionLines(const LineList& script, const RPacInfo& record) {
-  LineList section;
-  CopyPacLines(script, section, record.LineStart, record.LineEnd, record.DescrStart,
-               record.DescrEnd);
-  return section;
-}
-
 std::string WriteSectionPicture(const LineList& script, std::uint8_t gridUnit,
                                 const RPacInfo& record, ImageFormat format,
                                 const std::filesystem::path& path) {

@@ -25,9 +25,6 @@ std::string_view ImageExtension(ImageFormat format);
 // a script of this unit sets.
 RendererState StartStateFor(std::uint8_t gridUnit);
 
-// The section's lines without its description, as the preview draws them.
-LineList SectionLines(const LineList& script, const RPacInfo& record);
-
 // Draws one section alone, from StartStateFor(gridUnit), and writes it to path. Returns an error
 // naming the file and the reason, or an empty text.
 std::string WriteSectionPicture(const LineList& script, std::uint8_t gridUnit,
