@@ -35,11 +35,11 @@ constexpr int kSearchLinesPerSection = 100;
 // A scratch folder with generated scripts, made on first use.
 class ScratchLibrary {
  public:
-  QString path() const { return folder_.path(); }
-  bool ok() const { return ok_; }
-  qint64 bytes() const {
+  QString Path() const { return folder_.path(); }
+  bool Ok() const { return ok_; }
+  qint64 Bytes() const {
     qint64 total = 0;
-    for (const QFileInfo& file : QDir(path()).entryInfoList({"*.scr"}, QDir::Files)) {
+    for (const QFileInfo& file : QDir(Path()).entryInfoList({"*.scr"}, QDir::Files)) {
       total += file.size();
     }
     return total;
@@ -53,8 +53,8 @@ class ScratchLibrary {
 class FilterLibrary : public ScratchLibrary {
  public:
   static const FilterLibrary& Get() {
-    static const FilterLibrary library;
-    return library;
+    static const FilterLibrary kLibrary;
+    return kLibrary;
   }
 
  private:
@@ -69,8 +69,8 @@ class FilterLibrary : public ScratchLibrary {
 class SearchLibrary : public ScratchLibrary {
  public:
   static const SearchLibrary& Get() {
-    static const SearchLibrary library;
-    return library;
+    static const SearchLibrary kLibrary;
+    return kLibrary;
   }
 
  private:
@@ -92,25 +92,25 @@ class SearchLibrary : public ScratchLibrary {
 // A shown window whose settings go to a scratch folder, listing the given folder.
 struct Window {
   explicit Window(const QString& folder)
-      : form(std::make_unique<tarvik::TForm1>(settings.filePath("config.ini"))) {
-    form->show();
+      : Form(std::make_unique<tarvik::TForm1>(Settings.filePath("config.ini"))) {
+    Form->show();
     QApplication::processEvents();
-    form->DirEdt->Choose(folder);
+    Form->DirEdt->Choose(folder);
   }
 
-  QTemporaryDir settings;
-  std::unique_ptr<tarvik::TForm1> form;
+  QTemporaryDir Settings;
+  std::unique_ptr<tarvik::TForm1> Form;
 };
 
 // A window showing the 10,000 packages of the generated library, the filter field focused.
 std::unique_ptr<Window> FilterWindow(benchmark::State& state) {
   const FilterLibrary& library = FilterLibrary::Get();
-  if (!library.ok()) {
+  if (!library.Ok()) {
     state.SkipWithError("cannot write the generated library");
     return nullptr;
   }
-  auto window = std::make_unique<Window>(library.path());
-  tarvik::TForm1& form = *window->form;
+  auto window = std::make_unique<Window>(library.Path());
+  tarvik::TForm1& form = *window->Form;
   form.FileLst->setCurrentRow(0);
   QApplication::processEvents();
   if (form.LST->count() != kFilterSections / 2) {
@@ -126,7 +126,7 @@ std::unique_ptr<Window> FilterWindow(benchmark::State& state) {
 void BM_FilterKeystroke(benchmark::State& state) {
   const std::unique_ptr<Window> window = FilterWindow(state);
   if (!window) return;
-  tarvik::TForm1& form = *window->form;
+  tarvik::TForm1& form = *window->Form;
   // Every package's description holds "package"; "package 1" then narrows step by step.
   const QString word = QStringLiteral("package 1234");
   int typed = 0;
@@ -151,7 +151,7 @@ BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond);
 void BM_FilterKeystrokeWholeList(benchmark::State& state) {
   const std::unique_ptr<Window> window = FilterWindow(state);
   if (!window) return;
-  tarvik::TForm1& form = *window->form;
+  tarvik::TForm1& form = *window->Form;
   bool typed = false;
   for (auto _ : state) {
     QTest::keyClick(form.FilterEdt, typed ? Qt::Key_Backspace : Qt::Key_P);
@@ -169,20 +169,20 @@ BENCHMARK(BM_FilterKeystrokeWholeList)->Unit(benchmark::kMillisecond);
 // one found in every section.
 void BM_FindInFolder(benchmark::State& state, const QString& pattern) {
   const SearchLibrary& library = SearchLibrary::Get();
-  if (!library.ok()) {
+  if (!library.Ok()) {
     state.SkipWithError("cannot write the generated scripts");
     return;
   }
-  Window window(library.path());
-  tarvik::FindInFolderDialog& dialog = *window.form->FindDlg;
+  Window window(library.Path());
+  tarvik::FindInFolderDialog& dialog = *window.Form->FindDlg;
   dialog.Open(pattern);
   QApplication::processEvents();
   for (auto _ : state) {
     QTest::keyClick(dialog.PatternEdt, Qt::Key_Return);
     QApplication::processEvents();
   }
-  if (window.form->FileLst->count() != kSearchFiles) state.SkipWithError("wrong file count");
-  state.counters["MB"] = static_cast<double>(library.bytes()) / 1e6;
+  if (window.Form->FileLst->count() != kSearchFiles) state.SkipWithError("wrong file count");
+  state.counters["MB"] = static_cast<double>(library.Bytes()) / 1e6;
   state.counters["hits"] = dialog.HitLst->count();
 }
 BENCHMARK_CAPTURE(BM_FindInFolder, once_per_file, QStringLiteral("PAC000010.pac"))

@@ -28,34 +28,34 @@ const QString kFileName = QStringLiteral("gallery_10k.scr");
 // The folder holding the library, written on first use; empty when it cannot be written.
 const QString& LibraryFolder() {
   static QTemporaryDir scratch;
-  static const QString folder = [] {
+  static const QString kFolder = [] {
     const bool written =
         scratch.isValid() &&
         tarvik::testing::WriteLibraryFile(QDir(scratch.path()).filePath(kFileName).toStdString(),
                                           kSections, kLinesPerSection);
     return written ? scratch.path() : QString();
   }();
-  return folder;
+  return kFolder;
 }
 
 struct GalleryWindow {
   explicit GalleryWindow(tarvik::GalleryMode mode)
-      : form(std::make_unique<tarvik::TForm1>(settings.filePath("config.ini"))) {
-    form->show();
-    form->SetGalleryMode(mode);
+      : Form(std::make_unique<tarvik::TForm1>(Settings.filePath("config.ini"))) {
+    Form->show();
+    Form->SetGalleryMode(mode);
     QApplication::processEvents();
-    form->DirEdt->Choose(LibraryFolder());
+    Form->DirEdt->Choose(LibraryFolder());
   }
 
   // Runs the event loop until every thumbnail in view is drawn.
   void Settle() {
     do {
       QApplication::processEvents();
-    } while (form->Gallery->Drawing());
+    } while (Form->Gallery->Drawing());
   }
 
-  QTemporaryDir settings;
-  std::unique_ptr<tarvik::TForm1> form;
+  QTemporaryDir Settings;
+  std::unique_ptr<tarvik::TForm1> Form;
 };
 
 // From the click on the file to its packages listed and every thumbnail in view drawn; with the
@@ -67,7 +67,7 @@ void BM_OpenFile(benchmark::State& state) {
   }
   const auto mode = static_cast<tarvik::GalleryMode>(state.range(0));
   GalleryWindow window(mode);
-  tarvik::TForm1& form = *window.form;
+  tarvik::TForm1& form = *window.Form;
   const auto found = form.FileLst->findItems(kFileName, Qt::MatchExactly);
   if (found.isEmpty()) {
     state.SkipWithError("file not listed");
@@ -99,7 +99,7 @@ void BM_ScrollPage(benchmark::State& state) {
     return;
   }
   GalleryWindow window(tarvik::GalleryMode::kBeside);
-  tarvik::TForm1& form = *window.form;
+  tarvik::TForm1& form = *window.Form;
   const auto found = form.FileLst->findItems(kFileName, Qt::MatchExactly);
   if (found.isEmpty()) {
     state.SkipWithError("file not listed");

@@ -25,12 +25,12 @@ const QString kScriptName = QStringLiteral("reloaded.scr");
 class ReloadFolder {
  public:
   static const ReloadFolder& Get() {
-    static const ReloadFolder folder;
-    return folder;
+    static const ReloadFolder kFolder;
+    return kFolder;
   }
 
-  QString path() const { return scratch_.path(); }
-  bool ok() const { return ok_; }
+  QString Path() const { return scratch_.path(); }
+  bool Ok() const { return ok_; }
 
  private:
   ReloadFolder() {
@@ -46,23 +46,23 @@ class ReloadFolder {
 // A shown window on the folder with the script selected once, its settings in a scratch folder.
 struct Window {
   explicit Window(const QString& folder)
-      : form(std::make_unique<tarvik::TForm1>(settings.filePath("config.ini"))) {
-    form->show();
+      : Form(std::make_unique<tarvik::TForm1>(Settings.filePath("config.ini"))) {
+    Form->show();
     QApplication::processEvents();
-    form->DirEdt->Choose(folder);
-    const auto found = form->FileLst->findItems(kScriptName, Qt::MatchExactly);
-    if (!found.isEmpty()) form->FileLst->setCurrentItem(found.first());
+    Form->DirEdt->Choose(folder);
+    const auto found = Form->FileLst->findItems(kScriptName, Qt::MatchExactly);
+    if (!found.isEmpty()) Form->FileLst->setCurrentItem(found.first());
     QApplication::processEvents();
   }
 
-  QTemporaryDir settings;
-  std::unique_ptr<tarvik::TForm1> form;
+  QTemporaryDir Settings;
+  std::unique_ptr<tarvik::TForm1> Form;
 };
 
 // k reloads of the selected script, each as a double-click on it does, in a fresh window.
 void BM_ReloadSameScript(benchmark::State& state) {
   const ReloadFolder& folder = ReloadFolder::Get();
-  if (!folder.ok()) {
+  if (!folder.Ok()) {
     state.SkipWithError("cannot write the script");
     return;
   }
@@ -71,15 +71,15 @@ void BM_ReloadSameScript(benchmark::State& state) {
   std::size_t perLoad = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto window = std::make_unique<Window>(folder.path());
-    perLoad = window->form->State().PacRecords.size();
+    auto window = std::make_unique<Window>(folder.Path());
+    perLoad = window->Form->State().PacRecords.size();
     state.ResumeTiming();
     for (int i = 0; i < reloads; ++i) {
-      window->form->FileLstDblClick();
+      window->Form->FileLstDblClick();
       QApplication::processEvents();
     }
     state.PauseTiming();
-    records = window->form->State().PacRecords.size();
+    records = window->Form->State().PacRecords.size();
     window.reset();
     state.ResumeTiming();
   }

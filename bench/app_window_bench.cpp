@@ -33,13 +33,13 @@ const QString kGeneratedName = QStringLiteral("generated_10k.scr");
 class GeneratedFolder {
  public:
   static const GeneratedFolder& Get() {
-    static const GeneratedFolder folder;
-    return folder;
+    static const GeneratedFolder kFolder;
+    return kFolder;
   }
 
-  const QString& path() const { return path_; }
-  bool ok() const { return ok_; }
-  qint64 bytes() const { return QFileInfo(QDir(path_).filePath(kGeneratedName)).size(); }
+  const QString& Path() const { return path_; }
+  bool Ok() const { return ok_; }
+  qint64 Bytes() const { return QFileInfo(QDir(path_).filePath(kGeneratedName)).size(); }
 
  private:
   GeneratedFolder() {
@@ -66,11 +66,11 @@ class GeneratedFolder {
 class PaintCounter : public QObject {
  public:
   explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-  int count = 0;
+  int Count = 0;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++count;
+    if (event->type() == QEvent::Paint) ++Count;
     return false;
   }
 };
@@ -78,23 +78,23 @@ class PaintCounter : public QObject {
 // A shown window whose settings go to a scratch folder, listing the given folder.
 struct Window {
   explicit Window(const QString& folder)
-      : form(std::make_unique<tarvik::TForm1>(settings.filePath("config.ini"))) {
-    form->show();
+      : Form(std::make_unique<tarvik::TForm1>(Settings.filePath("config.ini"))) {
+    Form->show();
     QApplication::processEvents();
-    form->DirEdt->Choose(folder);
+    Form->DirEdt->Choose(folder);
   }
 
   // Selects the file as a user's click does; false when it is not listed.
   bool Select(const QString& name) {
-    const auto found = form->FileLst->findItems(name, Qt::MatchExactly);
+    const auto found = Form->FileLst->findItems(name, Qt::MatchExactly);
     if (found.isEmpty()) return false;
-    form->FileLst->setCurrentItem(found.first());
+    Form->FileLst->setCurrentItem(found.first());
     QApplication::processEvents();
     return true;
   }
 
-  QTemporaryDir settings;
-  std::unique_ptr<tarvik::TForm1> form;
+  QTemporaryDir Settings;
+  std::unique_ptr<tarvik::TForm1> Form;
 };
 
 // Clicks through the sections of one kind in a file, a different section each time, and lets
@@ -105,7 +105,7 @@ void ClickSections(benchmark::State& state, const QString& folder, const QString
     state.SkipWithError("file not listed");
     return;
   }
-  tarvik::TForm1& form = *window.form;
+  tarvik::TForm1& form = *window.Form;
   (kind == tarvik::kSymbols ? form.TypeObjet_Symbols : form.TypeObjet_Packages)->click();
   QApplication::processEvents();
   const int count = form.LST->count();
@@ -126,7 +126,7 @@ void ClickSections(benchmark::State& state, const QString& folder, const QString
     }
     QApplication::processEvents();
   }
-  if (paints.count < static_cast<int>(state.iterations())) {
+  if (paints.Count < static_cast<int>(state.iterations())) {
     state.SkipWithError("the picture was not repainted on every click");
   }
   state.counters["sections"] = count;
@@ -138,11 +138,11 @@ void BM_ClickSectionExample(benchmark::State& state, const QString& file, int ki
 
 void BM_ClickSectionGenerated(benchmark::State& state) {
   const GeneratedFolder& folder = GeneratedFolder::Get();
-  if (!folder.ok()) {
+  if (!folder.Ok()) {
     state.SkipWithError("cannot write the generated library");
     return;
   }
-  ClickSections(state, folder.path(), kGeneratedName, static_cast<int>(state.range(0)));
+  ClickSections(state, folder.Path(), kGeneratedName, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_ClickSectionGenerated)
     ->ArgName("kind")
@@ -154,14 +154,14 @@ BENCHMARK(BM_ClickSectionGenerated)
 // listed and the first one is drawn.
 void BM_SelectLargeScriptFirstTime(benchmark::State& state) {
   const GeneratedFolder& folder = GeneratedFolder::Get();
-  if (!folder.ok()) {
+  if (!folder.Ok()) {
     state.SkipWithError("cannot write the generated library");
     return;
   }
   int sections = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto window = std::make_unique<Window>(folder.path());
+    auto window = std::make_unique<Window>(folder.Path());
     QApplication::processEvents();
     state.ResumeTiming();
     if (!window->Select(kGeneratedName)) {
@@ -169,12 +169,12 @@ void BM_SelectLargeScriptFirstTime(benchmark::State& state) {
       break;
     }
     state.PauseTiming();
-    sections = window->form->LST->count();
+    sections = window->Form->LST->count();
     window.reset();
     state.ResumeTiming();
   }
   if (sections != kGeneratedSections / 2) state.SkipWithError("wrong section count");
-  state.counters["MB"] = static_cast<double>(folder.bytes()) / 1e6;
+  state.counters["MB"] = static_cast<double>(folder.Bytes()) / 1e6;
 }
 BENCHMARK(BM_SelectLargeScriptFirstTime)
     ->Unit(benchmark::kMillisecond)
@@ -185,12 +185,12 @@ BENCHMARK(BM_SelectLargeScriptFirstTime)
 // the first one is drawn; each selection also releases the lines of the one before.
 void BM_SelectLargeScript(benchmark::State& state) {
   const GeneratedFolder& folder = GeneratedFolder::Get();
-  if (!folder.ok()) {
+  if (!folder.Ok()) {
     state.SkipWithError("cannot write the generated library");
     return;
   }
-  Window window(folder.path());
-  tarvik::TForm1& form = *window.form;
+  Window window(folder.Path());
+  tarvik::TForm1& form = *window.Form;
   const auto found = form.FileLst->findItems(kGeneratedName, Qt::MatchExactly);
   if (found.isEmpty()) {
     state.SkipWithError("file not listed");
@@ -205,7 +205,7 @@ void BM_SelectLargeScript(benchmark::State& state) {
     QApplication::processEvents();
   }
   if (form.LST->count() != kGeneratedSections / 2) state.SkipWithError("wrong section count");
-  state.counters["MB"] = static_cast<double>(folder.bytes()) / 1e6;
+  state.counters["MB"] = static_cast<double>(folder.Bytes()) / 1e6;
   state.counters["sections"] = form.LST->count();
 }
 BENCHMARK(BM_SelectLargeScript)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);

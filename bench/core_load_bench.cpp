@@ -28,8 +28,8 @@ constexpr double kMiB = 1024.0 * 1024.0;
 class LargeLibraryFile {
  public:
   static const LargeLibraryFile& Get() {
-    static const LargeLibraryFile file;
-    return file;
+    static const LargeLibraryFile kFile;
+    return kFile;
   }
 
   LargeLibraryFile(const LargeLibraryFile&) = delete;
@@ -40,9 +40,9 @@ class LargeLibraryFile {
     if (!path_.empty()) std::filesystem::remove(path_, ignored);
   }
 
-  const std::string& path() const { return path_; }
-  bool ok() const { return ok_; }
-  double bytes() const { return static_cast<double>(bytes_); }
+  const std::string& Path() const { return path_; }
+  bool Ok() const { return ok_; }
+  double Bytes() const { return static_cast<double>(bytes_); }
 
  private:
   LargeLibraryFile() {
@@ -70,18 +70,18 @@ double ProcessPeakMiB() {
 // Selecting a file: load it, find its unit, list its packages.
 void BM_LoadAndIndex(benchmark::State& state) {
   const LargeLibraryFile& file = LargeLibraryFile::Get();
-  if (!file.ok()) {
+  if (!file.Ok()) {
     state.SkipWithError("cannot write the generated library");
     return;
   }
   std::size_t sectionCount = 0;
   std::uint8_t unit = tarvik::kUnitNone;
   for (auto _ : state) {
-    tarvik::LoadResult loaded = tarvik::LoadLineList(file.path());
-    unit = tarvik::DetectGridUnit(loaded.lines);
+    tarvik::LoadResult loaded = tarvik::LoadLineList(file.Path());
+    unit = tarvik::DetectGridUnit(loaded.Lines);
     tarvik::PacNameList names;
     tarvik::PacRecordList records;
-    tarvik::BuildPacList(loaded.lines, names, records, tarvik::kPackages);
+    tarvik::BuildPacList(loaded.Lines, names, records, tarvik::kPackages);
     benchmark::DoNotOptimize(unit);
     sectionCount = names.size();
     // Releasing the script belongs to loading the next file, not to this one.
@@ -95,27 +95,27 @@ void BM_LoadAndIndex(benchmark::State& state) {
     state.SkipWithError("the generated library did not index as expected");
     return;
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.Bytes()));
   state.counters["lines"] =
       static_cast<double>(tarvik::testing::GeneratedLibraryLines(kSections, kLinesPerSection));
   const double peakMiB = ProcessPeakMiB();
-  state.counters["file_MiB"] = file.bytes() / kMiB;
+  state.counters["file_MiB"] = file.Bytes() / kMiB;
   state.counters["peak_MiB"] = peakMiB;
-  state.counters["peak_per_file"] = peakMiB * kMiB / file.bytes();
+  state.counters["peak_per_file"] = peakMiB * kMiB / file.Bytes();
 }
 BENCHMARK(BM_LoadAndIndex)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // Loading alone, to tell how the time of BM_LoadAndIndex divides.
 void BM_LoadLineList(benchmark::State& state) {
   const LargeLibraryFile& file = LargeLibraryFile::Get();
-  if (!file.ok()) {
+  if (!file.Ok()) {
     state.SkipWithError("cannot write the generated library");
     return;
   }
   std::size_t lineCount = 0;
   for (auto _ : state) {
-    tarvik::LoadResult loaded = tarvik::LoadLineList(file.path());
-    lineCount = loaded.lines.size();
+    tarvik::LoadResult loaded = tarvik::LoadLineList(file.Path());
+    lineCount = loaded.Lines.size();
     state.PauseTiming();
     loaded = tarvik::LoadResult();
     state.ResumeTiming();
@@ -125,7 +125,7 @@ void BM_LoadLineList(benchmark::State& state) {
     state.SkipWithError("the generated library did not load as expected");
     return;
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.Bytes()));
 }
 BENCHMARK(BM_LoadLineList)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
@@ -133,7 +133,7 @@ BENCHMARK(BM_LoadLineList)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTim
 // is reloaded outside the timing before each pass, so its lines lie in memory as after a load.
 void BM_BuildPacListAfterLoad(benchmark::State& state) {
   const LargeLibraryFile& file = LargeLibraryFile::Get();
-  if (!file.ok()) {
+  if (!file.Ok()) {
     state.SkipWithError("cannot write the generated library");
     return;
   }
@@ -141,11 +141,11 @@ void BM_BuildPacListAfterLoad(benchmark::State& state) {
   std::size_t sectionCount = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    tarvik::LoadResult loaded = tarvik::LoadLineList(file.path());
+    tarvik::LoadResult loaded = tarvik::LoadLineList(file.Path());
     tarvik::PacNameList names;
     tarvik::PacRecordList records;
     state.ResumeTiming();
-    tarvik::BuildPacList(loaded.lines, names, records, kind);
+    tarvik::BuildPacList(loaded.Lines, names, records, kind);
     sectionCount = names.size();
     state.PauseTiming();
     loaded = tarvik::LoadResult();
@@ -165,21 +165,21 @@ BENCHMARK(BM_BuildPacListAfterLoad)
 // continued lines are already joined.
 void BM_RebuildPacList(benchmark::State& state) {
   const LargeLibraryFile& file = LargeLibraryFile::Get();
-  tarvik::LoadResult loaded = tarvik::LoadLineList(file.path());
-  if (!file.ok() || !loaded.ok()) {
+  tarvik::LoadResult loaded = tarvik::LoadLineList(file.Path());
+  if (!file.Ok() || !loaded.Ok()) {
     state.SkipWithError("cannot load the generated library");
     return;
   }
   const int kind = static_cast<int>(state.range(0));
   tarvik::PacNameList names;
   tarvik::PacRecordList records;
-  tarvik::BuildPacList(loaded.lines, names, records, tarvik::kPackages);
+  tarvik::BuildPacList(loaded.Lines, names, records, tarvik::kPackages);
   for (auto _ : state) {
-    tarvik::BuildPacList(loaded.lines, names, records, kind);
+    tarvik::BuildPacList(loaded.Lines, names, records, kind);
     benchmark::DoNotOptimize(names.data());
   }
   if (names.size() != kSections / 2) state.SkipWithError("unexpected number of sections");
-  state.counters["lines"] = static_cast<double>(loaded.lines.size());
+  state.counters["lines"] = static_cast<double>(loaded.Lines.size());
 }
 BENCHMARK(BM_RebuildPacList)
     ->Arg(tarvik::kPackages)

@@ -134,11 +134,11 @@ BENCHMARK(BM_EncodePng)->Unit(benchmark::kMicrosecond);
 // A generated library of state.range(0) sections, written once per run of the benchmark.
 struct LibraryFile {
   explicit LibraryFile(int sections)
-      : path(dir.filePath(QStringLiteral("library.scr")).toStdString()) {
-    testing::WriteLibraryFile(path, sections, 40);
+      : Path(Dir.filePath(QStringLiteral("library.scr")).toStdString()) {
+    testing::WriteLibraryFile(Path, sections, 40);
   }
-  QTemporaryDir dir;
-  std::string path;
+  QTemporaryDir Dir;
+  std::string Path;
 };
 
 // The whole of tarvik-render FILE --all -o DIR, as the command line runs it, once for the
@@ -146,13 +146,13 @@ struct LibraryFile {
 void BM_AllToPng(benchmark::State& state) {
   const LibraryFile library(static_cast<int>(state.range(0)));
   CliOptions options;
-  options.mode = CliMode::kAll;
-  options.scriptPath = library.path;
+  options.Mode = CliMode::kAll;
+  options.ScriptPath = library.Path;
   for (auto _ : state) {
     for (const int kind : {kPackages, kSymbols}) {
       QTemporaryDir out;
-      options.kind = kind;
-      options.outputPath = out.path().toStdString();
+      options.Kind = kind;
+      options.OutputPath = out.path().toStdString();
       std::ostringstream quiet;
       if (RunRender(options, quiet, quiet) != kExitOk) state.SkipWithError(quiet.str().c_str());
     }
@@ -164,9 +164,9 @@ BENCHMARK(BM_AllToPng)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Time spent in each step of --all, in seconds.
 struct StepTimes {
-  double drawing = 0;
-  double encoding = 0;
-  double writing = 0;
+  double Drawing = 0;
+  double Encoding = 0;
+  double Writing = 0;
 };
 
 double SecondsSince(Clock::time_point from) {
@@ -191,18 +191,18 @@ bool DrawAllTimed(const LineList& lines, std::uint8_t unit, int kind, StepTimes&
                  entry.Record->DescrStart, entry.Record->DescrEnd);
     auto start = Clock::now();
     RenderSection(section, image);
-    times.drawing += SecondsSince(start);
+    times.Drawing += SecondsSince(start);
 
     start = Clock::now();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QImageWriter(&buffer, "png").write(image);
-    times.encoding += SecondsSince(start);
+    times.Encoding += SecondsSince(start);
 
     start = Clock::now();
     const QString path = out.filePath(QString::fromStdString(namer.Next(entry.Name)) + ".png");
     if (!WritePng(image, path).empty()) return false;
-    times.writing += SecondsSince(start);
+    times.Writing += SecondsSince(start);
   }
   return true;
 }
@@ -211,18 +211,18 @@ void BM_AllToPngSplit(benchmark::State& state) {
   const LibraryFile library(static_cast<int>(state.range(0)));
   StepTimes times;
   for (auto _ : state) {
-    const LoadResult loaded = LoadLineList(library.path);
-    const std::uint8_t unit = DetectGridUnit(loaded.lines);
+    const LoadResult loaded = LoadLineList(library.Path);
+    const std::uint8_t unit = DetectGridUnit(loaded.Lines);
     for (const int kind : {kPackages, kSymbols}) {
-      if (!DrawAllTimed(loaded.lines, unit, kind, times)) state.SkipWithError("write failed");
+      if (!DrawAllTimed(loaded.Lines, unit, kind, times)) state.SkipWithError("write failed");
     }
   }
-  state.counters["draw_s"] = times.drawing;
-  state.counters["encode_s"] = times.encoding;
-  state.counters["write_png_file_s"] = times.writing;
+  state.counters["draw_s"] = times.Drawing;
+  state.counters["encode_s"] = times.Encoding;
+  state.counters["write_png_file_s"] = times.Writing;
   state.counters["draw_share_of_draw_and_encode"] =
-      times.drawing / (times.drawing + times.encoding);
-  state.counters["draw_share_of_draw_and_write"] = times.drawing / (times.drawing + times.writing);
+      times.Drawing / (times.Drawing + times.Encoding);
+  state.counters["draw_share_of_draw_and_write"] = times.Drawing / (times.Drawing + times.Writing);
 }
 BENCHMARK(BM_AllToPngSplit)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -34,9 +34,9 @@ void DirEdit::Choose(const QString& folder) {
 
 void DirEdit::resizeEvent(QResizeEvent* event) {
   const QSize size = event->size();
-  const int field_width = std::max(0, size.width() - kButtonWidth);
-  field_->setGeometry(0, 0, field_width, size.height());
-  button_->setGeometry(field_width, 0, kButtonWidth, size.height());
+  const int fieldWidth = std::max(0, size.width() - kButtonWidth);
+  field_->setGeometry(0, 0, fieldWidth, size.height());
+  button_->setGeometry(fieldWidth, 0, kButtonWidth, size.height());
 }
 
 void DirEdit::OpenChooser() {

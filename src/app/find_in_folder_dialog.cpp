@@ -17,14 +17,14 @@ constexpr int kHitRole = Qt::UserRole;
 
 QString OutcomeText(const FolderSearchOutcome& outcome, int fileCount) {
   QString text =
-      outcome.cancelled
+      outcome.Cancelled
           ? QStringLiteral("Cancelled after %1 of %2 files: %3 found")
-                .arg(outcome.searched)
+                .arg(outcome.Searched)
                 .arg(fileCount)
-                .arg(outcome.hits.size())
-          : QStringLiteral("%1 found in %2 files").arg(outcome.hits.size()).arg(fileCount);
-  if (!outcome.unreadable.isEmpty()) {
-    text += QStringLiteral("; %1 unreadable files skipped").arg(outcome.unreadable.size());
+                .arg(outcome.Hits.size())
+          : QStringLiteral("%1 found in %2 files").arg(outcome.Hits.size()).arg(fileCount);
+  if (!outcome.Unreadable.isEmpty()) {
+    text += QStringLiteral("; %1 unreadable files skipped").arg(outcome.Unreadable.size());
   }
   return text;
 }
@@ -81,11 +81,11 @@ void FindInFolderDialog::Search() {
   if (searching_ || pattern.isEmpty()) return;
   searching_ = true;
   const ScriptFolder folder = source_();
-  const FolderSearchOutcome outcome = SearchFolder(this, folder, pattern, progress_delay_);
+  const FolderSearchOutcome outcome = SearchFolder(this, folder, pattern, progressDelay_);
   searching_ = false;
-  ShowHits(outcome.hits);
-  StatusLbl->setText(OutcomeText(outcome, static_cast<int>(folder.files.size())));
-  StatusLbl->setToolTip(outcome.unreadable.join(QLatin1Char('\n')));
+  ShowHits(outcome.Hits);
+  StatusLbl->setText(OutcomeText(outcome, static_cast<int>(folder.Files.size())));
+  StatusLbl->setToolTip(outcome.Unreadable.join(QLatin1Char('\n')));
 }
 
 void FindInFolderDialog::ShowHits(const std::vector<SectionPlace>& hits) {
@@ -93,7 +93,7 @@ void FindInFolderDialog::ShowHits(const std::vector<SectionPlace>& hits) {
   const QSignalBlocker quiet(HitLst);
   HitLst->clear();
   for (std::size_t i = 0; i < hits_.size(); ++i) {
-    auto* item = new QListWidgetItem(hits_[i].file + QStringLiteral(": ") + hits_[i].section);
+    auto* item = new QListWidgetItem(hits_[i].File + QStringLiteral(": ") + hits_[i].Section);
     item->setData(kHitRole, static_cast<qulonglong>(i));
     HitLst->addItem(item);
   }

@@ -34,7 +34,7 @@ class FindInFolderDialog : public QDialog {
   void Open(const QString& proposal);
   // Searches the folder for the text in the field and lists the hits.
   void Search();
-  void SetProgressDelay(std::chrono::milliseconds delay) { progress_delay_ = delay; }
+  void SetProgressDelay(std::chrono::milliseconds delay) { progressDelay_ = delay; }
 
   QLineEdit* PatternEdt = nullptr;
   QPushButton* FindBtn = nullptr;
@@ -50,7 +50,7 @@ class FindInFolderDialog : public QDialog {
 
   std::function<ScriptFolder()> source_;
   std::vector<SectionPlace> hits_;
-  std::chrono::milliseconds progress_delay_ = kProgressDelay;
+  std::chrono::milliseconds progressDelay_ = kProgressDelay;
   bool searching_ = false;
 };
 

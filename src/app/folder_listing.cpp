@@ -22,7 +22,7 @@ bool NameOrder(const QString& a, const QString& b) {
 
 FolderListing Failure(const QString& folder, const std::error_code& error) {
   FolderListing listing;
-  listing.error = QStringLiteral("Cannot open the folder \"%1\": %2")
+  listing.Error = QStringLiteral("Cannot open the folder \"%1\": %2")
                       .arg(folder, QString::fromLocal8Bit(error.message()));
   return listing;
 }
@@ -40,8 +40,8 @@ FolderListing ListScriptFiles(const QString& folder) {
   if (error) return Failure(folder, error);
 
   struct Entry {
-    QString name;
-    QByteArray bytes;
+    QString Name;
+    QByteArray Bytes;
   };
   std::vector<Entry> found;
   const fs::directory_iterator end;
@@ -50,18 +50,18 @@ FolderListing ListScriptFiles(const QString& folder) {
     // Names that are not valid UTF-8 are shown as Latin-1 but opened by their own bytes.
     const std::string bytes = entries->path().filename().native();
     const QString name = DisplayText(bytes);
-    std::error_code type_error;
-    if (HasScriptExtension(name) && entries->is_regular_file(type_error)) {
+    std::error_code typeError;
+    if (HasScriptExtension(name) && entries->is_regular_file(typeError)) {
       found.push_back({name, QByteArray::fromStdString(bytes)});
     }
   }
   if (error) return Failure(folder, error);
   std::sort(found.begin(), found.end(),
-            [](const Entry& a, const Entry& b) { return NameOrder(a.name, b.name); });
+            [](const Entry& a, const Entry& b) { return NameOrder(a.Name, b.Name); });
   FolderListing listing;
   for (const Entry& entry : found) {
-    listing.names.append(entry.name);
-    listing.nameBytes.append(entry.bytes);
+    listing.Names.append(entry.Name);
+    listing.NameBytes.append(entry.Bytes);
   }
   return listing;
 }

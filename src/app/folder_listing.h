@@ -13,10 +13,10 @@ namespace tarvik {
 inline constexpr int kFileNameBytesRole = Qt::UserRole + 1;
 
 struct FolderListing {
-  QStringList names;            // file names only, decoded for display
-  QList<QByteArray> nameBytes;  // the same names as the file system has them
-  QString error;                // names the folder and the reason; empty when the folder was read
-  bool ok() const { return error.isEmpty(); }
+  QStringList Names;            // file names only, decoded for display
+  QList<QByteArray> NameBytes;  // the same names as the file system has them
+  QString Error;                // names the folder and the reason; empty when the folder was read
+  bool Ok() const { return Error.isEmpty(); }
 };
 
 // The regular files (or links to them) whose names end in ".scr" in any case, sorted by name

@@ -11,8 +11,8 @@ namespace tarvik {
 FolderSearchOutcome SearchFolder(QWidget* parent, const ScriptFolder& source,
                                  const QString& pattern, std::chrono::milliseconds progressDelay) {
   const SectionMatcher matcher = MatcherFor(pattern);
-  const QString& folder = source.path;
-  const QStringList& files = source.files;
+  const QString& folder = source.Path;
+  const QStringList& files = source.Files;
   const int total = static_cast<int>(files.size());
   QProgressDialog progress(QStringLiteral("Searching..."), QStringLiteral("Cancel"), 0, total,
                            parent);
@@ -28,19 +28,19 @@ FolderSearchOutcome SearchFolder(QWidget* parent, const ScriptFolder& source,
     // Shows the dialog when due and lets the user press Cancel.
     progress.setValue(i);
     if (progress.wasCanceled()) {
-      outcome.cancelled = true;
+      outcome.Cancelled = true;
       break;
     }
     const std::string name =
-        i < source.fileBytes.size() ? source.fileBytes[i].toStdString() : FileNameBytes(files[i]);
+        i < source.FileBytes.size() ? source.FileBytes[i].toStdString() : FileNameBytes(files[i]);
     const ScriptSearchResult found = SearchScriptFile(FileNameBytes(folder) + '/' + name, matcher);
-    ++outcome.searched;
-    if (!found.ok()) {
-      outcome.unreadable << DisplayText(found.error);
+    ++outcome.Searched;
+    if (!found.Ok()) {
+      outcome.Unreadable << DisplayText(found.Error);
       continue;
     }
-    for (const SectionHit& hit : found.hits) {
-      outcome.hits.push_back({folder, files[i], hit.Kind, DisplayText(hit.Name), hit.Ordinal});
+    for (const SectionHit& hit : found.Hits) {
+      outcome.Hits.push_back({folder, files[i], hit.Kind, DisplayText(hit.Name), hit.Ordinal});
     }
   }
   progress.setValue(total);

@@ -17,18 +17,18 @@ class QWidget;
 namespace tarvik {
 
 struct FolderSearchOutcome {
-  std::vector<SectionPlace> hits;  // in the order of the files, each file's in file order
-  QStringList unreadable;          // why each file that could not be read was skipped
-  int searched = 0;                // files looked at, read or skipped
-  bool cancelled = false;
+  std::vector<SectionPlace> Hits;  // in the order of the files, each file's in file order
+  QStringList Unreadable;          // why each file that could not be read was skipped
+  int Searched = 0;                // files looked at, read or skipped
+  bool Cancelled = false;
 };
 
 // The folder to search and its script files, as the main window lists them: the names as shown
 // and, in the same order, as the file system has them.
 struct ScriptFolder {
-  QString path;
-  QStringList files;
-  QList<QByteArray> fileBytes;
+  QString Path;
+  QStringList Files;
+  QList<QByteArray> FileBytes;
 };
 
 // The progress dialog is modal over parent and appears once the search has taken

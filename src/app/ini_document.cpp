@@ -49,20 +49,20 @@ IniDocument IniDocument::Parse(const QByteArray& bytes) {
   IniDocument doc;
   QByteArray text = bytes;
   if (text.startsWith(kUtf8Bom)) {
-    doc.utf8_bom_ = true;
+    doc.utf8Bom_ = true;
     text.remove(0, kUtf8Bom.size());
   }
   qsizetype start = 0;
-  bool break_seen = false;
+  bool breakSeen = false;
   while (start < text.size()) {
     qsizetype brk = start;
     while (brk < text.size() && text[brk] != '\n' && text[brk] != '\r') ++brk;
     doc.lines_.push_back(text.mid(start, brk - start));
     if (brk >= text.size()) break;
     const bool crlf = text[brk] == '\r' && brk + 1 < text.size() && text[brk + 1] == '\n';
-    if (!break_seen) {
-      doc.line_break_ = crlf ? QByteArray("\r\n") : QByteArray(1, text[brk]);
-      break_seen = true;
+    if (!breakSeen) {
+      doc.lineBreak_ = crlf ? QByteArray("\r\n") : QByteArray(1, text[brk]);
+      breakSeen = true;
     }
     start = brk + (crlf ? 2 : 1);
   }
@@ -70,14 +70,14 @@ IniDocument IniDocument::Parse(const QByteArray& bytes) {
 }
 
 int IniDocument::FindKey(const QString& section, const QString& key) const {
-  bool in_section = false;
+  bool inSection = false;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const QString header = SectionOf(lines_[i]);
     if (!header.isNull()) {
-      in_section = SameName(header, section);
+      inSection = SameName(header, section);
       continue;
     }
-    if (in_section && SameName(KeyOf(lines_[i]), key)) return static_cast<int>(i);
+    if (inSection && SameName(KeyOf(lines_[i]), key)) return static_cast<int>(i);
   }
   return -1;
 }
@@ -102,24 +102,24 @@ bool IniDocument::SetValue(const QString& section, const QString& key, const QSt
   }
   const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
   // After the last non-blank line of the first section of that name.
-  int insert_after = -1;
-  bool in_section = false;
-  bool section_found = false;
+  int insertAfter = -1;
+  bool inSection = false;
+  bool sectionFound = false;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const QString header = SectionOf(lines_[i]);
     if (!header.isNull()) {
-      if (section_found && in_section) break;
-      in_section = SameName(header, section);
-      if (in_section) {
-        section_found = true;
-        insert_after = static_cast<int>(i);
+      if (sectionFound && inSection) break;
+      inSection = SameName(header, section);
+      if (inSection) {
+        sectionFound = true;
+        insertAfter = static_cast<int>(i);
       }
       continue;
     }
-    if (in_section && !lines_[i].trimmed().isEmpty()) insert_after = static_cast<int>(i);
+    if (inSection && !lines_[i].trimmed().isEmpty()) insertAfter = static_cast<int>(i);
   }
-  if (section_found) {
-    lines_.insert(lines_.begin() + insert_after + 1, entry);
+  if (sectionFound) {
+    lines_.insert(lines_.begin() + insertAfter + 1, entry);
     return true;
   }
   if (!lines_.empty() && !lines_.back().trimmed().isEmpty()) lines_.emplace_back();
@@ -130,8 +130,8 @@ bool IniDocument::SetValue(const QString& section, const QString& key, const QSt
 
 QByteArray IniDocument::ToBytes() const {
   QByteArray bytes;
-  if (utf8_bom_) bytes += kUtf8Bom;
-  for (const QByteArray& line : lines_) bytes += line + line_break_;
+  if (utf8Bom_) bytes += kUtf8Bom;
+  for (const QByteArray& line : lines_) bytes += line + lineBreak_;
   return bytes;
 }
 
@@ -141,18 +141,18 @@ IniReadResult ReadIniFile(const QString& path) {
   if (!info.exists() && !info.isSymLink()) return result;
   QFile file(path);
   if (info.isDir()) {
-    result.error = QStringLiteral("Cannot read the settings file \"%1\": it is a folder").arg(path);
+    result.Error = QStringLiteral("Cannot read the settings file \"%1\": it is a folder").arg(path);
     return result;
   }
   if (!file.open(QIODevice::ReadOnly)) {
-    result.error =
+    result.Error =
         QStringLiteral("Cannot read the settings file \"%1\": %2").arg(path, file.errorString());
     return result;
   }
-  result.document = IniDocument::Parse(file.readAll());
+  result.Document = IniDocument::Parse(file.readAll());
   if (file.error() != QFileDevice::NoError) {
-    result.document = IniDocument();
-    result.error =
+    result.Document = IniDocument();
+    result.Error =
         QStringLiteral("Cannot read the settings file \"%1\": %2").arg(path, file.errorString());
   }
   return result;

@@ -31,16 +31,16 @@ class IniDocument {
   int FindKey(const QString& section, const QString& key) const;
 
   std::vector<QByteArray> lines_;
-  QByteArray line_break_ = "\n";
-  bool utf8_bom_ = false;
+  QByteArray lineBreak_ = "\n";
+  bool utf8Bom_ = false;
 };
 
 // What reading the settings file gave: the document, or an error naming the file and the reason.
 // A file that does not exist yet reads as an empty document without error.
 struct IniReadResult {
-  IniDocument document;
-  QString error;
-  bool ok() const { return error.isEmpty(); }
+  IniDocument Document;
+  QString Error;
+  bool Ok() const { return Error.isEmpty(); }
 };
 
 IniReadResult ReadIniFile(const QString& path);

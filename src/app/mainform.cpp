@@ -98,7 +98,7 @@ std::size_t RecordIndex(const PacRecordList& records, const RPacInfo* record, st
 }  // namespace
 
 TForm1::TForm1(QString settingsPath, QWidget* parent)
-    : QMainWindow(parent), settings_path_(std::move(settingsPath)) {
+    : QMainWindow(parent), settingsPath_(std::move(settingsPath)) {
   setObjectName(QStringLiteral("Form1"));
   BuildReload();
   BuildControls();
@@ -158,9 +158,9 @@ void TForm1::BuildControls() {
   kinds->setSpacing(2);
   kinds->addWidget(TypeObjet_Packages);
   kinds->addWidget(TypeObjet_Symbols);
-  kind_buttons_ = new QButtonGroup(this);
-  kind_buttons_->addButton(TypeObjet_Packages, 0);
-  kind_buttons_->addButton(TypeObjet_Symbols, 1);
+  kindButtons_ = new QButtonGroup(this);
+  kindButtons_->addButton(TypeObjet_Packages, 0);
+  kindButtons_->addButton(TypeObjet_Symbols, 1);
   TypeObjet_Packages->setChecked(true);
 
   LST = new SectionListBox(PanLeft);
@@ -176,10 +176,10 @@ void TForm1::BuildControls() {
   PacMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   PacMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   PacMemo->setFont(MemoFont());
-  QPalette memo_palette = PacMemo->palette();
-  memo_palette.setColor(QPalette::Base, memo_palette.color(QPalette::ToolTipBase));
-  memo_palette.setColor(QPalette::Text, memo_palette.color(QPalette::ToolTipText));
-  PacMemo->setPalette(memo_palette);
+  QPalette memoPalette = PacMemo->palette();
+  memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::ToolTipBase));
+  memoPalette.setColor(QPalette::Text, memoPalette.color(QPalette::ToolTipText));
+  PacMemo->setPalette(memoPalette);
   PacMemo->setPlainText(QStringLiteral("PacMemo"));
 
   DescrTxt = new QLineEdit(PanTopR);
@@ -191,18 +191,18 @@ void TForm1::BuildControls() {
 
   // The picture sits four pixels above the pane's top edge; what lies behind it, and beside it
   // in a wide pane, takes a caption-like colour.
-  QPalette pane_palette = SB->viewport()->palette();
-  pane_palette.setColor(QPalette::Window, pane_palette.color(QPalette::Dark));
-  SB->viewport()->setPalette(pane_palette);
+  QPalette panePalette = SB->viewport()->palette();
+  panePalette.setColor(QPalette::Window, panePalette.color(QPalette::Dark));
+  SB->viewport()->setPalette(panePalette);
   SB->viewport()->setBackgroundRole(QPalette::Window);
   SB->viewport()->setAutoFillBackground(true);
-  auto* picture_holder = new QWidget;
-  picture_holder->setObjectName(QStringLiteral("SBContent"));
-  I = new PreviewPicture(picture_holder);
+  auto* pictureHolder = new QWidget;
+  pictureHolder->setObjectName(QStringLiteral("SBContent"));
+  I = new PreviewPicture(pictureHolder);
   I->setObjectName(QStringLiteral("I"));
   I->move(0, kPictureTop);
-  picture_holder->resize(kPictureSize, kPictureSize + kPictureTop);
-  SB->setWidget(picture_holder);
+  pictureHolder->resize(kPictureSize, kPictureSize + kPictureTop);
+  SB->setWidget(pictureHolder);
   BuildFinding();
   BuildMenus();
   BuildGallery();
@@ -213,7 +213,7 @@ void TForm1::ConnectHandlers() {
   connect(DirEdt, &DirEdit::FolderChosen, this, &TForm1::DirEdtChange);
   connect(FileLst, &QListWidget::currentItemChanged, this, [this] { FileLstDblClick(); });
   connect(FileLst, &QListWidget::itemDoubleClicked, this, [this] { FileLstDblClick(); });
-  connect(kind_buttons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+  connect(kindButtons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
     if (checked) TypeObjet_RGClick();
   });
   connect(LST, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -221,7 +221,7 @@ void TForm1::ConnectHandlers() {
   });
   // A click on the item already selected moves nothing, yet counts as a click.
   connect(LST, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    if (LST->row(item) == lst_row_at_press_) LSTClick();
+    if (LST->row(item) == lstRowAtPress_) LSTClick();
   });
   PanLeft->installEventFilter(this);
   PanTopR->installEventFilter(this);
@@ -238,7 +238,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       if (watched == PanTopR) PanTopRResize();
       break;
     case QEvent::MouseButtonPress:
-      if (watched == LST->viewport()) lst_row_at_press_ = LST->currentRow();
+      if (watched == LST->viewport()) lstRowAtPress_ = LST->currentRow();
       break;
     case QEvent::MouseButtonDblClick:
       if (watched == PacMemo->viewport()) PacMemoDblClick();
@@ -250,9 +250,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::FormCreate() {
-  IniReadResult settings = ReadIniFile(settings_path_);
-  if (!settings.ok()) ShowErrorBox(this, settings.error);
-  IniFile = std::move(settings.document);
+  IniReadResult settings = ReadIniFile(settingsPath_);
+  if (!settings.Ok()) ShowErrorBox(this, settings.Error);
+  IniFile = std::move(settings.Document);
 
   state_.PacRecords.clear();
   state_.FileLines.clear();
@@ -282,12 +282,12 @@ void TForm1::UpdateCaption() {
 
 bool TForm1::EnterFolder(const QString& folder) {
   const FolderListing listing = ListScriptFiles(folder);
-  if (!listing.ok()) {
+  if (!listing.Ok()) {
     DirEdt->SetFolder(state_.LastDir);
-    ShowErrorBox(this, listing.error);
+    ShowErrorBox(this, listing.Error);
     return false;
   }
-  ShowFileNames(listing.names, listing.nameBytes);
+  ShowFileNames(listing.Names, listing.NameBytes);
   state_.LastDir = folder;
   DirEdt->SetFolder(folder);
   Watcher->WatchFolder(folder);
@@ -320,13 +320,13 @@ void TForm1::FileLstDblClick() {
     const BusyCursor busy;
     loaded = LoadScriptFile(path);
   }
-  if (!loaded.ok()) {
-    ShowErrorBox(this, DisplayText(loaded.error));
+  if (!loaded.Ok()) {
+    ShowErrorBox(this, DisplayText(loaded.Error));
     return;
   }
-  state_.FileLines = std::move(loaded.lines);
-  loaded_folder_ = state_.LastDir;
-  loaded_path_ = path;
+  state_.FileLines = std::move(loaded.Lines);
+  loadedFolder_ = state_.LastDir;
+  loadedPath_ = path;
   thumbnails_->Forget();
   Watcher->WatchFile(QFile::decodeName(QByteArray::fromStdString(path)));
   ++loads_;
@@ -350,9 +350,9 @@ void TForm1::RefreshPacList(int kind) {
   {
     const BusyCursor busy;
     PacNameList names;
-    const std::size_t first_new_record = state_.PacRecords.size();
+    const std::size_t firstNewRecord = state_.PacRecords.size();
     BuildPacList(state_.FileLines, names, state_.PacRecords, kind);
-    FillSectionList(names, first_new_record);
+    FillSectionList(names, firstNewRecord);
   }
   // An empty list leaves the memo and the picture on the previous section.
   if (LST->count() > 0) {
@@ -367,10 +367,10 @@ void TForm1::RefreshPacList(int kind) {
 void TForm1::FillSectionList(const PacNameList& names, std::size_t firstNewRecord) {
   std::vector<SectionEntry> sections;
   sections.reserve(names.size());
-  std::size_t record_index = firstNewRecord;
+  std::size_t recordIndex = firstNewRecord;
   for (const PacName& name : names) {
-    record_index = RecordIndex(state_.PacRecords, name.Record, record_index);
-    sections.push_back({DisplayText(name.Name), record_index});
+    recordIndex = RecordIndex(state_.PacRecords, name.Record, recordIndex);
+    sections.push_back({DisplayText(name.Name), recordIndex});
   }
   // The list shows what the filter lets through: all of them while it is empty.
   Filter->SetSections(std::move(sections));
@@ -379,16 +379,16 @@ void TForm1::FillSectionList(const PacNameList& names, std::size_t firstNewRecor
 void TForm1::LSTClick() {
   const QListWidgetItem* item = LST->currentItem();
   if (item == nullptr) return;
-  const auto record_index = item->data(kSectionRecordRole).toULongLong();
-  if (record_index >= state_.PacRecords.size() || !state_.PacRecords[record_index]) return;
+  const auto recordIndex = item->data(kSectionRecordRole).toULongLong();
+  if (recordIndex >= state_.PacRecords.size() || !state_.PacRecords[recordIndex]) return;
 
-  state_.CurPac = *state_.PacRecords[record_index];
+  state_.CurPac = *state_.PacRecords[recordIndex];
   const RPacInfo& pac = state_.CurPac;
   DescrTxt->setText(DisplayText(pac.Descr));
   LTxt->setText(
       QStringLiteral("%1   %2   %3").arg(pac.LineStart).arg(pac.DescrEnd).arg(pac.LineEnd));
   state_.CurItemName = item->text();
-  if (!reloading_) followed_section_ = state_.CurItemName;
+  if (!reloading_) followedSection_ = state_.CurItemName;
   UpdateCaption();
 
   const LineList lines = SectionLines(state_.FileLines, pac);
@@ -397,27 +397,27 @@ void TForm1::LSTClick() {
 }
 
 void TForm1::DrawPreview(const LineList& lines) {
-  state_before_preview_ = Renderer();
-  shown_section_ = lines;
+  stateBeforePreview_ = Renderer();
+  shownSection_ = lines;
   RenderSection(lines, I->Canvas());
   I->Drawn(Renderer().View, state_.GridUnit);
   I->update();
 }
 
 void TForm1::RedrawPreview() {
-  if (shown_section_.empty()) return;
-  RendererState again = state_before_preview_;
+  if (shownSection_.empty()) return;
+  RendererState again = stateBeforePreview_;
   {
     const ScopedRendererState scoped(again);
-    RenderSection(shown_section_, I->Canvas());
+    RenderSection(shownSection_, I->Canvas());
   }
   I->update();
 }
 
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (screen_followed_ || windowHandle() == nullptr) return;
-  screen_followed_ = true;
+  if (screenFollowed_ || windowHandle() == nullptr) return;
+  screenFollowed_ = true;
   connect(windowHandle(), &QWindow::screenChanged, this, [this] {
     if (!I->Shown().isNull() && I->Shown().devicePixelRatio() != I->devicePixelRatioF()) {
       RedrawPreview();
@@ -444,22 +444,22 @@ void TForm1::PanTopRResize() {
 
 QString TForm1::SaveSettings() {
   // Start from the file as it is now, so entries written meanwhile by others survive.
-  IniReadResult current = ReadIniFile(settings_path_);
-  IniDocument document = current.ok() ? std::move(current.document) : IniFile;
+  IniReadResult current = ReadIniFile(settingsPath_);
+  IniDocument document = current.Ok() ? std::move(current.Document) : IniFile;
   if (!document.SetValue(kSettingsSection, kLastDirKey, state_.LastDir)) {
     return QStringLiteral(
                "Cannot write the settings file \"%1\": the folder name \"%2\" holds a "
                "line break, which the file cannot keep")
-        .arg(settings_path_, state_.LastDir);
+        .arg(settingsPath_, state_.LastDir);
   }
   // Where the user was is kept once something was loaded; until then the file holds nothing but
   // the last folder. A place kept from an earlier run is replaced, since it may belong to
   // another folder.
-  if (!state_.CurFileName.isEmpty() || !PlaceFrom(document).file.isEmpty()) {
+  if (!state_.CurFileName.isEmpty() || !PlaceFrom(document).File.isEmpty()) {
     StorePlace(document, CurrentPlace());
   }
   StoreGalleryMode(document);
-  const QString error = WriteIniFile(document, settings_path_);
+  const QString error = WriteIniFile(document, settingsPath_);
   if (error.isEmpty()) IniFile = std::move(document);
   return error;
 }

@@ -61,7 +61,7 @@ class TForm1 : public QMainWindow {
   ~TForm1() override;
 
   const ViewerState& State() const { return state_; }
-  const QString& SettingsPath() const { return settings_path_; }
+  const QString& SettingsPath() const { return settingsPath_; }
 
   // Event handlers.
   void FormCreate();
@@ -131,7 +131,7 @@ class TForm1 : public QMainWindow {
   QAction* GalleryBesideAct = nullptr;
   QAction* GalleryInsteadAct = nullptr;
   void SetGalleryMode(GalleryMode mode);
-  GalleryMode CurrentGalleryMode() const { return gallery_mode_; }
+  GalleryMode CurrentGalleryMode() const { return galleryMode_; }
   // Follows the shown folder and the loaded file on disk.
   ScriptWatcher* Watcher = nullptr;
 
@@ -177,27 +177,27 @@ class TForm1 : public QMainWindow {
   QStringList ListedFiles() const;
 
   ViewerState state_;
-  QString settings_path_;
+  QString settingsPath_;
   IniDocument IniFile;
-  QButtonGroup* kind_buttons_ = nullptr;
+  QButtonGroup* kindButtons_ = nullptr;
   // LST's current row when the mouse went down, to tell a click on the selected item.
-  int lst_row_at_press_ = -1;
+  int lstRowAtPress_ = -1;
   // The folder of the loaded file, and how many loads have succeeded.
-  QString loaded_folder_;
+  QString loadedFolder_;
   int loads_ = 0;
   // The loaded file as the file system names it.
-  std::string loaded_path_;
+  std::string loadedPath_;
   // The section the user last chose; a reload shows it again as soon as the file has it.
-  QString followed_section_;
+  QString followedSection_;
   bool reloading_ = false;
   // Where pictures were last written, proposed for the next ones.
-  QString last_export_dir_;
+  QString lastExportDir_;
   std::unique_ptr<ThumbnailSource> thumbnails_;
   // The section the picture shows, and the renderer's state before it was drawn.
-  LineList shown_section_;
-  RendererState state_before_preview_;
-  bool screen_followed_ = false;
-  GalleryMode gallery_mode_ = GalleryMode::kOff;
+  LineList shownSection_;
+  RendererState stateBeforePreview_;
+  bool screenFollowed_ = false;
+  GalleryMode galleryMode_ = GalleryMode::kOff;
 };
 
 }  // namespace tarvik

@@ -95,10 +95,10 @@ ExportProgress FollowIn(QProgressDialog& progress) {
 }
 
 QString FailureText(const ExportOutcome& outcome, std::size_t total) {
-  QString text = DisplayText(outcome.error);
-  if (outcome.written > 0) {
+  QString text = DisplayText(outcome.Error);
+  if (outcome.Written > 0) {
     text += QStringLiteral("\n\n%1 of %2 pictures had been written before.")
-                .arg(outcome.written)
+                .arg(outcome.Written)
                 .arg(total);
   }
   return text;
@@ -116,9 +116,9 @@ void TForm1::BuildExport() {
   FileMenu->addAction(ExportAllAct);
 
   // The format that "Export all..." writes and that "Save preview as..." proposes first.
-  QMenu* format_menu = FileMenu->addMenu(QStringLiteral("Picture format"));
-  format_menu->setObjectName(QStringLiteral("PictureFormatMenu"));
-  auto* formats = new QActionGroup(format_menu);
+  QMenu* formatMenu = FileMenu->addMenu(QStringLiteral("Picture format"));
+  formatMenu->setObjectName(QStringLiteral("PictureFormatMenu"));
+  auto* formats = new QActionGroup(formatMenu);
   QAction* png = formats->addAction(QStringLiteral("PNG image"));
   png->setObjectName(QStringLiteral("PngFormatAct"));
   QAction* svg = formats->addAction(QStringLiteral("SVG drawing"));
@@ -126,19 +126,19 @@ void TForm1::BuildExport() {
   SvgFormatAct = svg;
   for (QAction* format : {png, svg}) {
     format->setCheckable(true);
-    format_menu->addAction(format);
+    formatMenu->addAction(format);
   }
   png->setChecked(true);
 
-  const auto update_enabled = [this] {
+  const auto updateEnabled = [this] {
     SavePreviewAct->setEnabled(SectionShown(state_));
     ExportAllAct->setEnabled(FileLoaded(state_));
   };
-  update_enabled();
+  updateEnabled();
   // The title names the loaded file and the shown section and is set anew whenever either
   // changes, so it tells when the actions may have to follow.
-  connect(this, &QWidget::windowTitleChanged, this, update_enabled);
-  connect(FileMenu, &QMenu::aboutToShow, this, update_enabled);
+  connect(this, &QWidget::windowTitleChanged, this, updateEnabled);
+  connect(FileMenu, &QMenu::aboutToShow, this, updateEnabled);
   connect(SavePreviewAct, &QAction::triggered, this, &TForm1::SavePreviewAs);
   connect(ExportAllAct, &QAction::triggered, this, &TForm1::ExportAll);
 }
@@ -151,7 +151,7 @@ void TForm1::SavePreviewAs() {
   const ImageFormat format = FormatChosen(*SvgFormatAct);
   const QString stem = QString::fromLatin1(SafeFileStem(state_.CurPac.Name));
   const QString proposal =
-      QDir(ExportFolder(last_export_dir_, state_.LastDir)).filePath(stem + ExtensionText(format));
+      QDir(ExportFolder(lastExportDir_, state_.LastDir)).filePath(stem + ExtensionText(format));
   QString filter = FilterOf(format);
   QString path =
       QFileDialog::getSaveFileName(this, QStringLiteral("Save preview as"), proposal,
@@ -185,7 +185,7 @@ bool TForm1::SavePreviewTo(const QString& path) {
     ShowErrorBox(this, DisplayText(error));
     return false;
   }
-  last_export_dir_ = QFileInfo(path).absolutePath();
+  lastExportDir_ = QFileInfo(path).absolutePath();
   statusBar()->showMessage(QStringLiteral("Preview saved as \"%1\"").arg(path), kStatusMessageMs);
   return true;
 }
@@ -195,9 +195,8 @@ void TForm1::ExportAll() {
     ShowInfoBox(this, kNothingLoadedText);
     return;
   }
-  const QString folder =
-      QFileDialog::getExistingDirectory(this, QStringLiteral("Export all into folder"),
-                                        ExportFolder(last_export_dir_, state_.LastDir));
+  const QString folder = QFileDialog::getExistingDirectory(
+      this, QStringLiteral("Export all into folder"), ExportFolder(lastExportDir_, state_.LastDir));
   if (!folder.isEmpty()) ExportAllTo(folder);
 }
 
@@ -231,20 +230,20 @@ bool TForm1::ExportAllTo(const QString& folder) {
   const ExportOutcome outcome = WriteAllSectionPictures(lines, state_.GridUnit, names, format,
                                                         LocalPath(folder), FollowIn(progress));
   progress.reset();
-  if (!outcome.ok()) {
+  if (!outcome.Ok()) {
     ShowErrorBox(this, FailureText(outcome, total));
     return false;
   }
-  last_export_dir_ = folder;
-  if (outcome.cancelled) {
+  lastExportDir_ = folder;
+  if (outcome.Cancelled) {
     ShowInfoBox(this, QStringLiteral("Export cancelled: %1 of %2 pictures were written to \"%3\".")
-                          .arg(outcome.written)
+                          .arg(outcome.Written)
                           .arg(total)
                           .arg(folder));
     return false;
   }
-  const QString count = outcome.written == 1 ? QStringLiteral("1 picture")
-                                             : QStringLiteral("%1 pictures").arg(outcome.written);
+  const QString count = outcome.Written == 1 ? QStringLiteral("1 picture")
+                                             : QStringLiteral("%1 pictures").arg(outcome.Written);
   statusBar()->showMessage(QStringLiteral("%1 written to \"%2\"").arg(count, folder),
                            kStatusMessageMs);
   return true;

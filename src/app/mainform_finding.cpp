@@ -63,7 +63,7 @@ void TForm1::BuildFinding() {
       [this] {
         ScriptFolder folder{state_.LastDir, ListedFiles(), {}};
         for (int row = 0; row < FileLst->count(); ++row) {
-          folder.fileBytes << FileLst->item(row)->data(kFileNameBytesRole).toByteArray();
+          folder.FileBytes << FileLst->item(row)->data(kFileNameBytesRole).toByteArray();
         }
         return folder;
       },
@@ -102,46 +102,46 @@ QStringList TForm1::ListedFiles() const {
 }
 
 void TForm1::SelectKindQuietly(int kind) {
-  const QSignalBlocker quiet(kind_buttons_);
+  const QSignalBlocker quiet(kindButtons_);
   (kind == kSymbols ? TypeObjet_Symbols : TypeObjet_Packages)->setChecked(true);
 }
 
 int TForm1::SectionRow(const SectionPlace& place) const {
-  if (place.ordinal >= 0 && place.ordinal < LST->count() &&
-      LST->item(place.ordinal)->text() == place.section) {
-    return place.ordinal;
+  if (place.Ordinal >= 0 && place.Ordinal < LST->count() &&
+      LST->item(place.Ordinal)->text() == place.Section) {
+    return place.Ordinal;
   }
-  const QList<QListWidgetItem*> named = LST->findItems(place.section, Qt::MatchExactly);
+  const QList<QListWidgetItem*> named = LST->findItems(place.Section, Qt::MatchExactly);
   return named.isEmpty() ? -1 : LST->row(named.first());
 }
 
 bool TForm1::GoToSection(const SectionPlace& place) {
-  if (place.folder != state_.LastDir && !EnterFolder(place.folder)) return false;
-  const QList<QListWidgetItem*> listed = FileLst->findItems(place.file, Qt::MatchExactly);
+  if (place.Folder != state_.LastDir && !EnterFolder(place.Folder)) return false;
+  const QList<QListWidgetItem*> listed = FileLst->findItems(place.File, Qt::MatchExactly);
   if (listed.isEmpty()) return false;
   QListWidgetItem* file = listed.first();
   Filter->Clear();
 
-  const bool loaded = FileLst->currentItem() == file && loaded_folder_ == state_.LastDir &&
-                      state_.CurFileName == place.file;
+  const bool loaded = FileLst->currentItem() == file && loadedFolder_ == state_.LastDir &&
+                      state_.CurFileName == place.File;
   if (loaded) {
     // A kind of its own rebuilds the list, as the user's click on it does.
-    if (place.kind != SelectedKind()) {
-      (place.kind == kSymbols ? TypeObjet_Symbols : TypeObjet_Packages)->setChecked(true);
+    if (place.Kind != SelectedKind()) {
+      (place.Kind == kSymbols ? TypeObjet_Symbols : TypeObjet_Packages)->setChecked(true);
     }
   } else {
     // Chosen before the load, so the file is listed once, in the wanted kind.
-    const int kind_before = SelectedKind();
-    SelectKindQuietly(place.kind);
-    const int loads_before = loads_;
+    const int kindBefore = SelectedKind();
+    SelectKindQuietly(place.Kind);
+    const int loadsBefore = loads_;
     if (FileLst->currentItem() == file) {
       FileLstDblClick();
     } else {
       FileLst->setCurrentItem(file);
     }
-    if (loads_ == loads_before) {
+    if (loads_ == loadsBefore) {
       // The file could not be read and the user was told; the list shown is still of this kind.
-      SelectKindQuietly(kind_before);
+      SelectKindQuietly(kindBefore);
       return false;
     }
   }
@@ -155,20 +155,20 @@ bool TForm1::GoToSection(const SectionPlace& place) {
 
 SectionPlace TForm1::CurrentPlace() const {
   SectionPlace place;
-  place.folder = state_.LastDir;
-  place.kind = SelectedKind();
-  if (loaded_folder_ == state_.LastDir) {
-    place.file = state_.CurFileName;
-    place.section = state_.CurItemName;
+  place.Folder = state_.LastDir;
+  place.Kind = SelectedKind();
+  if (loadedFolder_ == state_.LastDir) {
+    place.File = state_.CurFileName;
+    place.Section = state_.CurItemName;
   }
   return place;
 }
 
 void TForm1::RestorePlace() {
   const SectionPlace place = PlaceFrom(IniFile);
-  if (place.file.isEmpty() || place.folder != state_.LastDir) return;
+  if (place.File.isEmpty() || place.Folder != state_.LastDir) return;
   // A file gone or closed to us since the last run is quietly not reopened.
-  if (!QFileInfo(state_.LastDir + QLatin1Char('/') + place.file).isReadable()) return;
+  if (!QFileInfo(state_.LastDir + QLatin1Char('/') + place.File).isReadable()) return;
   GoToSection(place);
   if (LST->count() > 0) LST->setFocus();
 }

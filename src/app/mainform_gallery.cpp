@@ -94,28 +94,28 @@ void TForm1::BuildGallery() {
 }
 
 void TForm1::SetGalleryMode(GalleryMode mode) {
-  const bool was_shown = gallery_mode_ != GalleryMode::kOff;
+  const bool wasShown = galleryMode_ != GalleryMode::kOff;
   const bool shown = mode != GalleryMode::kOff;
-  gallery_mode_ = mode;
+  galleryMode_ = mode;
   (mode == GalleryMode::kOff      ? ListOnlyAct
    : mode == GalleryMode::kBeside ? GalleryBesideAct
                                   : GalleryInsteadAct)
       ->setChecked(true);
 
   // In place of the list, the gallery takes the filter and the keyboard focus meant for it.
-  const bool list_shown = mode != GalleryMode::kInstead;
-  if (list_shown && LST->Header() == nullptr) {
+  const bool listShown = mode != GalleryMode::kInstead;
+  if (listShown && LST->Header() == nullptr) {
     LST->SetHeader(FilterEdt);
     LST->setFocusProxy(nullptr);
     LST->show();
-  } else if (!list_shown && LST->Header() != nullptr) {
+  } else if (!listShown && LST->Header() != nullptr) {
     LST->TakeHeader();
     static_cast<QVBoxLayout*>(GalleryPane->layout())->insertWidget(0, FilterEdt);
     LST->hide();
     LST->setFocusProxy(Gallery);
   }
 
-  if (shown != was_shown) {
+  if (shown != wasShown) {
     // The window grows by the gallery and shrinks back, so the preview keeps its room.
     const int change = shown ? GalleryPane->width() : -GalleryPane->width();
     GalleryPane->setVisible(shown);
@@ -133,10 +133,10 @@ void TForm1::RestoreGalleryMode() {
 
 void TForm1::StoreGalleryMode(IniDocument& document) const {
   // The file gains the key only once the gallery has been chosen.
-  if (gallery_mode_ == GalleryMode::kOff && !document.HasValue(kGallerySection, kGalleryKey)) {
+  if (galleryMode_ == GalleryMode::kOff && !document.HasValue(kGallerySection, kGalleryKey)) {
     return;
   }
-  document.SetValue(kGallerySection, kGalleryKey, ModeName(gallery_mode_));
+  document.SetValue(kGallerySection, kGalleryKey, ModeName(galleryMode_));
 }
 
 }  // namespace tarvik

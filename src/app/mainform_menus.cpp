@@ -14,10 +14,10 @@ namespace tarvik {
 void TForm1::BuildMenus() {
   FileMenu = menuBar()->addMenu(QStringLiteral("&File"));
   FileMenu->setObjectName(QStringLiteral("FileMenu"));
-  auto* find_menu = menuBar()->addMenu(QStringLiteral("F&ind"));
-  find_menu->setObjectName(QStringLiteral("FindMenu"));
-  find_menu->addAction(FocusFilterAct);
-  find_menu->addAction(FindInFolderAct);
+  auto* findMenu = menuBar()->addMenu(QStringLiteral("F&ind"));
+  findMenu->setObjectName(QStringLiteral("FindMenu"));
+  findMenu->addAction(FocusFilterAct);
+  findMenu->addAction(FindInFolderAct);
   ViewMenu = menuBar()->addMenu(QStringLiteral("&View"));
   ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
 

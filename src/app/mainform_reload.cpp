@@ -34,20 +34,20 @@ void TForm1::BuildReload() {
 
 void TForm1::FolderChangedOnDisk() {
   const FolderListing listing = ListScriptFiles(state_.LastDir);
-  if (!listing.ok()) {
+  if (!listing.Ok()) {
     // The folder itself is gone or closed: nothing in it can be chosen any more.
     ShowFileNames({}, {});
-    statusBar()->showMessage(listing.error, kStatusMessageMs);
+    statusBar()->showMessage(listing.Error, kStatusMessageMs);
     return;
   }
   const QListWidgetItem* current = FileLst->currentItem();
-  const QString current_name = current != nullptr ? current->text() : QString();
-  ShowFileNames(listing.names, listing.nameBytes);
+  const QString currentName = current != nullptr ? current->text() : QString();
+  ShowFileNames(listing.Names, listing.NameBytes);
   // The file chosen stays chosen while it is there; the loaded one is chosen again once it is
   // back. Neither is loaded anew from here: the file's own watch does that.
-  QString keep = current_name;
-  if (keep.isEmpty() && loaded_folder_ == state_.LastDir) keep = state_.CurFileName;
-  const int row = keep.isEmpty() ? -1 : listing.names.indexOf(keep);
+  QString keep = currentName;
+  if (keep.isEmpty() && loadedFolder_ == state_.LastDir) keep = state_.CurFileName;
+  const int row = keep.isEmpty() ? -1 : listing.Names.indexOf(keep);
   if (row >= 0) {
     const QSignalBlocker quiet(FileLst);
     FileLst->setCurrentRow(row);
@@ -55,14 +55,14 @@ void TForm1::FolderChangedOnDisk() {
 }
 
 void TForm1::FileChangedOnDisk() {
-  if (loaded_path_.empty()) return;
-  LoadResult loaded = LoadScriptFile(loaded_path_);
-  if (!loaded.ok()) {
+  if (loadedPath_.empty()) return;
+  LoadResult loaded = LoadScriptFile(loadedPath_);
+  if (!loaded.Ok()) {
     // Most likely gone for a moment while being replaced: what is shown stays until it is back.
-    statusBar()->showMessage(DisplayText(loaded.error), kStatusMessageMs);
+    statusBar()->showMessage(DisplayText(loaded.Error), kStatusMessageMs);
     return;
   }
-  state_.FileLines = std::move(loaded.lines);
+  state_.FileLines = std::move(loaded.Lines);
   thumbnails_->Forget();
   ++loads_;
   state_.GridUnit = DetectGridUnit(state_.FileLines);
@@ -72,13 +72,13 @@ void TForm1::FileChangedOnDisk() {
 
 void TForm1::ListAgainKeepingSection() {
   PacNameList names;
-  const std::size_t first_new_record = state_.PacRecords.size();
+  const std::size_t firstNewRecord = state_.PacRecords.size();
   BuildPacList(state_.FileLines, names, state_.PacRecords, SelectedKind());
-  FillSectionList(names, first_new_record);
+  FillSectionList(names, firstNewRecord);
 
   int row = -1;
-  if (!followed_section_.isEmpty()) {
-    const QList<QListWidgetItem*> named = LST->findItems(followed_section_, Qt::MatchExactly);
+  if (!followedSection_.isEmpty()) {
+    const QList<QListWidgetItem*> named = LST->findItems(followedSection_, Qt::MatchExactly);
     if (!named.isEmpty()) row = LST->row(named.first());
   }
   if (row < 0 && LST->count() > 0) row = 0;
@@ -103,7 +103,7 @@ void TForm1::ShowNoSection() {
   DescrTxt->clear();
   LTxt->clear();
   PacMemo->clear();
-  shown_section_.clear();
+  shownSection_.clear();
   I->Canvas().fill(Qt::white);
   I->update();
   UpdateCaption();

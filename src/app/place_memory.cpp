@@ -18,21 +18,21 @@ QString Quoted(const QString& value) {
 }
 
 bool Store(IniDocument& settings, const SectionPlace& place) {
-  return settings.SetValue(kSection, kFileKey, Quoted(place.file)) &&
+  return settings.SetValue(kSection, kFileKey, Quoted(place.File)) &&
          settings.SetValue(kSection, kKindKey,
-                           place.kind == kSymbols ? kSymbolsWord : kPackagesWord) &&
-         settings.SetValue(kSection, kSectionKey, Quoted(place.section));
+                           place.Kind == kSymbols ? kSymbolsWord : kPackagesWord) &&
+         settings.SetValue(kSection, kSectionKey, Quoted(place.Section));
 }
 
 }  // namespace
 
 SectionPlace PlaceFrom(const IniDocument& settings) {
   SectionPlace place;
-  place.folder = settings.Value(kSection, kDirKey, QString());
-  place.file = settings.Value(kSection, kFileKey, QString());
+  place.Folder = settings.Value(kSection, kDirKey, QString());
+  place.File = settings.Value(kSection, kFileKey, QString());
   const QString kind = settings.Value(kSection, kKindKey, kPackagesWord);
-  place.kind = kind.compare(kSymbolsWord, Qt::CaseInsensitive) == 0 ? kSymbols : kPackages;
-  place.section = settings.Value(kSection, kSectionKey, QString());
+  place.Kind = kind.compare(kSymbolsWord, Qt::CaseInsensitive) == 0 ? kSymbols : kPackages;
+  place.Section = settings.Value(kSection, kSectionKey, QString());
   return place;
 }
 

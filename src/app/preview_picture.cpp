@@ -32,7 +32,7 @@ void PreviewPicture::Drawn(const RViewParams& view, std::uint8_t gridUnit) {
 
 QString PreviewPicture::Readout() const {
   if (!drawn_ || !pointer_) return {};
-  return CursorReadout(drawn_->view, drawn_->gridUnit, *pointer_);
+  return CursorReadout(drawn_->View, drawn_->GridUnit, *pointer_);
 }
 
 void PreviewPicture::SetPointer(std::optional<QPoint> pixel) {

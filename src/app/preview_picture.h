@@ -42,8 +42,8 @@ class PreviewPicture : public QWidget {
 
  private:
   struct DrawnView {
-    RViewParams view;
-    std::uint8_t gridUnit = 0;
+    RViewParams View;
+    std::uint8_t GridUnit = 0;
   };
 
   void SetPointer(std::optional<QPoint> pixel);

@@ -14,12 +14,12 @@ void Settle(QTimer& timer, QObject* owner) {
 }  // namespace
 
 ScriptWatcher::ScriptWatcher(QObject* parent) : QObject(parent) {
-  Settle(folder_settled_, this);
-  Settle(file_settled_, this);
+  Settle(folderSettled_, this);
+  Settle(fileSettled_, this);
   connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, &ScriptWatcher::FolderTouched);
   connect(&watcher_, &QFileSystemWatcher::fileChanged, this, &ScriptWatcher::FileTouched);
-  connect(&folder_settled_, &QTimer::timeout, this, &ScriptWatcher::FolderChanged);
-  connect(&file_settled_, &QTimer::timeout, this, [this] {
+  connect(&folderSettled_, &QTimer::timeout, this, &ScriptWatcher::FolderChanged);
+  connect(&fileSettled_, &QTimer::timeout, this, [this] {
     RewatchFile();
     emit FileChanged();
   });
@@ -28,26 +28,26 @@ ScriptWatcher::ScriptWatcher(QObject* parent) : QObject(parent) {
 void ScriptWatcher::WatchFolder(const QString& folder) {
   if (folder == folder_) return;
   if (!folder_.isEmpty()) watcher_.removePath(folder_);
-  folder_settled_.stop();
+  folderSettled_.stop();
   folder_ = folder;
   if (!folder_.isEmpty()) watcher_.addPath(folder_);
 }
 
 void ScriptWatcher::WatchFile(const QString& path) {
   if (!file_.isEmpty()) watcher_.removePath(file_);
-  file_settled_.stop();
+  fileSettled_.stop();
   file_ = path;
   if (!file_.isEmpty()) watcher_.addPath(file_);
 }
 
 void ScriptWatcher::FileTouched() {
-  file_settled_.start();
+  fileSettled_.start();
 }
 
 void ScriptWatcher::FolderTouched() {
-  folder_settled_.start();
+  folderSettled_.start();
   // The loaded file may be back under its name after being replaced.
-  if (RewatchFile()) file_settled_.start();
+  if (RewatchFile()) fileSettled_.start();
 }
 
 bool ScriptWatcher::RewatchFile() {

@@ -36,8 +36,8 @@ class ScriptWatcher : public QObject {
   bool RewatchFile();
 
   QFileSystemWatcher watcher_;
-  QTimer folder_settled_;
-  QTimer file_settled_;
+  QTimer folderSettled_;
+  QTimer fileSettled_;
   QString folder_;
   QString file_;
 };

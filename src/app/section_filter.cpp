@@ -65,8 +65,8 @@ void SectionFilter::TextChanged(const QString& text) {
 
 bool SectionFilter::Passes(const SectionEntry& entry, const SectionMatcher& matcher) const {
   if (matcher.MatchesEverything()) return true;
-  if (entry.record >= records_.size() || !records_[entry.record]) return false;
-  return matcher.Matches(*records_[entry.record]);
+  if (entry.Record >= records_.size() || !records_[entry.Record]) return false;
+  return matcher.Matches(*records_[entry.Record]);
 }
 
 void SectionFilter::Show(const QString& text) {
@@ -75,8 +75,8 @@ void SectionFilter::Show(const QString& text) {
   list_->clear();
   for (const SectionEntry& entry : sections_) {
     if (!Passes(entry, matcher)) continue;
-    auto* item = new QListWidgetItem(entry.text);
-    item->setData(kSectionRecordRole, static_cast<qulonglong>(entry.record));
+    auto* item = new QListWidgetItem(entry.Text);
+    item->setData(kSectionRecordRole, static_cast<qulonglong>(entry.Record));
     list_->addItem(item);
   }
 }

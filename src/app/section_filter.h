@@ -23,8 +23,8 @@ inline constexpr int kSectionRecordRole = Qt::UserRole;
 // One section as the list shows it: its text, and the index in the window's records of the
 // record it stands for, which the list item keeps.
 struct SectionEntry {
-  QString text;
-  std::size_t record = 0;
+  QString Text;
+  std::size_t Record = 0;
 };
 
 class SectionFilter : public QObject {

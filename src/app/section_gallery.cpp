@@ -46,7 +46,7 @@ class ThumbnailDelegate : public QStyledItemDelegate {
       painter->drawImage(picture, *thumbnail);
     } else {
       painter->fillRect(picture, palette.brush(QPalette::Base));
-      gallery_->draw_later_.start();
+      gallery_->drawLater_.start();
     }
     painter->setPen(palette.color(QPalette::Mid));
     painter->drawRect(picture.adjusted(0, 0, -1, -1));
@@ -77,9 +77,9 @@ SectionGallery::SectionGallery(QAbstractItemView* list, ThumbnailSource* source,
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setItemDelegate(new ThumbnailDelegate(this, source_));
-  draw_later_.setSingleShot(true);
-  draw_later_.setInterval(0);
-  connect(&draw_later_, &QTimer::timeout, this, &SectionGallery::DrawSomeInView);
+  drawLater_.setSingleShot(true);
+  drawLater_.setInterval(0);
+  connect(&drawLater_, &QTimer::timeout, this, &SectionGallery::DrawSomeInView);
   verticalScrollBar()->setSingleStep(CellSize(fontMetrics()).height() / 4);
 
   setModel(list->model());
@@ -92,7 +92,7 @@ SectionGallery::SectionGallery(QAbstractItemView* list, ThumbnailSource* source,
             if (current.isValid() && isVisible()) scrollTo(current);
           });
   connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
-    if (index.row() == row_at_press_) emit ChosenAgain();
+    if (index.row() == rowAtPress_) emit ChosenAgain();
   });
 }
 
@@ -139,7 +139,7 @@ void SectionGallery::DrawSomeInView() {
     const auto record = model()->index(row, 0).data(kSectionRecordRole).toULongLong();
     if (source_->Find(record, ratio) != nullptr) continue;
     if (slice.elapsed() >= kSliceMs) {
-      draw_later_.start();
+      drawLater_.start();
       break;
     }
     drew = source_->Make(record, ratio) || drew;
@@ -148,7 +148,7 @@ void SectionGallery::DrawSomeInView() {
 }
 
 void SectionGallery::mousePressEvent(QMouseEvent* event) {
-  row_at_press_ = currentIndex().row();
+  rowAtPress_ = currentIndex().row();
   QListView::mousePressEvent(event);
 }
 

@@ -23,7 +23,7 @@ class SectionGallery : public QListView {
   int WidthFor(int columns) const;
   const ThumbnailSource& Thumbnails() const { return *source_; }
   // True while a thumbnail in view is still to be drawn.
-  bool Drawing() const { return draw_later_.isActive(); }
+  bool Drawing() const { return drawLater_.isActive(); }
 
  signals:
   // A click on the section already chosen, which moves no selection yet counts as a click.
@@ -40,8 +40,8 @@ class SectionGallery : public QListView {
   std::pair<int, int> RowsInView() const;
 
   ThumbnailSource* source_;
-  QTimer draw_later_;
-  int row_at_press_ = -1;
+  QTimer drawLater_;
+  int rowAtPress_ = -1;
 };
 
 }  // namespace tarvik

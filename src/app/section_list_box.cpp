@@ -21,7 +21,7 @@ QWidget* SectionListBox::TakeHeader() {
 }
 
 void SectionListBox::keyboardSearch(const QString& search) {
-  const int row = type_ahead_.Next(search, currentRow(), count(), [this](int candidate) {
+  const int row = typeAhead_.Next(search, currentRow(), count(), [this](int candidate) {
     return SectionTypeAheadKey(item(candidate)->text());
   });
   if (row < 0) return;

@@ -30,7 +30,7 @@ class SectionListBox : public QListWidget {
   void PlaceHeader();
 
   QWidget* header_ = nullptr;
-  TypeAhead type_ahead_;
+  TypeAhead typeAhead_;
 };
 
 }  // namespace tarvik

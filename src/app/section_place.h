@@ -8,11 +8,11 @@
 namespace tarvik {
 
 struct SectionPlace {
-  QString folder;
-  QString file;          // name in the folder
-  int kind = kPackages;  // kPackages or kSymbols
-  QString section;       // as listed
-  int ordinal = -1;      // its row in the full list of its kind, when known
+  QString Folder;
+  QString File;          // name in the folder
+  int Kind = kPackages;  // kPackages or kSymbols
+  QString Section;       // as listed
+  int Ordinal = -1;      // its row in the full list of its kind, when known
 };
 
 }  // namespace tarvik

@@ -8,8 +8,8 @@
 namespace tarvik {
 
 QString ConfigFilePath(const QString& programDir, const QString& userConfigDir) {
-  const QFileInfo program_dir(programDir);
-  if (program_dir.isDir() && program_dir.isWritable()) {
+  const QFileInfo programDirInfo(programDir);
+  if (programDirInfo.isDir() && programDirInfo.isWritable()) {
     return QDir(programDir).filePath(QString::fromLatin1(kConfigFileName));
   }
   // A folder that cannot be made shows up later, as a settings file that cannot be written.

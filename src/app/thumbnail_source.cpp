@@ -15,7 +15,7 @@ constexpr qint64 kCacheBytes = 64 * 1024 * 1024;
 }  // namespace
 
 ThumbnailSource::ThumbnailSource(SectionLines sectionLines)
-    : section_lines_(std::move(sectionLines)) {
+    : sectionLines_(std::move(sectionLines)) {
   drawn_.setMaxCost(kCacheBytes);
 }
 
@@ -33,7 +33,7 @@ bool ThumbnailSource::Make(std::size_t record, qreal devicePixelRatio) {
   const qint64 key = Key(record, devicePixelRatio);
   if (drawn_.contains(key)) return true;
   LineList lines;
-  if (!section_lines_(record, lines)) return false;
+  if (!sectionLines_(record, lines)) return false;
   auto image = std::make_unique<QImage>(Draw(lines, Renderer().ViewDefaults, devicePixelRatio));
   const auto cost = static_cast<qint64>(image->sizeInBytes());
   drawn_.insert(key, image.release(), cost);

@@ -42,7 +42,7 @@ class ThumbnailSource {
  private:
   static qint64 Key(std::size_t record, qreal ratio);
 
-  SectionLines section_lines_;
+  SectionLines sectionLines_;
   QCache<qint64, QImage> drawn_;
 };
 

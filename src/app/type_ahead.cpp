@@ -14,20 +14,20 @@ bool IsOneKeyRepeated(const QString& prefix) {
 
 int TypeAhead::Next(const QString& typed, int current, int count,
                     const std::function<QString(int)>& keyOf) {
-  const bool goes_on = since_last_key_.isValid() && !typed.isEmpty() &&
-                       since_last_key_.elapsed() <= QApplication::keyboardInputInterval();
-  since_last_key_.start();
+  const bool goesOn = sinceLastKey_.isValid() && !typed.isEmpty() &&
+                      sinceLastKey_.elapsed() <= QApplication::keyboardInputInterval();
+  sinceLastKey_.start();
   // A new prefix looks beyond the current item first; a longer one may stay on it.
-  bool skip_current = !goes_on;
-  prefix_ = goes_on ? prefix_ + typed : typed;
+  bool skipCurrent = !goesOn;
+  prefix_ = goesOn ? prefix_ + typed : typed;
   QString wanted = prefix_;
   if (IsOneKeyRepeated(prefix_)) {
     wanted = prefix_.left(1);
-    skip_current = true;
+    skipCurrent = true;
   }
   if (count <= 0 || wanted.isEmpty()) return -1;
 
-  const int start = current < 0 ? 0 : (skip_current ? current + 1 : current);
+  const int start = current < 0 ? 0 : (skipCurrent ? current + 1 : current);
   for (int step = 0; step < count; ++step) {
     const int row = (start + step) % count;
     if (keyOf(row).startsWith(wanted, Qt::CaseInsensitive)) return row;

@@ -17,7 +17,7 @@ class TypeAhead {
 
  private:
   QString prefix_;
-  QElapsedTimer since_last_key_;
+  QElapsedTimer sinceLastKey_;
 };
 
 // What type-ahead matches a section name by: the name without the quotes it is listed with, so

@@ -33,11 +33,11 @@ void ChooseHeadlessPlatform() {
 int RunTarvikRender(int argc, char** argv) {
   const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
   const ParsedArgs parsed = ParseCliArgs(args);
-  if (!parsed.ok()) {
-    std::cerr << "tarvik-render: " << parsed.error << " (see --help)\n";
+  if (!parsed.Ok()) {
+    std::cerr << "tarvik-render: " << parsed.Error << " (see --help)\n";
     return kExitBadArguments;
   }
-  if (parsed.options.mode == CliMode::kHelp) {
+  if (parsed.Options.Mode == CliMode::kHelp) {
     std::cout << UsageText();
     return kExitOk;
   }
@@ -48,7 +48,7 @@ int RunTarvikRender(int argc, char** argv) {
   int qtArgc = 1;
   char* qtArgv[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
   const QGuiApplication app(qtArgc, qtArgv);
-  return RunRender(parsed.options, std::cout, std::cerr);
+  return RunRender(parsed.Options, std::cout, std::cerr);
 }
 
 }  // namespace tarvik

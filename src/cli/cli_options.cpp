@@ -31,7 +31,7 @@ class ArgReader {
     for (const std::string& arg : args_) {
       if (arg == "--") break;
       if (arg == "--help" || arg == "-h") {
-        options_.mode = CliMode::kHelp;
+        options_.Mode = CliMode::kHelp;
         return ParsedArgs{options_, {}};
       }
     }
@@ -42,9 +42,9 @@ class ArgReader {
 
  private:
   void ReadOne(const std::string& arg) {
-    if (only_files_ || arg == "-" || arg.empty() || arg[0] != '-') return AddScript(arg);
+    if (onlyFiles_ || arg == "-" || arg.empty() || arg[0] != '-') return AddScript(arg);
     if (arg == "--") {
-      only_files_ = true;
+      onlyFiles_ = true;
       return;
     }
     const std::size_t equals = arg.find('=');
@@ -57,22 +57,22 @@ class ArgReader {
     if (option == "--all")
       return FlagWithoutValue(option, inlineValue, [this] { SetMode(CliMode::kAll, "--all"); });
     if (option == "--symbols")
-      return FlagWithoutValue(option, inlineValue, [this] { options_.kind = kSymbols; });
+      return FlagWithoutValue(option, inlineValue, [this] { options_.Kind = kSymbols; });
     if (option == "--trace")
-      return FlagWithoutValue(option, inlineValue, [this] { options_.trace = true; });
+      return FlagWithoutValue(option, inlineValue, [this] { options_.Trace = true; });
     if (option == "--section") {
       SetMode(CliMode::kSection, "--section");
       if (const auto value = Value(option, inlineValue, "a section name")) {
-        options_.sectionName = *value;
+        options_.SectionName = *value;
       }
       return;
     }
     if (option == "-o" || option == "--output") {
-      if (has_output_) return Fail(option + " is given more than once");
-      has_output_ = true;
+      if (hasOutput_) return Fail(option + " is given more than once");
+      hasOutput_ = true;
       if (const auto value = Value(option, inlineValue, "a path")) {
         if (value->empty()) return Fail(option + " needs a non-empty path");
-        options_.outputPath = *value;
+        options_.OutputPath = *value;
       }
       return;
     }
@@ -80,8 +80,8 @@ class ArgReader {
       if (const auto value = Value(option, inlineValue, "png or svg")) {
         const auto format = FormatNamed(*value);
         if (!format) return Fail("unknown picture format '" + *value + "': use png or svg");
-        options_.format = *format;
-        has_format_ = true;
+        options_.Format = *format;
+        hasFormat_ = true;
       }
       return;
     }
@@ -107,50 +107,50 @@ class ArgReader {
   }
 
   void SetMode(CliMode mode, const std::string& option) {
-    if (options_.mode == mode && mode != CliMode::kSection) return;
-    if (options_.mode == CliMode::kSection && mode == CliMode::kSection) {
+    if (options_.Mode == mode && mode != CliMode::kSection) return;
+    if (options_.Mode == CliMode::kSection && mode == CliMode::kSection) {
       return Fail("--section is given more than once");
     }
-    if (options_.mode != CliMode::kNone) {
-      return Fail(option + " cannot be combined with " + mode_option_);
+    if (options_.Mode != CliMode::kNone) {
+      return Fail(option + " cannot be combined with " + modeOption_);
     }
-    options_.mode = mode;
-    mode_option_ = option;
+    options_.Mode = mode;
+    modeOption_ = option;
   }
 
   void AddScript(const std::string& path) {
-    if (!options_.scriptPath.empty() || has_script_) {
-      return Fail("more than one script file given: '" + options_.scriptPath + "' and '" + path +
+    if (!options_.ScriptPath.empty() || hasScript_) {
+      return Fail("more than one script file given: '" + options_.ScriptPath + "' and '" + path +
                   "'");
     }
-    options_.scriptPath = path;
-    has_script_ = true;
+    options_.ScriptPath = path;
+    hasScript_ = true;
   }
 
   void CheckCombination() {
-    if (!has_script_) return Fail("no script file given");
-    if (options_.scriptPath.empty()) return Fail("the script file name is empty");
-    switch (options_.mode) {
+    if (!hasScript_) return Fail("no script file given");
+    if (options_.ScriptPath.empty()) return Fail("the script file name is empty");
+    switch (options_.Mode) {
       case CliMode::kNone:
         return Fail("say what to do: --list, --section NAME or --all");
       case CliMode::kList:
-        if (options_.trace) return Fail("--trace cannot be combined with --list");
+        if (options_.Trace) return Fail("--trace cannot be combined with --list");
         return RefusePictureOptions("--list");
       case CliMode::kSection:
-        if (options_.trace) return RefusePictureOptions("--trace");
-        if (has_format_) {
+        if (options_.Trace) return RefusePictureOptions("--trace");
+        if (hasFormat_) {
           return Fail("--format is for --all; --section takes the format from the -o name");
         }
-        if (!has_output_) return Fail("--section needs -o OUT.png or -o OUT.svg");
-        if (const auto format = FormatFromExtension(options_.outputPath)) {
-          options_.format = *format;
+        if (!hasOutput_) return Fail("--section needs -o OUT.png or -o OUT.svg");
+        if (const auto format = FormatFromExtension(options_.OutputPath)) {
+          options_.Format = *format;
           return;
         }
-        return Fail("cannot tell the picture format of '" + options_.outputPath +
+        return Fail("cannot tell the picture format of '" + options_.OutputPath +
                     "': end it with .png or .svg");
       case CliMode::kAll:
-        if (options_.trace) return RefusePictureOptions("--trace");
-        if (!has_output_) return Fail("--all needs -o DIR, the folder for the pictures");
+        if (options_.Trace) return RefusePictureOptions("--trace");
+        if (!hasOutput_) return Fail("--all needs -o DIR, the folder for the pictures");
         return;
       case CliMode::kHelp:
         return;
@@ -158,8 +158,8 @@ class ArgReader {
   }
 
   void RefusePictureOptions(const std::string& reason) {
-    if (has_output_) return Fail(reason + " writes no picture: drop -o");
-    if (has_format_) return Fail(reason + " writes no picture: drop --format");
+    if (hasOutput_) return Fail(reason + " writes no picture: drop -o");
+    if (hasFormat_) return Fail(reason + " writes no picture: drop --format");
   }
 
   void Fail(const std::string& message) {
@@ -170,11 +170,11 @@ class ArgReader {
   std::size_t index_ = 0;
   CliOptions options_;
   std::string error_;
-  std::string mode_option_;
-  bool only_files_ = false;
-  bool has_script_ = false;
-  bool has_output_ = false;
-  bool has_format_ = false;
+  std::string modeOption_;
+  bool onlyFiles_ = false;
+  bool hasScript_ = false;
+  bool hasOutput_ = false;
+  bool hasFormat_ = false;
 };
 
 }  // namespace

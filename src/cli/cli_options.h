@@ -18,19 +18,19 @@ enum class CliMode { kNone, kHelp, kList, kSection, kAll };
 enum class PictureFormat { kPng, kSvg };
 
 struct CliOptions {
-  CliMode mode = CliMode::kNone;
-  std::string scriptPath;
-  std::string sectionName;  // bytes as given, for --section
-  int kind = kPackages;
-  bool trace = false;
-  std::string outputPath;  // the picture for --section, the folder for --all
-  PictureFormat format = PictureFormat::kPng;
+  CliMode Mode = CliMode::kNone;
+  std::string ScriptPath;
+  std::string SectionName;  // bytes as given, for --section
+  int Kind = kPackages;
+  bool Trace = false;
+  std::string OutputPath;  // the picture for --section, the folder for --all
+  PictureFormat Format = PictureFormat::kPng;
 };
 
 struct ParsedArgs {
-  CliOptions options;
-  std::string error;  // one line saying what is wrong with the arguments
-  bool ok() const { return error.empty(); }
+  CliOptions Options;
+  std::string Error;  // one line saying what is wrong with the arguments
+  bool Ok() const { return Error.empty(); }
 };
 
 // Reads the arguments, without the program name.

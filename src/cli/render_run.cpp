@@ -23,10 +23,10 @@ constexpr std::size_t kScreenful = 25;
 
 // The script of a run and its sections, owned for the whole run.
 struct LoadedScript {
-  LineList lines;
-  std::uint8_t gridUnit = kUnitNone;
-  PacRecordList records;
-  PacNameList names;
+  LineList Lines;
+  std::uint8_t GridUnit = kUnitNone;
+  PacRecordList Records;
+  PacNameList Names;
 };
 
 void Report(std::ostream& err, const std::string& message) {
@@ -68,28 +68,28 @@ class ProgressLine {
 };
 
 int RunList(const LoadedScript& script, std::ostream& out) {
-  for (const PacName& entry : script.names) out << entry.Name << '\n';
+  for (const PacName& entry : script.Names) out << entry.Name << '\n';
   return kExitOk;
 }
 
 int RunSection(const LoadedScript& script, const CliOptions& options, std::ostream& out,
                std::ostream& err) {
-  const PacName* found = FindSection(script.names, options.sectionName);
+  const PacName* found = FindSection(script.Names, options.SectionName);
   if (!found) {
-    Report(err, "no " + KindWord(options.kind) + " named '" + options.sectionName + "' in '" +
-                    options.scriptPath + "'");
+    Report(err, "no " + KindWord(options.Kind) + " named '" + options.SectionName + "' in '" +
+                    options.ScriptPath + "'");
     return kExitFailure;
   }
-  if (options.trace) {
-    RendererState state = StartStateFor(script.gridUnit);
-    const ScopedRendererState own_state(state);
+  if (options.Trace) {
+    RendererState state = StartStateFor(script.GridUnit);
+    const ScopedRendererState ownState(state);
     QImage image = NewPreviewImage();
-    PrintLines(out, TraceSection(SectionLines(script.lines, *found->Record), image));
+    PrintLines(out, TraceSection(SectionLines(script.Lines, *found->Record), image));
     return kExitOk;
   }
   const std::string error =
-      WriteSectionPicture(script.lines, script.gridUnit, *found->Record,
-                          ImageFormatOf(options.format), LocalPath(options.outputPath));
+      WriteSectionPicture(script.Lines, script.GridUnit, *found->Record,
+                          ImageFormatOf(options.Format), LocalPath(options.OutputPath));
   if (!error.empty()) {
     Report(err, error);
     return kExitFailure;
@@ -98,14 +98,14 @@ int RunSection(const LoadedScript& script, const CliOptions& options, std::ostre
 }
 
 int TraceAll(const LoadedScript& script, std::ostream& out, std::ostream& err) {
-  RendererState state = StartStateFor(script.gridUnit);
-  const ScopedRendererState own_state(state);
+  RendererState state = StartStateFor(script.GridUnit);
+  const ScopedRendererState ownState(state);
   QImage image = NewPreviewImage();
-  ProgressLine progress(err, script.names.size());
-  for (std::size_t i = 0; i < script.names.size(); ++i) {
-    const PacName& entry = script.names[i];
+  ProgressLine progress(err, script.Names.size());
+  for (std::size_t i = 0; i < script.Names.size(); ++i) {
+    const PacName& entry = script.Names[i];
     out << "section " << entry.Name << '\n';
-    PrintLines(out, TraceSection(SectionLines(script.lines, *entry.Record), image));
+    PrintLines(out, TraceSection(SectionLines(script.Lines, *entry.Record), image));
     progress.Done(i + 1);
   }
   return kExitOk;
@@ -113,16 +113,16 @@ int TraceAll(const LoadedScript& script, std::ostream& out, std::ostream& err) {
 
 int RunAll(const LoadedScript& script, const CliOptions& options, std::ostream& out,
            std::ostream& err) {
-  if (options.trace) return TraceAll(script, out, err);
-  ProgressLine progress(err, script.names.size());
+  if (options.Trace) return TraceAll(script, out, err);
+  ProgressLine progress(err, script.Names.size());
   const ExportOutcome outcome = WriteAllSectionPictures(
-      script.lines, script.gridUnit, script.names, ImageFormatOf(options.format),
-      LocalPath(options.outputPath), [&progress](std::size_t done, std::size_t) {
+      script.Lines, script.GridUnit, script.Names, ImageFormatOf(options.Format),
+      LocalPath(options.OutputPath), [&progress](std::size_t done, std::size_t) {
         progress.Done(done);
         return true;
       });
-  if (!outcome.ok()) {
-    Report(err, outcome.error);
+  if (!outcome.Ok()) {
+    Report(err, outcome.Error);
     return kExitFailure;
   }
   return kExitOk;
@@ -130,7 +130,7 @@ int RunAll(const LoadedScript& script, const CliOptions& options, std::ostream& 
 
 int RunCommand(const LoadedScript& script, const CliOptions& options, std::ostream& out,
                std::ostream& err) {
-  switch (options.mode) {
+  switch (options.Mode) {
     case CliMode::kList:
       return RunList(script, out);
     case CliMode::kSection:
@@ -148,19 +148,19 @@ int RunCommand(const LoadedScript& script, const CliOptions& options, std::ostre
 }  // namespace
 
 int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  if (options.mode == CliMode::kHelp) {
+  if (options.Mode == CliMode::kHelp) {
     out << UsageText();
     return kExitOk;
   }
-  LoadResult loaded = LoadLineList(options.scriptPath);
-  if (!loaded.ok()) {
-    Report(err, loaded.error);
+  LoadResult loaded = LoadLineList(options.ScriptPath);
+  if (!loaded.Ok()) {
+    Report(err, loaded.Error);
     return kExitFailure;
   }
   LoadedScript script;
-  script.lines = std::move(loaded.lines);
-  script.gridUnit = DetectGridUnit(script.lines);
-  BuildPacList(script.lines, script.names, script.records, options.kind);
+  script.Lines = std::move(loaded.Lines);
+  script.GridUnit = DetectGridUnit(script.Lines);
+  BuildPacList(script.Lines, script.Names, script.Records, options.Kind);
 
   const int status = RunCommand(script, options, out, err);
   // A listing or trace that did not reach its reader is a failure too.

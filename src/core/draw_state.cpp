@@ -35,8 +35,8 @@ Colour LayerColour() {
 namespace {
 
 struct Shift {
-  std::int64_t dx = 0;
-  std::int64_t dy = 0;
+  std::int64_t Dx = 0;
+  std::int64_t Dy = 0;
 };
 
 // Moves the anchor so that it becomes the top-left corner of the turned cell. Across the text
@@ -66,7 +66,7 @@ void PlaceText(Surface& surface, std::string_view text, int x, int y, int angle,
   const int baseline = RoundToInt(0.8 * cellHeight);
   const Shift shift = AnchorShift(angle, along, baseline);
   surface.ClearFill();
-  surface.TextOut(ClampToPix(x + shift.dx), ClampToPix(y + shift.dy), angle, text);
+  surface.TextOut(ClampToPix(x + shift.Dx), ClampToPix(y + shift.Dy), angle, text);
 }
 
 }  // namespace tarvik

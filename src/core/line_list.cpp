@@ -20,9 +20,9 @@ class LineSplitter {
   // Returns false once a NUL byte has ended the text.
   bool Feed(std::string_view piece) {
     std::size_t i = 0;
-    if (skip_lf_ && !piece.empty()) {
+    if (skipLf_ && !piece.empty()) {
       if (piece[0] == '\n') i = 1;
-      skip_lf_ = false;
+      skipLf_ = false;
     }
     std::size_t nextLf = 0;
     while (i < piece.size()) {
@@ -39,7 +39,7 @@ class LineSplitter {
         if (i < piece.size()) {
           if (piece[i] == '\n') ++i;
         } else {
-          skip_lf_ = true;
+          skipLf_ = true;
         }
       }
     }
@@ -75,7 +75,7 @@ class LineSplitter {
   void EndLine() { lines_.CloseOpenLine(); }
 
   LineList& lines_;
-  bool skip_lf_ = false;
+  bool skipLf_ = false;
 };
 
 struct FileCloser {
@@ -117,12 +117,12 @@ void LineList::clear() {
 }
 
 void LineList::Reserve(std::size_t extra) {
-  if (extra <= room_ - open_length_) return;
+  if (extra <= room_ - openLength_) return;
   constexpr std::size_t kBlockSize = 1 << 20;
-  const std::size_t needed = open_length_ + extra;
+  const std::size_t needed = openLength_ + extra;
   const std::size_t size = std::max(kBlockSize, needed + needed / 2);
   auto block = std::make_unique_for_overwrite<char[]>(size);
-  if (open_length_ > 0) std::memcpy(block.get(), free_, open_length_);
+  if (openLength_ > 0) std::memcpy(block.get(), free_, openLength_);
   // A block that holds nothing but the open line is replaced rather than kept, so one very
   // long line costs about twice its size, not the sum of every block it outgrew.
   const bool onlyOpenLine = !blocks_.empty() && free_ == blocks_.back().get();
@@ -138,15 +138,15 @@ void LineList::Reserve(std::size_t extra) {
 void LineList::AppendToOpenLine(std::string_view piece) {
   if (piece.empty()) return;
   Reserve(piece.size());
-  std::memcpy(free_ + open_length_, piece.data(), piece.size());
-  open_length_ += piece.size();
+  std::memcpy(free_ + openLength_, piece.data(), piece.size());
+  openLength_ += piece.size();
 }
 
 void LineList::CloseOpenLine() {
   lines_.push_back(OpenLine());
-  free_ += open_length_;
-  room_ -= open_length_;
-  open_length_ = 0;
+  free_ += openLength_;
+  room_ -= openLength_;
+  openLength_ = 0;
 }
 
 void LineList::JoinLinesEndingWith(char mark) {
@@ -162,13 +162,13 @@ void LineList::JoinLinesEndingWith(char mark) {
     // The joined line is built after everything else; the views it is built from stay valid.
     AppendToOpenLine(line);
     while (HasOpenLine() && OpenLine().back() == mark && read < count) {
-      --open_length_;
+      --openLength_;
       AppendToOpenLine(lines_[read++]);
     }
     lines_[write++] = OpenLine();
-    free_ += open_length_;
-    room_ -= open_length_;
-    open_length_ = 0;
+    free_ += openLength_;
+    room_ -= openLength_;
+    openLength_ = 0;
   }
   lines_.resize(write);
 }
@@ -192,20 +192,20 @@ LoadResult LoadLineList(const std::string& path) {
   errno = 0;
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) {
-    result.error = Describe(path, "open", errno != 0 ? errno : ENOENT);
+    result.Error = Describe(path, "open", errno != 0 ? errno : ENOENT);
     return result;
   }
   // Reading in pieces keeps the peak memory close to the size of the lines themselves.
   constexpr std::size_t kPieceSize = 1 << 20;
   auto piece = std::make_unique<char[]>(kPieceSize);
-  LineSplitter splitter(result.lines);
+  LineSplitter splitter(result.Lines);
   for (;;) {
     const std::size_t got = std::fread(piece.get(), 1, kPieceSize, file.get());
     if (got > 0 && !splitter.Feed(std::string_view(piece.get(), got))) break;
     if (got < kPieceSize) {
       if (std::ferror(file.get())) {
-        result.lines = LineList();
-        result.error = Describe(path, "read", errno != 0 ? errno : EIO);
+        result.Lines = LineList();
+        result.Error = Describe(path, "read", errno != 0 ? errno : EIO);
         return result;
       }
       break;
@@ -221,7 +221,7 @@ LoadResult LoadScriptFile(const std::string& path) {
   if (!error && type != std::filesystem::file_type::regular &&
       type != std::filesystem::file_type::directory) {
     LoadResult result;
-    result.error = "Cannot open \"" + path + "\": not a regular file";
+    result.Error = "Cannot open \"" + path + "\": not a regular file";
     return result;
   }
   return LoadLineList(path);

@@ -38,7 +38,7 @@ class LineList {
 
   // Building the next line piece by piece, without a copy per piece.
   void AppendToOpenLine(std::string_view piece);
-  bool HasOpenLine() const { return open_length_ > 0; }
+  bool HasOpenLine() const { return openLength_ > 0; }
   void CloseOpenLine();
 
   // Every line whose last byte is `mark` becomes itself without that byte followed by the next
@@ -51,13 +51,13 @@ class LineList {
  private:
   // Makes room for `extra` more bytes after the open line, moving it to a new block if needed.
   void Reserve(std::size_t extra);
-  std::string_view OpenLine() const { return {free_, open_length_}; }
+  std::string_view OpenLine() const { return {free_, openLength_}; }
 
   std::vector<std::string_view> lines_;
   std::vector<std::unique_ptr<char[]>> blocks_;
   char* free_ = nullptr;  // start of the open line, and of the free room of the last block
   std::size_t room_ = 0;  // bytes free from free_ to the end of the last block
-  std::size_t open_length_ = 0;
+  std::size_t openLength_ = 0;
 };
 
 // Prints a list in test failure messages.
@@ -69,9 +69,9 @@ LineList SplitLines(std::string_view text);
 
 // Either the file's lines, or an error that names the file and the reason.
 struct LoadResult {
-  LineList lines;
-  std::string error;
-  bool ok() const { return error.empty(); }
+  LineList Lines;
+  std::string Error;
+  bool Ok() const { return Error.empty(); }
 };
 
 // Reads the whole file; on any failure the result holds no lines, only the error.

@@ -35,7 +35,7 @@ std::string OutputNamer::Next(std::string_view sectionName) {
   const std::string stem = SafeFileStem(sectionName);
   const std::string key = Lower(stem);
   if (used_.insert(key).second) return stem;
-  int& suffix = next_suffix_.try_emplace(key, 2).first->second;
+  int& suffix = nextSuffix_.try_emplace(key, 2).first->second;
   while (true) {
     std::string candidate = stem + "-" + std::to_string(suffix++);
     if (used_.insert(Lower(candidate)).second) return candidate;

@@ -27,7 +27,7 @@ class OutputNamer {
 
  private:
   std::unordered_set<std::string> used_;
-  std::unordered_map<std::string, int> next_suffix_;
+  std::unordered_map<std::string, int> nextSuffix_;
 };
 
 }  // namespace tarvik

@@ -44,12 +44,12 @@ int VisibilityOf(const std::string& word) {
 // direction label goes relative to the connection point, the text angle and the name's
 // alignment.
 struct Orientation {
-  int dx = 0;
-  int dy = 0;
-  std::int32_t labelMilsX = 0;  // label anchor offset in mils, y down
-  std::int32_t labelMilsY = 0;
-  int angle = 0;
-  int nameAlign = kAlignStart;
+  int Dx = 0;
+  int Dy = 0;
+  std::int32_t LabelMilsX = 0;  // label anchor offset in mils, y down
+  std::int32_t LabelMilsY = 0;
+  int Angle = 0;
+  int NameAlign = kAlignStart;
 };
 
 Orientation OrientationOf(const std::string& word) {
@@ -61,20 +61,20 @@ Orientation OrientationOf(const std::string& word) {
 }
 
 struct Point64 {
-  std::int64_t x = 0;
-  std::int64_t y = 0;
+  std::int64_t X = 0;
+  std::int64_t Y = 0;
 };
 
 void Line(Surface& surface, Point64 from, Point64 to) {
-  surface.MoveTo(ClampToPix(from.x), ClampToPix(from.y));
-  surface.LineTo(ClampToPix(to.x), ClampToPix(to.y));
+  surface.MoveTo(ClampToPix(from.X), ClampToPix(from.Y));
+  surface.LineTo(ClampToPix(to.X), ClampToPix(to.Y));
 }
 
 // The whole ellipse in the box, drawn as an arc that starts and ends at `at`.
 void FullCircle(Surface& surface, Point64 corner1, Point64 corner2, Point64 at) {
-  surface.Arc(ClampToPix(corner1.x), ClampToPix(corner1.y), ClampToPix(corner2.x),
-              ClampToPix(corner2.y), ClampToPix(at.x), ClampToPix(at.y), ClampToPix(at.x),
-              ClampToPix(at.y));
+  surface.Arc(ClampToPix(corner1.X), ClampToPix(corner1.Y), ClampToPix(corner2.X),
+              ClampToPix(corner2.Y), ClampToPix(at.X), ClampToPix(at.Y), ClampToPix(at.X),
+              ClampToPix(at.Y));
 }
 
 // Text height in pixels for a height given in mils, scaled as the script's text sizes are.
@@ -83,9 +83,9 @@ std::int32_t PinTextHeight(std::int32_t mils) {
 }
 
 void DrawLabel(Surface& surface, const WordList& words, const Orientation& o, Point64 p) {
-  const Point64 anchor{p.x + MilsToPix(o.labelMilsX), p.y + MilsToPix(o.labelMilsY)};
+  const Point64 anchor{p.X + MilsToPix(o.LabelMilsX), p.Y + MilsToPix(o.LabelMilsY)};
   const std::string text = words[kWordDirection] + " " + words[kWordSwapLevel];
-  PlaceText(surface, text, ClampToPix(anchor.x), ClampToPix(anchor.y), o.angle, PinTextHeight(50),
+  PlaceText(surface, text, ClampToPix(anchor.X), ClampToPix(anchor.Y), o.Angle, PinTextHeight(50),
             kAlignStart);
 }
 
@@ -93,8 +93,8 @@ void DrawLabel(Surface& surface, const WordList& words, const Orientation& o, Po
 void DrawDot(Surface& surface, const Orientation& o, Point64 e) {
   const std::int64_t across = MilsToPix(80);
   const std::int64_t half = MilsToPix(40);
-  const Point64 corner1{e.x + half * o.dy, e.y + half * o.dx};
-  const Point64 corner2{e.x - across * o.dx - half * o.dy, e.y - across * o.dy - half * o.dx};
+  const Point64 corner1{e.X + half * o.Dy, e.Y + half * o.Dx};
+  const Point64 corner2{e.X - across * o.Dx - half * o.Dy, e.Y - across * o.Dy - half * o.Dx};
   FullCircle(surface, corner1, corner2, e);
 }
 
@@ -102,19 +102,19 @@ void DrawDot(Surface& surface, const Orientation& o, Point64 e) {
 void DrawClock(Surface& surface, const Orientation& o, Point64 e) {
   const std::int64_t reach = MilsToPix(70);
   const std::int64_t half = MilsToPix(40);
-  const Point64 tip{e.x + reach * o.dx, e.y + reach * o.dy};
-  Line(surface, tip, {e.x + half * o.dy, e.y + half * o.dx});
-  Line(surface, tip, {e.x - half * o.dy, e.y - half * o.dx});
+  const Point64 tip{e.X + reach * o.Dx, e.Y + reach * o.Dy};
+  Line(surface, tip, {e.X + half * o.Dy, e.Y + half * o.Dx});
+  Line(surface, tip, {e.X - half * o.Dy, e.Y - half * o.Dx});
 }
 
 void DrawName(Surface& surface, const std::string& name, const Orientation& o, Point64 e) {
   const std::int32_t height = PinTextHeight(80);
   const std::int64_t gap = MilsToPix(70);
   const std::int64_t drop = height / 4;
-  const Point64 anchor{e.x + gap * o.dx + std::abs(o.dy) * drop,
-                       e.y + gap * o.dy + std::abs(o.dx) * drop};
-  PlaceText(surface, name, ClampToPix(anchor.x), ClampToPix(anchor.y), o.angle, height,
-            o.nameAlign);
+  const Point64 anchor{e.X + gap * o.Dx + std::abs(o.Dy) * drop,
+                       e.Y + gap * o.Dy + std::abs(o.Dx) * drop};
+  PlaceText(surface, name, ClampToPix(anchor.X), ClampToPix(anchor.Y), o.Angle, height,
+            o.NameAlign);
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ void DrawPin(Surface& surface, std::string_view rest) {
 
   const Point64 p{XToPix(TokenToFloat(words[kWordX])), YToPix(TokenToFloat(words[kWordY]))};
   const std::int64_t length = MilsToPix(LengthInMils(words[kWordLength]));
-  const Point64 e{p.x + length * o.dx, p.y + length * o.dy};
+  const Point64 e{p.X + length * o.Dx, p.Y + length * o.Dy};
 
   surface.SetPenWidth(2);
   surface.SetPenColour(kBlack);
@@ -136,7 +136,7 @@ void DrawPin(Surface& surface, std::string_view rest) {
 
   const std::int64_t r = MilsToPix(40);
   surface.SetPenColour(kGreen);
-  FullCircle(surface, {p.x - r, p.y - r}, {p.x + r, p.y + r}, p);
+  FullCircle(surface, {p.X - r, p.Y - r}, {p.X + r, p.Y + r}, p);
 
   DrawLabel(surface, words, o, p);
 

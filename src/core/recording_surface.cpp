@@ -61,7 +61,7 @@ void RecordingSurface::ClearFill() {
 
 void RecordingSurface::SetFont(int height, const std::string& name) {
   Log("font" + Ints({height}) + " " + name);
-  font_height_ = height;
+  fontHeight_ = height;
   if (inner_) inner_->SetFont(height, name);
 }
 
@@ -92,7 +92,7 @@ void RecordingSurface::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int e
 
 int RecordingSurface::TextWidth(std::string_view text) {
   if (inner_) return inner_->TextWidth(text);
-  const std::int64_t cell = CellOf(font_height_);
+  const std::int64_t cell = CellOf(fontHeight_);
   const auto bytes = static_cast<std::int64_t>(
       std::min<std::size_t>(text.size(), std::numeric_limits<std::int64_t>::max()));
   if (bytes > std::numeric_limits<std::int64_t>::max() / 10 / cell) {
@@ -103,7 +103,7 @@ int RecordingSurface::TextWidth(std::string_view text) {
 
 int RecordingSurface::TextHeight(std::string_view text) {
   if (inner_) return inner_->TextHeight(text);
-  return ClampToInt(CellOf(font_height_));
+  return ClampToInt(CellOf(fontHeight_));
 }
 
 void RecordingSurface::TextOut(int x, int y, int angle, std::string_view text) {

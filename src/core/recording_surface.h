@@ -37,7 +37,7 @@ class RecordingSurface : public Surface {
   void Log(std::string line);
 
   Surface* inner_;
-  int font_height_ = 0;
+  int fontHeight_ = 0;
   std::vector<std::string> calls_;
 };
 

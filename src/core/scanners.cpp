@@ -118,7 +118,7 @@ int ScanPoints(std::string_view s, PointList& points) {
     if (!token.empty()) {
       const float v = TokenToFloat(token);
       if (!inGroup) {
-        if (count < kMaxPoints) points[count++] = {v, WidthMarker};
+        if (count < kMaxPoints) points[count++] = {v, kWidthMarker};
       } else if (k == 1) {
         // A group with a single number keeps Y = 0; further numbers of a group are dropped.
         groupStored = count < kMaxPoints;
@@ -182,8 +182,8 @@ int SplitWords(std::string_view s, WordList& words, std::string& quoted) {
 
 int CommandKind(std::string_view line) {
   static constexpr struct {
-    std::string_view prefix;
-    int code;
+    std::string_view Prefix;
+    int Code;
   } kCommands[] = {
       {"wire ", kCmdWire},     {"arc ", kCmdArc},       {"rect ", kCmdRect},
       {"text ", kCmdText},     {"circle ", kCmdCircle}, {"smd ", kCmdSmd},
@@ -191,8 +191,8 @@ int CommandKind(std::string_view line) {
   };
   const std::string start = LowerAscii(line.substr(0, 7));
   for (const auto& command : kCommands) {
-    if (std::string_view(start).substr(0, command.prefix.size()) == command.prefix) {
-      return command.code;
+    if (std::string_view(start).substr(0, command.Prefix.size()) == command.Prefix) {
+      return command.Code;
     }
   }
   return kCmdNone;

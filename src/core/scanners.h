@@ -13,7 +13,7 @@ inline constexpr int kMaxWords = 10;
 inline constexpr int kMaxWordLength = 30;
 
 // Marks a point-list entry as a width: its X holds a line width.
-inline constexpr float WidthMarker = 6666666.0f;
+inline constexpr float kWidthMarker = 6666666.0f;
 
 // Numbers are stored from index 1 to kMaxNumbers; index 0 is unused.
 using NumberList = std::array<float, kMaxNumbers + 1>;

@@ -37,14 +37,14 @@ ScriptSearchResult SearchScriptFile(const std::string& path, const SectionMatche
   // One file too large to hold is skipped like one that cannot be read, not the end of the search.
   try {
     LoadResult loaded = LoadScriptFile(path);
-    if (!loaded.ok()) {
-      result.error = std::move(loaded.error);
+    if (!loaded.Ok()) {
+      result.Error = std::move(loaded.Error);
       return result;
     }
-    result.hits = FindMatchingSections(loaded.lines, matcher);
+    result.Hits = FindMatchingSections(loaded.Lines, matcher);
   } catch (const std::bad_alloc&) {
-    result.hits.clear();
-    result.error = "Cannot search \"" + path + "\": not enough memory";
+    result.Hits.clear();
+    result.Error = "Cannot search \"" + path + "\": not enough memory";
   }
   return result;
 }

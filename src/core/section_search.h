@@ -23,9 +23,9 @@ std::vector<SectionHit> FindMatchingSections(LineList& lines, const SectionMatch
 
 // Either the hits of one script file, or the error that kept it from being read.
 struct ScriptSearchResult {
-  std::vector<SectionHit> hits;
-  std::string error;  // names the file and the reason
-  bool ok() const { return error.empty(); }
+  std::vector<SectionHit> Hits;
+  std::string Error;  // names the file and the reason
+  bool Ok() const { return Error.empty(); }
 };
 
 ScriptSearchResult SearchScriptFile(const std::string& path, const SectionMatcher& matcher);

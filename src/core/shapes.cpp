@@ -74,16 +74,16 @@ void DrawWire(Surface& surface, std::string_view line) {
   bool first = true;
   for (int i = 0; i < count; ++i) {
     const RPointEntry& entry = points[i];
-    if (entry.Y == WidthMarker) {
+    if (entry.Y == kWidthMarker) {
       surface.SetPenWidth(WidthToPix(entry.X));
       continue;
     }
     const PixPoint p = ToPix(entry.X, entry.Y);
     if (first) {
-      surface.MoveTo(p.x, p.y);
+      surface.MoveTo(p.X, p.Y);
       first = false;
     } else {
-      surface.LineTo(p.x, p.y);
+      surface.LineTo(p.X, p.Y);
     }
   }
 }
@@ -103,7 +103,7 @@ void DrawArc(Surface& surface, std::string_view line) {
   float y2 = n[5];
   ArcBox(x1, y1, x2, y2);
   surface.SetPenColour(LayerColour());
-  surface.Arc(XToPix(x1), YToPix(y1), XToPix(x2), YToPix(y2), start.x, start.y, end.x, end.y);
+  surface.Arc(XToPix(x1), YToPix(y1), XToPix(x2), YToPix(y2), start.X, start.Y, end.X, end.Y);
 }
 
 void DrawCircle(Surface& surface, std::string_view line) {
@@ -120,7 +120,7 @@ void DrawCircle(Surface& surface, std::string_view line) {
   surface.SetPenWidth(WidthToPix(n[1]));
   surface.SetPenColour(LayerColour());
   // Equal start and end make the arc the whole outline; circles are never filled.
-  surface.Arc(corner.x, corner.y, opposite.x, opposite.y, corner.x, corner.y, corner.x, corner.y);
+  surface.Arc(corner.X, corner.Y, opposite.X, opposite.Y, corner.X, corner.Y, corner.X, corner.Y);
 }
 
 void DrawRect(Surface& surface, std::string_view line) {
@@ -160,8 +160,8 @@ namespace {
 
 void EllipseAround(Surface& surface, PixPoint centre, std::int32_t radius) {
   surface.Ellipse(
-      ClampToPix(std::int64_t{centre.x} - radius), ClampToPix(std::int64_t{centre.y} - radius),
-      ClampToPix(std::int64_t{centre.x} + radius), ClampToPix(std::int64_t{centre.y} + radius));
+      ClampToPix(std::int64_t{centre.X} - radius), ClampToPix(std::int64_t{centre.Y} - radius),
+      ClampToPix(std::int64_t{centre.X} + radius), ClampToPix(std::int64_t{centre.Y} + radius));
 }
 
 }  // namespace

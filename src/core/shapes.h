@@ -8,8 +8,8 @@
 namespace tarvik {
 
 struct PixPoint {
-  int x = 0;
-  int y = 0;
+  int X = 0;
+  int Y = 0;
 };
 
 void SwapPoints(PixPoint& a, PixPoint& b);

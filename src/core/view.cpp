@@ -66,7 +66,7 @@ void ComputeBounds(const LineList& lines, RBounds& bounds) {
     const int count = std::min(ScanPoints(lines[i], points), kMaxPoints);
     for (int k = 0; k < count; ++k) {
       const RPointEntry& entry = points[k];
-      if (entry.Y == WidthMarker) continue;
+      if (entry.Y == kWidthMarker) continue;
       const std::int32_t mx = UnitsToMils(entry.X);
       const std::int32_t my = UnitsToMils(entry.Y);
       bounds.MinX = std::min(bounds.MinX, mx);

@@ -76,58 +76,57 @@ PainterSurface::PainterSurface(QPainter& painter)
     : PainterSurface(painter, QGuiApplication::palette().color(QPalette::WindowText)) {}
 
 PainterSurface::PainterSurface(QPainter& painter, QColor textColour)
-    : painter_(painter), text_colour_(textColour) {
+    : painter_(painter), textColour_(textColour) {
   const QPaintDevice* device = painter_.device();
-  device_area_ = QRectF(0, 0, device ? device->width() : 0, device ? device->height() : 0);
+  deviceArea_ = QRectF(0, 0, device ? device->width() : 0, device ? device->height() : 0);
   bool invertible = false;
   const QTransform toPainter = painter_.combinedTransform().inverted(&invertible);
-  if (invertible) device_area_ = toPainter.mapRect(device_area_);
+  if (invertible) deviceArea_ = toPainter.mapRect(deviceArea_);
   // An image made for a high-density screen has the painter scale by its density; pixels still
   // line up with whole coordinates then, as long as nothing else is transformed.
   const qreal density = device ? device->devicePixelRatio() : 1;
   const QTransform beyondDensity =
       painter_.combinedTransform() * QTransform::fromScale(1 / density, 1 / density);
-  fills_thin_lines_ = device && device->devType() == QInternal::Image &&
-                      beyondDensity.isIdentity() &&
-                      !painter_.testRenderHint(QPainter::Antialiasing);
-  shifts_odd_strokes_ = fills_thin_lines_ && density != 1;
+  fillsThinLines_ = device && device->devType() == QInternal::Image && beyondDensity.isIdentity() &&
+                    !painter_.testRenderHint(QPainter::Antialiasing);
+  shiftsOddStrokes_ = fillsThinLines_ && density != 1;
 }
 
 QPointF PainterSurface::StrokeShift(int width) const {
   // Unscaled, a stroke of odd width covers the pixels right of and below its centre line, one
   // of even width lies evenly about it. Scaled up, both lie evenly about it: odd ones are moved
   // by half a pixel to keep the places they have on a plain image.
-  return shifts_odd_strokes_ && width % 2 != 0 ? QPointF(0.5, 0.5) : QPointF();
+  return shiftsOddStrokes_ && width % 2 != 0 ? QPointF(0.5, 0.5) : QPointF();
 }
 
 QRectF PainterSurface::WindowFor(double strokeWidth) const {
   const double margin = strokeWidth / 2 + kWindowMargin;
-  return device_area_.adjusted(-margin, -margin, margin, margin);
+  return deviceArea_.adjusted(-margin, -margin, margin, margin);
 }
 
 QPen PainterSurface::Pen(double width) const {
-  return QPen(pen_colour_, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  return QPen(penColour_, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 QBrush PainterSurface::Fill() const {
-  return fill_solid_ ? QBrush(fill_colour_) : QBrush(Qt::NoBrush);
+  return fillSolid_ ? QBrush(fillColour_) : QBrush(Qt::NoBrush);
 }
 
 void PainterSurface::SetPenColour(Colour c) {
-  pen_colour_ = ToQColor(c);
+  penColour_ = ToQColor(c);
 }
 
 void PainterSurface::SetPenWidth(int width) {
-  pen_width_ = std::max(1, width);
+  penWidth_ = std::max(1, width);
 }
 
 void PainterSurface::SetFillColour(Colour c) {
-  fill_colour_ = ToQColor(c);
-  fill_solid_ = true;
+  fillColour_ = ToQColor(c);
+  fillSolid_ = true;
 }
 
 void PainterSurface::ClearFill() {
-  fill_solid_ = false;
+  fillSolid_ = false;
 }
 
 void PainterSurface::SetFont(int height, const std::string& name) {
@@ -153,23 +152,23 @@ PainterSurface::ChosenFont PainterSurface::ChooseFont(int height, const std::str
                               : EmForCell(face, asked == 0 ? kDefaultFontCell : asked);
   ChosenFont chosen;
   if (em <= kMaxDirectEm) {
-    chosen.font = AtEm(face, RoundToInt(em));
-    chosen.direct = QFontMetrics(chosen.font);
-    chosen.ascent = chosen.direct.ascent();
-    chosen.cell = chosen.direct.height();
+    chosen.Font = AtEm(face, RoundToInt(em));
+    chosen.Direct = QFontMetrics(chosen.Font);
+    chosen.Ascent = chosen.Direct.ascent();
+    chosen.Cell = chosen.Direct.height();
   } else {
-    chosen.font = AtEm(face, kReferenceEm);
-    chosen.scale = em / kReferenceEm;
-    chosen.scaled = QFontMetricsF(chosen.font);
-    chosen.ascent = chosen.scaled.ascent() * chosen.scale;
-    chosen.cell = RoundToInt((chosen.scaled.ascent() + chosen.scaled.descent()) * chosen.scale);
+    chosen.Font = AtEm(face, kReferenceEm);
+    chosen.Scale = em / kReferenceEm;
+    chosen.Scaled = QFontMetricsF(chosen.Font);
+    chosen.Ascent = chosen.Scaled.ascent() * chosen.Scale;
+    chosen.Cell = RoundToInt((chosen.Scaled.ascent() + chosen.Scaled.descent()) * chosen.Scale);
   }
   return chosen;
 }
 
 double PainterSurface::ChosenFont::Advance(const QString& text) const {
-  if (scale == 1) return direct.horizontalAdvance(text);
-  return scaled.horizontalAdvance(text) * scale;
+  if (Scale == 1) return Direct.horizontalAdvance(text);
+  return Scaled.horizontalAdvance(text) * Scale;
 }
 
 void PainterSurface::MoveTo(int x, int y) {
@@ -180,17 +179,17 @@ void PainterSurface::LineTo(int x, int y) {
   QPointF from(position_);
   QPointF to(x, y);
   position_ = QPoint(x, y);
-  if (!ClipSegment(from, to, WindowFor(pen_width_))) return;
-  if (pen_width_ == 1 && fills_thin_lines_ && (from.x() == to.x() || from.y() == to.y())) {
+  if (!ClipSegment(from, to, WindowFor(penWidth_))) return;
+  if (penWidth_ == 1 && fillsThinLines_ && (from.x() == to.x() || from.y() == to.y())) {
     // The grid's many lines: filling the pixels the painter's line would cover, both ends
     // included, is several times quicker than stroking.
     const QPoint first(qFloor(std::min(from.x(), to.x())), qFloor(std::min(from.y(), to.y())));
     const QPoint last(qCeil(std::max(from.x(), to.x())), qCeil(std::max(from.y(), to.y())));
-    painter_.fillRect(QRect(first, last), pen_colour_);
+    painter_.fillRect(QRect(first, last), penColour_);
     return;
   }
-  painter_.setPen(Pen(pen_width_));
-  painter_.drawLine(QLineF(from, to).translated(StrokeShift(pen_width_)));
+  painter_.setPen(Pen(penWidth_));
+  painter_.drawLine(QLineF(from, to).translated(StrokeShift(penWidth_)));
 }
 
 void PainterSurface::Rectangle(int x1, int y1, int x2, int y2) {
@@ -200,11 +199,11 @@ void PainterSurface::Rectangle(int x1, int y1, int x2, int y2) {
   const double top = std::min(y1, y2);
   const double right = std::max(left, std::max<double>(x1, x2) - 1);
   const double bottom = std::max(top, std::max<double>(y1, y2) - 1);
-  const std::optional<QRectF> box = ClampBox(left, top, right, bottom, WindowFor(pen_width_));
+  const std::optional<QRectF> box = ClampBox(left, top, right, bottom, WindowFor(penWidth_));
   if (!box) return;
-  painter_.setPen(Pen(pen_width_));
+  painter_.setPen(Pen(penWidth_));
   painter_.setBrush(Fill());
-  painter_.drawRect(box->translated(StrokeShift(pen_width_)));
+  painter_.drawRect(box->translated(StrokeShift(penWidth_)));
 }
 
 void PainterSurface::Ellipse(int x1, int y1, int x2, int y2) {
@@ -221,7 +220,7 @@ void PainterSurface::DrawEllipseShape(int x1, int y1, int x2, int y2, bool fille
   const double top = std::min(y1, y2);
   const QRectF box(QPointF(left, top), QPointF(std::max(left, std::max<double>(x1, x2) - 1),
                                                std::max(top, std::max<double>(y1, y2) - 1)));
-  if (!ClampBox(box.left(), box.top(), box.right(), box.bottom(), WindowFor(pen_width_))) return;
+  if (!ClampBox(box.left(), box.top(), box.right(), box.bottom(), WindowFor(penWidth_))) return;
 
   const EllipseShape ellipse{box.center(), box.width() / 2, box.height() / 2};
   const double start = ellipse.RayParameter(QPointF(sx, sy));
@@ -229,9 +228,9 @@ void PainterSurface::DrawEllipseShape(int x1, int y1, int x2, int y2, bool fille
                            ? kTwoPi
                            : CounterclockwiseSweep(start, ellipse.RayParameter(QPointF(ex, ey)));
 
-  if (ellipse.rx <= kMaxPainterRadius && ellipse.ry <= kMaxPainterRadius) {
-    const QRectF stroked = box.translated(StrokeShift(pen_width_));
-    painter_.setPen(Pen(pen_width_));
+  if (ellipse.Rx <= kMaxPainterRadius && ellipse.Ry <= kMaxPainterRadius) {
+    const QRectF stroked = box.translated(StrokeShift(penWidth_));
+    painter_.setPen(Pen(penWidth_));
     if (filled || sweep == kTwoPi) {
       painter_.setBrush(filled ? Fill() : QBrush(Qt::NoBrush));
       painter_.drawEllipse(stroked);
@@ -247,11 +246,11 @@ void PainterSurface::DrawEllipseShape(int x1, int y1, int x2, int y2, bool fille
     return;
   }
 
-  const int stroke = std::min(pen_width_, kMaxFlattenedStroke);
+  const int stroke = std::min(penWidth_, kMaxFlattenedStroke);
   const QRectF window = WindowFor(stroke);
-  if (filled && fill_solid_) {
+  if (filled && fillSolid_) {
     painter_.setPen(Qt::NoPen);
-    painter_.setBrush(fill_colour_);
+    painter_.setBrush(fillColour_);
     painter_.drawPolygon(VisibleEllipseArea(ellipse, window));
   }
   painter_.setPen(Pen(stroke));
@@ -267,7 +266,7 @@ int PainterSurface::TextWidth(std::string_view text) {
 }
 
 int PainterSurface::TextHeight(std::string_view /*text*/) {
-  return Font().cell;
+  return Font().Cell;
 }
 
 void PainterSurface::TextOut(int x, int y, int angle, std::string_view text) {
@@ -276,28 +275,28 @@ void PainterSurface::TextOut(int x, int y, int angle, std::string_view text) {
   const QString shown = DisplayText(text);
   const double width = font.Advance(shown);
   // However it turns, the text stays within this distance of its corner.
-  const double reach = width + font.cell;
-  if (!device_area_.adjusted(-reach, -reach, reach, reach).contains(QPointF(x, y))) return;
+  const double reach = width + font.Cell;
+  if (!deviceArea_.adjusted(-reach, -reach, reach, reach).contains(QPointF(x, y))) return;
 
   painter_.save();
   painter_.translate(x, y);
   painter_.rotate(-(angle % 360));
-  if (fill_solid_) painter_.fillRect(QRectF(0, 0, width, font.cell), fill_colour_);
+  if (fillSolid_) painter_.fillRect(QRectF(0, 0, width, font.Cell), fillColour_);
   DrawTextAt(font, shown);
   painter_.restore();
 }
 
 void PainterSurface::DrawTextAt(const ChosenFont& font, const QString& text) {
-  if (font.scale == 1) {
-    painter_.setFont(font.font);
-    painter_.setPen(text_colour_);
-    painter_.drawText(QPointF(0, font.ascent), text);
+  if (font.Scale == 1) {
+    painter_.setFont(font.Font);
+    painter_.setPen(textColour_);
+    painter_.drawText(QPointF(0, font.Ascent), text);
     return;
   }
-  painter_.scale(font.scale, font.scale);
+  painter_.scale(font.Scale, font.Scale);
   QPainterPath outline;
-  outline.addText(QPointF(0, font.scaled.ascent()), font.font, text);
-  painter_.fillPath(outline, text_colour_);
+  outline.addText(QPointF(0, font.Scaled.ascent()), font.Font, text);
+  painter_.fillPath(outline, textColour_);
 }
 
 }  // namespace tarvik

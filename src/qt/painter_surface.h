@@ -65,12 +65,12 @@ class PainterSurface : public Surface {
   // A font as drawn. Fonts beyond what the font engine renders well are drawn at a reference
   // size and scaled up.
   struct ChosenFont {
-    QFont font;
-    double scale = 1;
-    QFontMetrics direct{QFont()};
-    QFontMetricsF scaled{QFont()};
-    double ascent = 0;
-    int cell = 0;
+    QFont Font;
+    double Scale = 1;
+    QFontMetrics Direct{QFont()};
+    QFontMetricsF Scaled{QFont()};
+    double Ascent = 0;
+    int Cell = 0;
 
     double Advance(const QString& text) const;
   };
@@ -79,18 +79,18 @@ class PainterSurface : public Surface {
   void DrawTextAt(const ChosenFont& font, const QString& text);
 
   QPainter& painter_;
-  QColor text_colour_;
-  QRectF device_area_;
+  QColor textColour_;
+  QRectF deviceArea_;
   // On an image without any transform but its density, a one-pixel line along an axis is a
   // filled rectangle.
-  bool fills_thin_lines_ = false;
-  bool shifts_odd_strokes_ = false;
+  bool fillsThinLines_ = false;
+  bool shiftsOddStrokes_ = false;
   QPoint position_;
   // Persisting settings, applied to the painter before each drawing call.
-  QColor pen_colour_{Qt::black};
-  int pen_width_ = 1;
-  QColor fill_colour_{Qt::white};
-  bool fill_solid_ = true;
+  QColor penColour_{Qt::black};
+  int penWidth_ = 1;
+  QColor fillColour_{Qt::white};
+  bool fillSolid_ = true;
   // Every font asked for, by height and name: a picture uses only a few, and choosing one costs
   // more than drawing a text with it.
   std::map<std::pair<int, std::string>, ChosenFont> fonts_;

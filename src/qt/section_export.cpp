@@ -48,7 +48,7 @@ std::string WriteSectionPicture(const LineList& script, std::uint8_t gridUnit,
                                 const RPacInfo& record, ImageFormat format,
                                 const std::filesystem::path& path) {
   RendererState state = StartStateFor(gridUnit);
-  const ScopedRendererState own_state(state);
+  const ScopedRendererState ownState(state);
   QImage image = NewPreviewImage();
   return WriteLines(SectionLines(script, record), format, image, path);
 }
@@ -58,22 +58,22 @@ ExportOutcome WriteAllSectionPictures(const LineList& script, std::uint8_t gridU
                                       const std::filesystem::path& folder,
                                       const ExportProgress& progress) {
   ExportOutcome outcome;
-  outcome.error = MakeFolder(folder);
-  if (!outcome.ok()) return outcome;
+  outcome.Error = MakeFolder(folder);
+  if (!outcome.Ok()) return outcome;
 
   RendererState state = StartStateFor(gridUnit);
-  const ScopedRendererState own_state(state);
+  const ScopedRendererState ownState(state);
   QImage image = NewPreviewImage();
   OutputNamer namer;
   const std::string extension(ImageExtension(format));
   const std::size_t total = names.size();
   for (const PacName& entry : names) {
     const std::filesystem::path path = FileInFolder(folder, namer.Next(entry.Name) + extension);
-    outcome.error = WriteLines(SectionLines(script, *entry.Record), format, image, path);
-    if (!outcome.ok()) return outcome;
-    ++outcome.written;
-    if (progress && !progress(outcome.written, total) && outcome.written < total) {
-      outcome.cancelled = true;
+    outcome.Error = WriteLines(SectionLines(script, *entry.Record), format, image, path);
+    if (!outcome.Ok()) return outcome;
+    ++outcome.Written;
+    if (progress && !progress(outcome.Written, total) && outcome.Written < total) {
+      outcome.Cancelled = true;
       return outcome;
     }
   }

@@ -35,10 +35,10 @@ std::string WriteSectionPicture(const LineList& script, std::uint8_t gridUnit,
 using ExportProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
 struct ExportOutcome {
-  std::size_t written = 0;
-  bool cancelled = false;  // stopped by the progress with sections left over
-  std::string error;       // names the file or folder and the reason; empty on success
-  bool ok() const { return error.empty(); }
+  std::size_t Written = 0;
+  bool Cancelled = false;  // stopped by the progress with sections left over
+  std::string Error;       // names the file or folder and the reason; empty on success
+  bool Ok() const { return Error.empty(); }
 };
 
 // Writes every listed section into folder, made if missing, in list order and in one renderer

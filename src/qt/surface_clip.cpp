@@ -25,18 +25,18 @@ bool InWindow(QPointF p, const QRectF& window) {
 // Parameters where the ellipse crosses the lines that bound window.
 std::vector<double> WindowCrossings(const EllipseShape& e, const QRectF& window) {
   std::vector<double> cuts{0, kTwoPi};
-  if (e.rx > 0) {
+  if (e.Rx > 0) {
     for (const double x : {window.left(), window.right()}) {
-      const double c = (x - e.centre.x()) / e.rx;
+      const double c = (x - e.Centre.x()) / e.Rx;
       if (c < -1 || c > 1) continue;
       const double t = std::acos(c);
       cuts.push_back(t);
       cuts.push_back(kTwoPi - t);
     }
   }
-  if (e.ry > 0) {
+  if (e.Ry > 0) {
     for (const double y : {window.top(), window.bottom()}) {
-      const double s = (e.centre.y() - y) / e.ry;
+      const double s = (e.Centre.y() - y) / e.Ry;
       if (s < -1 || s > 1) continue;
       const double t = std::asin(s);
       cuts.push_back(t < 0 ? t + kTwoPi : t);
@@ -71,9 +71,9 @@ std::vector<Interval> VisibleIntervals(const EllipseShape& e, const QRectF& wind
 
 // The parameter step whose chord stays within kMaxSagitta of the curve around t.
 double ParameterStep(const EllipseShape& e, double t) {
-  const double speed = std::hypot(e.rx * std::sin(t), e.ry * std::cos(t));
+  const double speed = std::hypot(e.Rx * std::sin(t), e.Ry * std::cos(t));
   if (!(speed > 0)) return 0.05;
-  const double curvatureRadius = speed * speed * speed / (e.rx * e.ry);
+  const double curvatureRadius = speed * speed * speed / (e.Rx * e.Ry);
   const double chord =
       std::clamp(std::sqrt(8 * kMaxSagitta * curvatureRadius), kMaxSagitta, kMaxChord);
   return std::clamp(chord / speed, kMinParameterStep, 0.05);
@@ -130,22 +130,22 @@ std::optional<QRectF> ClampBox(double x1, double y1, double x2, double y2, const
 }
 
 QPointF EllipseShape::At(double t) const {
-  return QPointF(centre.x() + rx * std::cos(t), centre.y() - ry * std::sin(t));
+  return QPointF(Centre.x() + Rx * std::cos(t), Centre.y() - Ry * std::sin(t));
 }
 
 double EllipseShape::RayParameter(QPointF p) const {
-  const double dx = p.x() - centre.x();
-  const double dy = p.y() - centre.y();
+  const double dx = p.x() - Centre.x();
+  const double dy = p.y() - Centre.y();
   if (dx == 0 && dy == 0) return 0;
   // The ray meets the ellipse where (rx cos t, ry sin t) points along (dx, -dy).
-  const double t = rx > 0 && ry > 0 ? std::atan2(-dy * rx, dx * ry) : std::atan2(-dy, dx);
+  const double t = Rx > 0 && Ry > 0 ? std::atan2(-dy * Rx, dx * Ry) : std::atan2(-dy, dx);
   return t < 0 ? t + kTwoPi : t;
 }
 
 bool EllipseShape::Contains(QPointF p) const {
-  if (!(rx > 0 && ry > 0)) return false;
-  const double u = (p.x() - centre.x()) / rx;
-  const double v = (p.y() - centre.y()) / ry;
+  if (!(Rx > 0 && Ry > 0)) return false;
+  const double u = (p.x() - Centre.x()) / Rx;
+  const double v = (p.y() - Centre.y()) / Ry;
   return u * u + v * v <= 1;
 }
 

@@ -22,9 +22,9 @@ std::optional<QRectF> ClampBox(double x1, double y1, double x2, double y2, const
 
 // An axis-aligned ellipse in device coordinates (y down).
 struct EllipseShape {
-  QPointF centre;
-  double rx = 0;  // half width
-  double ry = 0;  // half height
+  QPointF Centre;
+  double Rx = 0;  // half width
+  double Ry = 0;  // half height
 
   // The point of parameter t; t grows counterclockwise on the screen, 0 at 3 o'clock.
   QPointF At(double t) const;

@@ -79,9 +79,9 @@ inline void ClickRadio(QRadioButton* button) {
 }
 
 struct SeenBox {
-  QMessageBox::Icon icon;
-  QString text;
-  bool busy_cursor;  // the wait cursor was still up while the box was shown
+  QMessageBox::Icon Icon;
+  QString Text;
+  bool BusyCursor;  // the wait cursor was still up while the box was shown
 };
 
 class ModalWatcher {
@@ -95,9 +95,7 @@ class ModalWatcher {
   // Questions are answered in order; with no answer left, No.
   void AnswerNextQuestion(QMessageBox::StandardButton answer) { answers_.push_back(answer); }
   // Called with the folder chooser when it opens; it must close it.
-  void OnFileDialog(std::function<void(QFileDialog*)> handler) {
-    file_dialog_ = std::move(handler);
-  }
+  void OnFileDialog(std::function<void(QFileDialog*)> handler) { fileDialog_ = std::move(handler); }
 
   const std::vector<SeenBox>& Seen() const { return seen_; }
   void Forget() { seen_.clear(); }
@@ -107,8 +105,8 @@ class ModalWatcher {
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible()) return;
     if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-      if (file_dialog_) {
-        file_dialog_(dialog);
+      if (fileDialog_) {
+        fileDialog_(dialog);
       } else {
         dialog->reject();
       }
@@ -135,7 +133,7 @@ class ModalWatcher {
   QTimer timer_;
   std::vector<SeenBox> seen_;
   std::deque<QMessageBox::StandardButton> answers_;
-  std::function<void(QFileDialog*)> file_dialog_;
+  std::function<void(QFileDialog*)> fileDialog_;
 };
 
 // Sets an environment variable for the lifetime of the guard.

@@ -43,11 +43,11 @@ RViewParams MakeView(float unitFactor, float scale, std::int32_t offsetX, std::i
 TEST(CursorReadoutTest, TellsTheFilesUnitAndMils) {
   // 2.5 pixels per mil, origin at pixel (125, 201): pixel (375, 176) is 100 mils right, 10 up.
   const struct {
-    const char* name;
-    float unitFactor;
-    std::uint8_t gridUnit;
-    QPoint pixel;
-    const char* expected;
+    const char* Name;
+    float UnitFactor;
+    std::uint8_t GridUnit;
+    QPoint Pixel;
+    const char* Expected;
   } cases[] = {
       {"mm origin", 39.37f, kUnitMm, {125, 201}, "X 0.000  Y 0.000 mm   (X 0.0  Y 0.0 mil)"},
       {"mm", 39.37f, kUnitMm, {375, 176}, "X 2.540  Y 0.254 mm   (X 100.0  Y 10.0 mil)"},
@@ -71,9 +71,9 @@ TEST(CursorReadoutTest, TellsTheFilesUnitAndMils) {
        "X 2.540  Y 0.254 units   (X 100.0  Y 10.0 mil)"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(CursorReadout(MakeView(c.unitFactor, 2.5f, 125, 199), c.gridUnit, c.pixel),
-              QString::fromLatin1(c.expected))
-        << c.name;
+    EXPECT_EQ(CursorReadout(MakeView(c.UnitFactor, 2.5f, 125, 199), c.GridUnit, c.Pixel),
+              QString::fromLatin1(c.Expected))
+        << c.Name;
   }
 }
 

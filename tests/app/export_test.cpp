@@ -108,7 +108,7 @@ class ExportTest : public testing::WindowTest {
     const QString path = scratch_.filePath("cli-section" + extension);
     QFile::remove(path);
     const RunResult run = RunRenderExe({lib_ + "/carry.scr", "--section", section, "-o", path});
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
     return ReadBytes(path);
   }
 
@@ -118,7 +118,7 @@ class ExportTest : public testing::WindowTest {
     QStringList args{lib_ + "/carry.scr", "--all", "-o", folder, "--format", format};
     if (symbols) args << "--symbols";
     const RunResult run = RunRenderExe(args);
-    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
     return folder;
   }
 
@@ -135,7 +135,7 @@ class ExportTest : public testing::WindowTest {
   QStringList BoxTexts(QMessageBox::Icon icon) const {
     QStringList texts;
     for (const auto& box : boxes_.Seen()) {
-      if (box.icon == icon) texts << box.text;
+      if (box.Icon == icon) texts << box.Text;
     }
     return texts;
   }
@@ -177,18 +177,18 @@ TEST_F(ExportTest, FileMenuHoldsTheActionsEnabledOnlyWhenThereIsSomethingToWrite
 
 TEST_F(ExportTest, NothingLoadedWritesNothingAndSaysWhy) {
   TForm1& form = Open();
-  bool dialog_opened = false;
+  bool dialogOpened = false;
   boxes_.OnFileDialog([&](QFileDialog* dialog) {
-    dialog_opened = true;
+    dialogOpened = true;
     dialog->reject();
   });
   // Ctrl+S with nothing shown is no command at all.
   QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
-  EXPECT_FALSE(dialog_opened);
+  EXPECT_FALSE(dialogOpened);
   EXPECT_TRUE(boxes_.Seen().empty());
 
   form.ExportAll();
-  EXPECT_FALSE(dialog_opened) << "a folder was asked for with nothing to export";
+  EXPECT_FALSE(dialogOpened) << "a folder was asked for with nothing to export";
   EXPECT_FALSE(form.ExportAllTo(out_));
   EXPECT_FALSE(form.SavePreviewTo(out_ + "/x.png"));
   const QStringList infos = BoxTexts(QMessageBox::Information);
@@ -208,8 +208,8 @@ struct CaseName {
 
 struct SaveCase {
   const char* name;
-  QString file;
-  QString extension;  // of tarvik-render's picture to compare with
+  QString File;
+  QString Extension;  // of tarvik-render's picture to compare with
 };
 
 void PrintTo(const SaveCase& c, std::ostream* os) {
@@ -221,15 +221,15 @@ class SavePreviewTest : public ExportTest, public ::testing::WithParamInterface<
 TEST_P(SavePreviewTest, WritesWhatTheRendererWritesAndLeavesTheCarriedStateAlone) {
   TForm1& form = OpenOnPlainAfterSets();
   const auto carried = CarriedState();
-  const QString path = out_ + "/" + GetParam().file;
+  const QString path = out_ + "/" + GetParam().File;
 
   ASSERT_TRUE(form.SavePreviewTo(path));
   EXPECT_TRUE(boxes_.Seen().empty());
   const QByteArray saved = ReadBytes(path);
   ASSERT_FALSE(saved.isEmpty());
-  EXPECT_EQ(saved, RendererSection("'PLAIN.pac'", GetParam().extension));
+  EXPECT_EQ(saved, RendererSection("'PLAIN.pac'", GetParam().Extension));
   EXPECT_EQ(CarriedState(), carried);
-  EXPECT_EQ(FilesBelow(out_), QStringList({GetParam().file})) << "no leftover beside it";
+  EXPECT_EQ(FilesBelow(out_), QStringList({GetParam().File})) << "no leftover beside it";
 
   // The next preview still starts from what the shown one left behind.
   ClickItem(form.LST, Row(form.LST, "'Twin.pac'"));
@@ -261,9 +261,9 @@ TEST_F(ExportTest, SvgPicturesOfOneSectionAreByteForByteRepeatable) {
 
 TEST_F(ExportTest, CtrlSAsksForTheNameProposingTheSectionAndAddsTheChosenFiltersExtension) {
   TForm1& form = OpenOnPlainAfterSets();
-  bool dialog_seen = false;
+  bool dialogSeen = false;
   boxes_.OnFileDialog([&](QFileDialog* dialog) {
-    dialog_seen = true;
+    dialogSeen = true;
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(dialog->nameFilters(), QStringList({kPngFilter, kSvgFilter}));
     EXPECT_EQ(dialog->selectedNameFilter(), kPngFilter);
@@ -275,7 +275,7 @@ TEST_F(ExportTest, CtrlSAsksForTheNameProposingTheSectionAndAddsTheChosenFilters
     static_cast<QDialog*>(dialog)->accept();
   });
   QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
-  ASSERT_TRUE(dialog_seen);
+  ASSERT_TRUE(dialogSeen);
   EXPECT_TRUE(boxes_.Seen().empty());
   EXPECT_EQ(FilesBelow(out_), QStringList({"drawing.svg"}));
   EXPECT_EQ(ReadBytes(out_ + "/drawing.svg"), RendererSection("'PLAIN.pac'", ".svg"));
@@ -299,14 +299,14 @@ TEST_F(ExportTest, SaveFailuresAreShownAndWriteNothing) {
   EXPECT_TRUE(errors[0].contains("plain.jpg") && errors[0].contains(".png or .svg"))
       << errors[0].toStdString();
   EXPECT_TRUE(errors[1].contains(out_ + "/missing/plain.png")) << errors[1].toStdString();
-  for (const auto& box : boxes_.Seen()) EXPECT_FALSE(box.busy_cursor);
+  for (const auto& box : boxes_.Seen()) EXPECT_FALSE(box.BusyCursor);
   EXPECT_TRUE(FilesBelow(out_).isEmpty());
 }
 
 struct AllCase {
   const char* name;
-  const char* format;
-  bool symbols;
+  const char* Format;
+  bool Symbols;
 };
 
 void PrintTo(const AllCase& c, std::ostream* os) {
@@ -317,14 +317,14 @@ class ExportAllTest : public ExportTest, public ::testing::WithParamInterface<Al
 
 TEST_P(ExportAllTest, WritesWhatTheRendererWritesForTheKindShown) {
   TForm1& form = OpenOnPlainAfterSets();
-  if (GetParam().symbols) ClickRadio(form.TypeObjet_Symbols);
-  if (QString(GetParam().format) == "svg") ChooseSvg();
+  if (GetParam().Symbols) ClickRadio(form.TypeObjet_Symbols);
+  if (QString(GetParam().Format) == "svg") ChooseSvg();
   const auto carried = CarriedState();
   const std::size_t records = form.State().PacRecords.size();
 
   ASSERT_TRUE(form.ExportAllTo(out_ + "/pictures"));
   EXPECT_TRUE(boxes_.Seen().empty());
-  ExpectSameFiles(RendererAll(GetParam().format, GetParam().symbols), out_ + "/pictures");
+  ExpectSameFiles(RendererAll(GetParam().Format, GetParam().Symbols), out_ + "/pictures");
   EXPECT_EQ(CarriedState(), carried);
   EXPECT_EQ(form.State().PacRecords.size(), records) << "the window's records were added to";
 }
@@ -337,15 +337,15 @@ INSTANTIATE_TEST_SUITE_P(Formats, ExportAllTest,
 
 TEST_F(ExportTest, ExportAllAsksForTheFolderThroughTheMenu) {
   TForm1& form = OpenOnFile("carry.scr");
-  bool dialog_seen = false;
+  bool dialogSeen = false;
   boxes_.OnFileDialog([&](QFileDialog* dialog) {
-    dialog_seen = true;
+    dialogSeen = true;
     EXPECT_EQ(QDir(dialog->directory()).absolutePath(), lib_);
     dialog->setDirectory(out_);
     static_cast<QDialog*>(dialog)->accept();
   });
   form.ExportAllAct->trigger();
-  ASSERT_TRUE(dialog_seen);
+  ASSERT_TRUE(dialogSeen);
   EXPECT_TRUE(boxes_.Seen().empty());
   ExpectSameFiles(RendererAll("png", false), out_);
   EXPECT_EQ(form.statusBar()->currentMessage(), "4 pictures written to \"" + out_ + "\"");
@@ -360,36 +360,36 @@ TEST_F(ExportTest, CancelStopsBetweenSectionsAndSaysWhatWasWritten) {
   TForm1& form = OpenOnFile("many.scr");
 
   // The user presses Cancel once three pictures are written.
-  int cancelled_at = -1;
+  int cancelledAt = -1;
   QTimer clicker;
   clicker.setInterval(0);
   QObject::connect(&clicker, &QTimer::timeout, [&] {
     auto* progress = form.findChild<QProgressDialog*>();
-    if (progress == nullptr || cancelled_at >= 0 || progress->value() < 3) return;
+    if (progress == nullptr || cancelledAt >= 0 || progress->value() < 3) return;
     EXPECT_TRUE(progress->labelText().startsWith("Exporting sections..."));
-    cancelled_at = progress->value();
+    cancelledAt = progress->value();
     progress->findChild<QPushButton*>()->click();
   });
   clicker.start();
   EXPECT_FALSE(form.ExportAllTo(out_));
   clicker.stop();
 
-  ASSERT_GE(cancelled_at, 3);
-  ASSERT_LT(cancelled_at, 12);
-  EXPECT_EQ(FilesBelow(out_).size(), cancelled_at) << "pictures were written after Cancel";
+  ASSERT_GE(cancelledAt, 3);
+  ASSERT_LT(cancelledAt, 12);
+  EXPECT_EQ(FilesBelow(out_).size(), cancelledAt) << "pictures were written after Cancel";
   const QStringList infos = BoxTexts(QMessageBox::Information);
   ASSERT_EQ(infos.size(), 1);
-  EXPECT_TRUE(infos[0].contains(QString("%1 of 12").arg(cancelled_at))) << infos[0].toStdString();
+  EXPECT_TRUE(infos[0].contains(QString("%1 of 12").arg(cancelledAt))) << infos[0].toStdString();
   EXPECT_EQ(form.findChild<QProgressDialog*>(), nullptr) << "the progress outlived the export";
 }
 
 struct BlockedCase {
   const char* name;
-  QString target;    // the folder asked for, below the output folder
-  QString obstacle;  // a file or folder put there first, below the output folder
-  bool obstacleIsDir;
-  QString named;    // what the error names
-  QString written;  // what the error says was written before, if anything
+  QString Target;    // the folder asked for, below the output folder
+  QString Obstacle;  // a file or folder put there first, below the output folder
+  bool ObstacleIsDir;
+  QString Named;    // what the error names
+  QString Written;  // what the error says was written before, if anything
 };
 
 void PrintTo(const BlockedCase& c, std::ostream* os) {
@@ -400,20 +400,20 @@ class ExportBlockedTest : public ExportTest, public ::testing::WithParamInterfac
 
 TEST_P(ExportBlockedTest, IsShownNamingTheFile) {
   const BlockedCase& c = GetParam();
-  if (c.obstacleIsDir) {
-    ASSERT_TRUE(QDir().mkpath(out_ + "/" + c.obstacle));
+  if (c.ObstacleIsDir) {
+    ASSERT_TRUE(QDir().mkpath(out_ + "/" + c.Obstacle));
   } else {
-    WriteBytes(out_ + "/" + c.obstacle, "in the way");
+    WriteBytes(out_ + "/" + c.Obstacle, "in the way");
   }
   TForm1& form = OpenOnFile("carry.scr");
-  EXPECT_FALSE(form.ExportAllTo(out_ + "/" + c.target));
+  EXPECT_FALSE(form.ExportAllTo(out_ + "/" + c.Target));
   const QStringList errors = BoxTexts(QMessageBox::Critical);
   ASSERT_EQ(errors.size(), 1);
-  EXPECT_TRUE(errors[0].contains(out_ + "/" + c.named)) << errors[0].toStdString();
-  if (c.written.isEmpty()) {
+  EXPECT_TRUE(errors[0].contains(out_ + "/" + c.Named)) << errors[0].toStdString();
+  if (c.Written.isEmpty()) {
     EXPECT_FALSE(errors[0].contains("written before")) << errors[0].toStdString();
   } else {
-    EXPECT_TRUE(errors[0].contains(c.written)) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(c.Written)) << errors[0].toStdString();
   }
 }
 

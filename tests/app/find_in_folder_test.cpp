@@ -155,8 +155,8 @@ TEST_F(FindInFolderTest, AHitWhoseFileWentAwaySaysWhyAndLeavesTheWindowAsItWas) 
 
   ClickItem(dialog.HitLst, 0);
   ASSERT_EQ(boxes_.Seen().size(), 1u);
-  EXPECT_EQ(boxes_.Seen()[0].icon, QMessageBox::Critical);
-  EXPECT_TRUE(boxes_.Seen()[0].text.contains(lib_ + "/logic.scr"));
+  EXPECT_EQ(boxes_.Seen()[0].Icon, QMessageBox::Critical);
+  EXPECT_TRUE(boxes_.Seen()[0].Text.contains(lib_ + "/logic.scr"));
   EXPECT_TRUE(form.TypeObjet_Packages->isChecked()) << "the kind no longer matches the list";
   EXPECT_EQ(Items(form.LST).size(), 4);
   EXPECT_EQ(form.windowTitle(), Title("passives.scr", "'R0805.pac'"));
@@ -201,13 +201,13 @@ TEST_F(FindInFolderTest, CancelStopsTheSearchAndKeepsWhatWasFound) {
   dialog.SetProgressDelay(std::chrono::milliseconds(0));
 
   // The user presses Cancel as soon as the progress shows.
-  bool progress_seen = false;
+  bool progressSeen = false;
   QTimer canceller;
   canceller.setInterval(0);
   QObject::connect(&canceller, &QTimer::timeout, [&] {
     auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-    if (progress == nullptr || !progress->isVisible() || progress_seen) return;
-    progress_seen = true;
+    if (progress == nullptr || !progress->isVisible() || progressSeen) return;
+    progressSeen = true;
     EXPECT_TRUE(progress->labelText().startsWith("Searching part"))
         << progress->labelText().toStdString();
     QPushButton* cancel = progress->findChild<QPushButton*>();
@@ -218,7 +218,7 @@ TEST_F(FindInFolderTest, CancelStopsTheSearchAndKeepsWhatWasFound) {
   Search(dialog, "found");
   canceller.stop();
 
-  ASSERT_TRUE(progress_seen) << "no progress was shown";
+  ASSERT_TRUE(progressSeen) << "no progress was shown";
   const int found = dialog.HitLst->count();
   EXPECT_GT(found, 0);
   EXPECT_LT(found, kFiles);

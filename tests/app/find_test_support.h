@@ -63,7 +63,7 @@ class FindingWindowTest : public ::testing::Test {
     ASSERT_TRUE(QDir().mkpath(lib_));
     WriteBytes(lib_ + "/passives.scr", kPassives);
     WriteBytes(lib_ + "/logic.scr", kLogic);
-    home_env_ = std::make_unique<ScopedEnv>("HOME", home_.toUtf8());
+    homeEnv_ = std::make_unique<ScopedEnv>("HOME", home_.toUtf8());
   }
 
   void TearDown() override {
@@ -109,7 +109,7 @@ class FindingWindowTest : public ::testing::Test {
   QTemporaryDir scratch_;
   QString home_;
   QString lib_;
-  std::unique_ptr<ScopedEnv> home_env_;
+  std::unique_ptr<ScopedEnv> homeEnv_;
   ModalWatcher boxes_;
   std::unique_ptr<TForm1> form_;
 };

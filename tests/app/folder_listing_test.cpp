@@ -21,8 +21,8 @@ TEST(FolderListingTest, ListsScriptFilesOfAnyCaseSortedWithoutRegardToCase) {
   ASSERT_TRUE(QFile::link(dir.filePath("missing"), dir.filePath("dangling.scr")));
 
   const FolderListing listing = ListScriptFiles(dir.path());
-  ASSERT_TRUE(listing.ok()) << listing.error.toStdString();
-  EXPECT_EQ(listing.names, QStringList({"A.scr", "a2.Scr", "B.scr", "b.SCR", "link.scr"}));
+  ASSERT_TRUE(listing.Ok()) << listing.Error.toStdString();
+  EXPECT_EQ(listing.Names, QStringList({"A.scr", "a2.Scr", "B.scr", "b.SCR", "link.scr"}));
 }
 
 TEST(FolderListingTest, NonAsciiNamesAreListed) {
@@ -30,24 +30,24 @@ TEST(FolderListingTest, NonAsciiNamesAreListed) {
   const QString name = QString::fromUtf8("r\xC3\xA9sistances.scr");
   testing::WriteBytes(dir.filePath(name), "");
   const FolderListing listing = ListScriptFiles(dir.path());
-  EXPECT_EQ(listing.names, QStringList({name}));
+  EXPECT_EQ(listing.Names, QStringList({name}));
 }
 
 TEST(FolderListingTest, FolderThatCannotBeReadGivesItsNameAndTheReason) {
   QTemporaryDir dir;
   testing::WriteBytes(dir.filePath("plain-file"), "");
   struct Case {
-    QString folder;
-    QString reason;
+    QString Folder;
+    QString Reason;
   };
   for (const Case& c : {Case{dir.filePath("gone"), "No such file or directory"},
                         Case{dir.filePath("plain-file"), "Not a directory"},
                         Case{QString(), "No such file or directory"}}) {
-    const FolderListing listing = ListScriptFiles(c.folder);
-    EXPECT_FALSE(listing.ok());
-    EXPECT_TRUE(listing.names.isEmpty());
-    EXPECT_TRUE(listing.error.contains("\"" + c.folder + "\"")) << listing.error.toStdString();
-    EXPECT_TRUE(listing.error.contains(c.reason)) << listing.error.toStdString();
+    const FolderListing listing = ListScriptFiles(c.Folder);
+    EXPECT_FALSE(listing.Ok());
+    EXPECT_TRUE(listing.Names.isEmpty());
+    EXPECT_TRUE(listing.Error.contains("\"" + c.Folder + "\"")) << listing.Error.toStdString();
+    EXPECT_TRUE(listing.Error.contains(c.Reason)) << listing.Error.toStdString();
   }
 }
 

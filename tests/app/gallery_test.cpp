@@ -90,14 +90,14 @@ TEST_F(GalleryTest, HiddenUntilChosenAndTheWindowGrowsToHoldIt) {
   EXPECT_TRUE(form.GalleryPane->isHidden());
   EXPECT_TRUE(form.ListOnlyAct->isChecked());
   const QSize before = form.size();
-  const int preview_width = form.PanRight->width();
+  const int previewWidth = form.PanRight->width();
 
   form.GalleryBesideAct->trigger();
   QApplication::processEvents();
   EXPECT_TRUE(form.GalleryPane->isVisible());
   EXPECT_TRUE(form.LST->isVisible());
   EXPECT_EQ(form.size(), QSize(before.width() + form.GalleryPane->width(), before.height()));
-  EXPECT_EQ(form.PanRight->width(), preview_width) << "the preview lost room to the gallery";
+  EXPECT_EQ(form.PanRight->width(), previewWidth) << "the preview lost room to the gallery";
   EXPECT_EQ(form.GalleryPane->x(), form.PanLeft->width());
   EXPECT_EQ(form.Gallery->model()->rowCount(), 3);
 
@@ -145,16 +145,16 @@ TEST_F(GalleryTest, ThumbnailsLeaveThePreviewsCarriedStateAlone) {
   EXPECT_EQ(Renderer().View.OffsetY, before.View.OffsetY);
 
   // Nor does the preview's state reach the thumbnails: each is drawn as if first.
-  const LineList first_alone = [] {
+  const LineList firstAlone = [] {
     LineList lines;
     lines.push_back("Edit 'R1.pac';");
     lines.push_back("Wire 0.1 (0 0) (1 0);");
     return lines;
   }();
   Renderer().CurLayer = 94;
-  const QImage after_a_layer = ThumbnailSource::Draw(first_alone, Renderer().ViewDefaults, 1);
+  const QImage afterALayer = ThumbnailSource::Draw(firstAlone, Renderer().ViewDefaults, 1);
   Renderer().CurLayer = 1;
-  EXPECT_EQ(ThumbnailSource::Draw(first_alone, Renderer().ViewDefaults, 1), after_a_layer);
+  EXPECT_EQ(ThumbnailSource::Draw(firstAlone, Renderer().ViewDefaults, 1), afterALayer);
   EXPECT_EQ(Renderer().CurLayer, 1);
 }
 
@@ -213,14 +213,14 @@ TEST_F(GalleryTest, TenThousandSectionsDrawOnlyWhatIsInView) {
   ASSERT_EQ(form.LST->count(), 10000);
   form.GalleryBesideAct->trigger();
   ASSERT_TRUE(Settled(form));
-  const int in_view = form.Gallery->Thumbnails().Count();
-  EXPECT_GT(in_view, 0);
-  EXPECT_LT(in_view, 40) << "thumbnails were drawn for cells out of view";
+  const int inView = form.Gallery->Thumbnails().Count();
+  EXPECT_GT(inView, 0);
+  EXPECT_LT(inView, 40) << "thumbnails were drawn for cells out of view";
 
   // Scrolled to the end, the last ones are drawn, and still not the ones between.
   form.Gallery->verticalScrollBar()->setValue(form.Gallery->verticalScrollBar()->maximum());
   ASSERT_TRUE(Settled(form));
-  EXPECT_LT(form.Gallery->Thumbnails().Count(), 3 * in_view);
+  EXPECT_LT(form.Gallery->Thumbnails().Count(), 3 * inView);
   ClickThumbnail(form, 9999);
   EXPECT_EQ(form.LST->currentRow(), 9999);
   EXPECT_EQ(form.State().CurItemName, form.LST->item(9999)->text());

@@ -47,8 +47,8 @@ QString LocalName(const std::string& bytes) {
 class HostileWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(scratch_.valid());
-    root_ = scratch_.path();
+    ASSERT_TRUE(scratch_.Valid());
+    root_ = scratch_.Path();
     lib_ = root_ / "lib";
     fs::create_directories(lib_);
     fs::create_directories(root_ / "settings");
@@ -93,7 +93,7 @@ class HostileWindowTest : public ::testing::Test {
   QStringList ErrorTexts() const {
     QStringList texts;
     for (const auto& box : boxes_.Seen()) {
-      if (box.icon == QMessageBox::Critical) texts << box.text;
+      if (box.Icon == QMessageBox::Critical) texts << box.Text;
     }
     return texts;
   }
@@ -145,27 +145,27 @@ class HostileScriptWindow : public HostileWindowTest,
 
 TEST_P(HostileScriptWindow, LoadsListsAndShowsTheFirstAndLastSections) {
   const testing::HostileScript& script = GetParam();
-  ASSERT_TRUE(testing::WriteFileBytes(lib_ / script.fileName, script.make()));
+  ASSERT_TRUE(testing::WriteFileBytes(lib_ / script.FileName, script.Make()));
   TForm1& form = Open();
-  if (script.kind == kSymbols) ClickRadio(form.TypeObjet_Symbols);
+  if (script.Kind == kSymbols) ClickRadio(form.TypeObjet_Symbols);
   const std::size_t recordsBefore = form.State().PacRecords.size();
 
-  ASSERT_TRUE(SelectFile(script.fileName));
+  ASSERT_TRUE(SelectFile(script.FileName));
   EXPECT_EQ(ErrorTexts(), QStringList());
-  EXPECT_EQ(form.State().CurFileName, script.fileName);
-  ASSERT_EQ(static_cast<std::size_t>(form.LST->count()), script.sections);
-  EXPECT_EQ(form.State().PacRecords.size() - recordsBefore, script.sections);
-  if (script.sections > 0) {
+  EXPECT_EQ(form.State().CurFileName, script.FileName);
+  ASSERT_EQ(static_cast<std::size_t>(form.LST->count()), script.Sections);
+  EXPECT_EQ(form.State().PacRecords.size() - recordsBefore, script.Sections);
+  if (script.Sections > 0) {
     EXPECT_EQ(form.LST->currentRow(), 0);
-    EXPECT_TRUE(form.LST->item(0)->text() == DisplayText(script.firstName));
-    EXPECT_TRUE(form.State().CurPac.Name == script.firstName);
+    EXPECT_TRUE(form.LST->item(0)->text() == DisplayText(script.FirstName));
+    EXPECT_TRUE(form.State().CurPac.Name == script.FirstName);
     EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit "));
     EXPECT_EQ(form.I->Shown().size(), QSize(500, 500));
     ExpectCurrentSectionInRange();
 
     ClickRow(form.LST, form.LST->count() - 1);
-    EXPECT_TRUE(form.State().CurPac.Name == script.lastName);
-    EXPECT_TRUE(form.windowTitle().endsWith(" / " + DisplayText(script.lastName)));
+    EXPECT_TRUE(form.State().CurPac.Name == script.LastName);
+    EXPECT_TRUE(form.windowTitle().endsWith(" / " + DisplayText(script.LastName)));
     EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit "));
     ExpectCurrentSectionInRange();
   }
@@ -177,15 +177,15 @@ TEST_P(HostileScriptWindow, LoadsListsAndShowsTheFirstAndLastSections) {
 INSTANTIATE_TEST_SUITE_P(Scripts, HostileScriptWindow,
                          ::testing::ValuesIn(testing::HostileScripts()),
                          [](const ::testing::TestParamInfo<testing::HostileScript>& info) {
-                           return std::string(info.param.id);
+                           return std::string(info.param.Id);
                          });
 
 // The big generated library, 100 MB in a build without the sanitizers: its packages listed, the
 // last one drawn, then its symbols.
 TEST_F(HostileWindowTest, BigScriptListsItsPackagesAndSymbols) {
-  const int sections = testing::WriteBigScript(lib_ / "big.scr", kHostileSizes.bigScriptBytes);
+  const int sections = testing::WriteBigScript(lib_ / "big.scr", kHostileSizes.BigScriptBytes);
   ASSERT_GT(sections, 1);
-  ASSERT_GE(fs::file_size(lib_ / "big.scr"), kHostileSizes.bigScriptBytes);
+  ASSERT_GE(fs::file_size(lib_ / "big.scr"), kHostileSizes.BigScriptBytes);
   const int packages = (sections + 1) / 2;
   TForm1& form = Open();
   ASSERT_TRUE(SelectFile("big.scr"));
@@ -207,13 +207,13 @@ TEST_F(HostileWindowTest, BigScriptListsItsPackagesAndSymbols) {
 enum class Vanishing { kRemoved, kReplacedByAFolder, kLinkToNothing, kNoReadPermission };
 
 struct VanishingCase {
-  const char* id;
-  Vanishing how;
-  const char* reason;  // part of the message shown
+  const char* Id;
+  Vanishing How;
+  const char* Reason;  // part of the message shown
 };
 
 void PrintTo(const VanishingCase& c, std::ostream* out) {
-  *out << c.id;
+  *out << c.Id;
 }
 
 class VanishingFileWindow : public HostileWindowTest,
@@ -221,7 +221,7 @@ class VanishingFileWindow : public HostileWindowTest,
 
 TEST_P(VanishingFileWindow, SelectingItShowsWhyAndKeepsTheLoadedScript) {
   const VanishingCase& c = GetParam();
-  if (c.how == Vanishing::kNoReadPermission && geteuid() == 0) {
+  if (c.How == Vanishing::kNoReadPermission && geteuid() == 0) {
     GTEST_SKIP() << "permissions do not stop the superuser from reading";
   }
   const fs::path doomed = lib_ / "doomed.scr";
@@ -233,7 +233,7 @@ TEST_P(VanishingFileWindow, SelectingItShowsWhyAndKeepsTheLoadedScript) {
   const QString memo = form.PacMemo->toPlainText();
   const QString title = form.windowTitle();
 
-  switch (c.how) {
+  switch (c.How) {
     case Vanishing::kRemoved:
       fs::remove(doomed);
       break;
@@ -256,7 +256,7 @@ TEST_P(VanishingFileWindow, SelectingItShowsWhyAndKeepsTheLoadedScript) {
   const QStringList errors = ErrorTexts();
   ASSERT_EQ(errors.size(), 1) << errors.join(" | ").toStdString();
   EXPECT_TRUE(errors[0].contains("doomed.scr")) << errors[0].toStdString();
-  EXPECT_TRUE(errors[0].contains(c.reason)) << errors[0].toStdString();
+  EXPECT_TRUE(errors[0].contains(c.Reason)) << errors[0].toStdString();
   EXPECT_EQ(form.State().FileLines.size(), lines);
   EXPECT_EQ(form.State().PacRecords.size(), records);
   EXPECT_EQ(form.State().CurFileName, "plain.scr");
@@ -274,10 +274,10 @@ INSTANTIATE_TEST_SUITE_P(
         VanishingCase{"ReplacedByAFolder", Vanishing::kReplacedByAFolder, "Is a directory"},
         VanishingCase{"LinkToNothing", Vanishing::kLinkToNothing, "No such file"},
         VanishingCase{"NoReadPermission", Vanishing::kNoReadPermission, "Permission denied"}),
-    [](const ::testing::TestParamInfo<VanishingCase>& info) { return std::string(info.param.id); });
+    [](const ::testing::TestParamInfo<VanishingCase>& info) { return std::string(info.param.Id); });
 
 TEST_F(HostileWindowTest, FolderOfTenThousandScriptsIsListedInOrderAndTheLastOneLoads) {
-  const int count = kHostileSizes.filesInOneFolder;
+  const int count = kHostileSizes.FilesInOneFolder;
   for (int i = 0; i < count; ++i) {
     const std::string name = "part" + std::to_string(100000 + i) + ".scr";
     ASSERT_TRUE(testing::WriteFileBytes(lib_ / name, testing::kPlainScript));

@@ -15,20 +15,20 @@ using testing::ReadBytes;
 using testing::WriteBytes;
 
 struct ValueCase {
-  const char* name;
-  const char* text;
-  const char* expected;
+  const char* Name;
+  const char* Text;
+  const char* Expected;
 };
 
 void PrintTo(const ValueCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
 class IniValueTest : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(IniValueTest, FindsLastDirOfGeneral) {
-  const IniDocument doc = IniDocument::Parse(QByteArray(GetParam().text));
-  EXPECT_EQ(doc.Value("General", "LastDir", "fallback"), QString::fromUtf8(GetParam().expected));
+  const IniDocument doc = IniDocument::Parse(QByteArray(GetParam().Text));
+  EXPECT_EQ(doc.Value("General", "LastDir", "fallback"), QString::fromUtf8(GetParam().Expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,24 +50,24 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"SecondSectionOfSameName", "[General]\nX=1\n[Other]\n[General]\nLastDir=/b\n",
                   "/b"},
         ValueCase{"EmptyText", "", "fallback"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 struct SetCase {
-  const char* name;
-  const char* before;
-  const char* after;
+  const char* Name;
+  const char* Before;
+  const char* After;
 };
 
 void PrintTo(const SetCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
 class IniSetValueTest : public ::testing::TestWithParam<SetCase> {};
 
 TEST_P(IniSetValueTest, ChangesOnlyLastDir) {
-  IniDocument doc = IniDocument::Parse(QByteArray(GetParam().before));
+  IniDocument doc = IniDocument::Parse(QByteArray(GetParam().Before));
   ASSERT_TRUE(doc.SetValue("General", "LastDir", "/x"));
-  EXPECT_EQ(doc.ToBytes(), QByteArray(GetParam().after));
+  EXPECT_EQ(doc.ToBytes(), QByteArray(GetParam().After));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\xEF\xBB\xBF[General]\nLastDir=/x\n"},
         SetCase{"LeavesCommentedKey", "[General]\n;LastDir=/c\n",
                 "[General]\n;LastDir=/c\nLastDir=/x\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(IniDocumentTest, ValueWithLineBreakIsRefusedAndChangesNothing) {
   const QByteArray before("[General]\nLastDir=/old\n");
@@ -107,16 +107,16 @@ TEST(IniDocumentTest, NonAsciiValueRoundTripsThroughAFile) {
       doc.SetValue("General", "LastDir", QString::fromUtf8("/bibl\xC3\xADoteca/\xE6\x97\xA5")));
   ASSERT_EQ(WriteIniFile(doc, path), QString());
   const IniReadResult read = ReadIniFile(path);
-  ASSERT_TRUE(read.ok()) << read.error.toStdString();
-  EXPECT_EQ(read.document.Value("General", "LastDir", {}),
+  ASSERT_TRUE(read.Ok()) << read.Error.toStdString();
+  EXPECT_EQ(read.Document.Value("General", "LastDir", {}),
             QString::fromUtf8("/bibl\xC3\xADoteca/\xE6\x97\xA5"));
 }
 
 TEST(IniFileTest, MissingFileReadsAsEmptyWithoutError) {
   QTemporaryDir dir;
   const IniReadResult read = ReadIniFile(dir.filePath("config.ini"));
-  EXPECT_TRUE(read.ok());
-  EXPECT_TRUE(read.document.ToBytes().isEmpty());
+  EXPECT_TRUE(read.Ok());
+  EXPECT_TRUE(read.Document.ToBytes().isEmpty());
 }
 
 TEST(IniFileTest, FolderInPlaceOfTheFileIsAReadErrorNamingIt) {
@@ -124,8 +124,8 @@ TEST(IniFileTest, FolderInPlaceOfTheFileIsAReadErrorNamingIt) {
   const QString path = dir.filePath("config.ini");
   ASSERT_TRUE(QDir().mkdir(path));
   const IniReadResult read = ReadIniFile(path);
-  EXPECT_FALSE(read.ok());
-  EXPECT_TRUE(read.error.contains(path)) << read.error.toStdString();
+  EXPECT_FALSE(read.Ok());
+  EXPECT_TRUE(read.Error.contains(path)) << read.Error.toStdString();
 }
 
 TEST(IniFileTest, WriteIntoMissingFolderFailsNamingFileAndReason) {
@@ -154,9 +154,9 @@ TEST(IniFileTest, WriteReplacesTheWholeFile) {
   const QString path = dir.filePath("config.ini");
   WriteBytes(path, "[General]\nLastDir=/a/very/long/old/folder/name/that/is/longer\nK=1\n");
   IniReadResult read = ReadIniFile(path);
-  ASSERT_TRUE(read.ok());
-  ASSERT_TRUE(read.document.SetValue("General", "LastDir", "/b"));
-  ASSERT_EQ(WriteIniFile(read.document, path), QString());
+  ASSERT_TRUE(read.Ok());
+  ASSERT_TRUE(read.Document.SetValue("General", "LastDir", "/b"));
+  ASSERT_EQ(WriteIniFile(read.Document, path), QString());
   EXPECT_EQ(ReadBytes(path), QByteArray("[General]\nLastDir=/b\nK=1\n"));
 }
 

@@ -69,7 +69,7 @@ class LiveReloadTest : public testing::WindowTest {
   void TearDown() override {
     WindowTest::TearDown();
     EXPECT_TRUE(boxes_.Seen().empty())
-        << "a message box came up: " << boxes_.Seen().front().text.toStdString();
+        << "a message box came up: " << boxes_.Seen().front().Text.toStdString();
   }
 
   // The window on the library with parts.scr loaded and C1 chosen by the user.

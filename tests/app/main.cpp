@@ -40,7 +40,7 @@ class RunTempFolder {
 int main(int argc, char* argv[]) {
   // The window tests need no screen; CTest sets this too, a bare run of the binary may not.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const RunTempFolder temp_folder;
+  const RunTempFolder tempFolder;
   int status = 0;
   {
     QApplication app(argc, argv);
@@ -48,9 +48,9 @@ int main(int argc, char* argv[]) {
     // Qt's own dialogs keep their state in the user's settings, whose folder Qt fixes on first
     // use. The tests change HOME from one scratch folder to the next, so that state gets a folder
     // of its own for the whole run.
-    const QTemporaryDir qt_settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qt_settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qt_settings.path());
+    const QTemporaryDir qtSettings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtSettings.path());
     ::testing::InitGoogleTest(&argc, argv);
     status = RUN_ALL_TESTS();
   }

@@ -95,7 +95,7 @@ class ViewerWindowTest : public ::testing::Test {
     WriteBytes(lib_ + "/pads_mil.SCR", kPadsMil);
     WriteBytes(lib_ + "/nogrid.scr", kNoGrid);
     WriteBytes(lib_ + "/readme.txt", "not a script");
-    home_env_ = std::make_unique<ScopedEnv>("HOME", home_.toUtf8());
+    homeEnv_ = std::make_unique<ScopedEnv>("HOME", home_.toUtf8());
   }
 
   void TearDown() override {
@@ -106,8 +106,8 @@ class ViewerWindowTest : public ::testing::Test {
 
   QString SettingsPath() const { return scratch_.filePath("config.ini"); }
 
-  TForm1& Open(const QString& settings_path) {
-    form_ = std::make_unique<TForm1>(settings_path);
+  TForm1& Open(const QString& settingsPath) {
+    form_ = std::make_unique<TForm1>(settingsPath);
     form_->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
     return *form_;
@@ -131,7 +131,7 @@ class ViewerWindowTest : public ::testing::Test {
   QStringList ErrorTexts() const {
     QStringList texts;
     for (const auto& box : boxes_.Seen()) {
-      if (box.icon == QMessageBox::Critical) texts << box.text;
+      if (box.Icon == QMessageBox::Critical) texts << box.Text;
     }
     return texts;
   }
@@ -139,7 +139,7 @@ class ViewerWindowTest : public ::testing::Test {
   QTemporaryDir scratch_;
   QString home_;
   QString lib_;
-  std::unique_ptr<ScopedEnv> home_env_;
+  std::unique_ptr<ScopedEnv> homeEnv_;
   ModalWatcher boxes_;
   std::unique_ptr<TForm1> form_;
 };
@@ -238,15 +238,15 @@ TEST_F(ViewerWindowTest, ChoosingAFolderListsItsScriptsWithoutRegardToCase) {
 
 TEST_F(ViewerWindowTest, TheChooserButtonOpensAFolderDialog) {
   TForm1& form = Open();
-  bool dialog_seen = false;
+  bool dialogSeen = false;
   boxes_.OnFileDialog([&](QFileDialog* dialog) {
-    dialog_seen = true;
+    dialogSeen = true;
     EXPECT_EQ(QDir(dialog->directory()).absolutePath(), home_);
     dialog->setDirectory(lib_);
     static_cast<QDialog*>(dialog)->accept();
   });
   QTest::mouseClick(form.DirEdt->Button(), Qt::LeftButton);
-  EXPECT_TRUE(dialog_seen);
+  EXPECT_TRUE(dialogSeen);
   EXPECT_EQ(form.State().LastDir, lib_);
   EXPECT_EQ(Row(form.FileLst, "chips_mm.scr"), 0);
 }
@@ -381,13 +381,13 @@ TEST_F(ViewerWindowTest, ClickingTheSelectedSectionDrawsItAgain) {
 }
 
 struct MemoCountCase {
-  const char* name;
-  int section_row;  // -1: before any selection
-  const char* expected;
+  const char* Name;
+  int SectionRow;  // -1: before any selection
+  const char* Expected;
 };
 
 void PrintTo(const MemoCountCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
 class MemoDoubleClickTest : public ViewerWindowTest,
@@ -396,21 +396,21 @@ class MemoDoubleClickTest : public ViewerWindowTest,
 TEST_P(MemoDoubleClickTest, ShowsHowManyNumbersTheSixthLineHolds) {
   TForm1& form = Open();
   form.DirEdt->Choose(lib_);
-  if (GetParam().section_row >= 0) {
+  if (GetParam().SectionRow >= 0) {
     SelectFile("chips_mm.scr");
-    ClickItem(form.LST, GetParam().section_row);
+    ClickItem(form.LST, GetParam().SectionRow);
   }
   QTest::mouseDClick(form.PacMemo->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
   ASSERT_EQ(boxes_.Seen().size(), 1u);
-  EXPECT_EQ(boxes_.Seen()[0].icon, QMessageBox::Information);
-  EXPECT_EQ(boxes_.Seen()[0].text, GetParam().expected);
+  EXPECT_EQ(boxes_.Seen()[0].Icon, QMessageBox::Information);
+  EXPECT_EQ(boxes_.Seen()[0].Text, GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, MemoDoubleClickTest,
                          ::testing::Values(MemoCountCase{"CircleLine", 1, "5"},
                                            MemoCountCase{"ThreeLines", 0, "0"},
                                            MemoCountCase{"StartText", -1, "0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ViewerWindowTest, ClosingWritesTheLastFolder) {
   TForm1& form = OpenOnFile("chips_mm.scr");
@@ -442,12 +442,12 @@ TEST_F(ViewerWindowTest, TheLastFolderIsWhereTheNextRunStarts) {
 }
 
 struct FileBreaker {
-  const char* name;
-  void (*breakIt)(const QString& path);
+  const char* Name;
+  void (*BreakIt)(const QString& path);
 };
 
 void PrintTo(const FileBreaker& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
 class UnreadableFileTest : public ViewerWindowTest,
@@ -463,13 +463,13 @@ TEST_P(UnreadableFileTest, ShowsWhyAndKeepsThePreviousScript) {
   const std::size_t records = form.State().PacRecords.size();
 
   const QString broken = lib_ + "/pads_mil.SCR";
-  GetParam().breakIt(broken);
+  GetParam().BreakIt(broken);
   SelectFile("pads_mil.SCR");
 
   const QStringList errors = ErrorTexts();
   ASSERT_EQ(errors.size(), 1);
   EXPECT_TRUE(errors[0].contains(broken)) << errors[0].toStdString();
-  EXPECT_FALSE(boxes_.Seen()[0].busy_cursor) << "the error showed under the wait cursor";
+  EXPECT_FALSE(boxes_.Seen()[0].BusyCursor) << "the error showed under the wait cursor";
   EXPECT_EQ(form.windowTitle(), title);
   EXPECT_EQ(form.State().FileLines, lines);
   EXPECT_EQ(form.State().GridUnit, 1);
@@ -495,7 +495,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, UnreadableFileTest,
                                                          QFile::remove(path);
                                                          QDir().mkdir(path);
                                                        }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ViewerWindowTest, FolderThatVanishedKeepsTheListedOne) {
   TForm1& form = OpenOnFile("chips_mm.scr");
@@ -527,9 +527,9 @@ TEST_F(ViewerWindowTest, SettingsThatCannotBeWrittenStillLetTheUserQuit) {
   boxes_.AnswerNextQuestion(QMessageBox::No);
   EXPECT_FALSE(form.close());
   ASSERT_EQ(boxes_.Seen().size(), 2u);
-  EXPECT_EQ(boxes_.Seen()[0].icon, QMessageBox::Critical);
-  EXPECT_TRUE(boxes_.Seen()[0].text.contains(settings)) << boxes_.Seen()[0].text.toStdString();
-  EXPECT_EQ(boxes_.Seen()[1].icon, QMessageBox::Question);
+  EXPECT_EQ(boxes_.Seen()[0].Icon, QMessageBox::Critical);
+  EXPECT_TRUE(boxes_.Seen()[0].Text.contains(settings)) << boxes_.Seen()[0].Text.toStdString();
+  EXPECT_EQ(boxes_.Seen()[1].Icon, QMessageBox::Question);
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(form.State().PacRecords.size(), 2u);
   EXPECT_FALSE(form.State().FileLines.empty());
@@ -598,13 +598,13 @@ TEST_F(ViewerWindowTest, EveryExampleShowsItsSectionsWithoutDescriptions) {
   for (int row = 0; row < form.FileLst->count(); ++row) {
     const QString file = form.FileLst->item(row)->text();
     SCOPED_TRACE(file.toStdString());
-    const float factor_before = Renderer().ViewDefaults.UnitFactor;
+    const float factorBefore = Renderer().ViewDefaults.UnitFactor;
     ClickItem(form.FileLst, row);
     ASSERT_TRUE(ErrorTexts().isEmpty());
     // A script without a grid line is drawn in the unit of the one before it.
-    const float expected_factors[] = {factor_before, 39.37f, 1000.0f, 1.0f, 0.03937f};
+    const float expectedFactors[] = {factorBefore, 39.37f, 1000.0f, 1.0f, 0.03937f};
     ASSERT_LT(form.State().GridUnit, 5);
-    EXPECT_FLOAT_EQ(Renderer().ViewDefaults.UnitFactor, expected_factors[form.State().GridUnit]);
+    EXPECT_FLOAT_EQ(Renderer().ViewDefaults.UnitFactor, expectedFactors[form.State().GridUnit]);
     int shown = 0;
     for (QRadioButton* kind : {form.TypeObjet_Packages, form.TypeObjet_Symbols}) {
       ClickRadio(kind);

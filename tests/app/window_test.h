@@ -25,7 +25,7 @@ class WindowTest : public ::testing::Test {
     lib_ = scratch_.filePath("lib");
     ASSERT_TRUE(QDir().mkpath(lib_));
     ASSERT_TRUE(QDir().mkpath(scratch_.filePath("home")));
-    home_env_ = std::make_unique<ScopedEnv>("HOME", scratch_.filePath("home").toUtf8());
+    homeEnv_ = std::make_unique<ScopedEnv>("HOME", scratch_.filePath("home").toUtf8());
   }
 
   void TearDown() override {
@@ -65,7 +65,7 @@ class WindowTest : public ::testing::Test {
 
   QTemporaryDir scratch_;
   QString lib_;
-  std::unique_ptr<ScopedEnv> home_env_;
+  std::unique_ptr<ScopedEnv> homeEnv_;
   ModalWatcher boxes_;
   std::unique_ptr<TForm1> form_;
 };

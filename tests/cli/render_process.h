@@ -12,12 +12,12 @@
 namespace tarvik::cli_test {
 
 struct RunResult {
-  int exitCode = -1;
-  QByteArray out;
-  QByteArray err;
+  int ExitCode = -1;
+  QByteArray Out;
+  QByteArray Err;
 
   // The stderr of a failure: exactly one line.
-  bool OneErrorLine() const { return err.count('\n') == 1 && err.endsWith('\n'); }
+  bool OneErrorLine() const { return Err.count('\n') == 1 && Err.endsWith('\n'); }
 };
 
 // environment, when not empty, replaces the test's own.
@@ -35,9 +35,9 @@ inline RunResult RunRenderExe(const QStringList& args, const QProcessEnvironment
     process.waitForFinished();
     return result;
   }
-  result.exitCode = process.exitCode();
-  result.out = process.readAllStandardOutput();
-  result.err = process.readAllStandardError();
+  result.ExitCode = process.exitCode();
+  result.Out = process.readAllStandardOutput();
+  result.Err = process.readAllStandardError();
   return result;
 }
 
@@ -53,7 +53,7 @@ class Scratch {
     return path;
   }
 
-  bool valid() const { return dir_.isValid(); }
+  bool Valid() const { return dir_.isValid(); }
 
  private:
   QTemporaryDir dir_;

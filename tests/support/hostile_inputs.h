@@ -43,14 +43,14 @@ inline constexpr std::size_t kMiB = std::size_t{1} << 20;
 
 // How big the big inputs are in this build.
 struct HostileSizes {
-  std::size_t bigScriptBytes;
-  std::size_t longLineBytes;
-  std::size_t longNameBytes;
-  int continuedLines;
-  int sectionsInOneFile;
-  int filesInOneFolder;
-  std::size_t quotedTextBytes;
-  std::size_t junkBytes;
+  std::size_t BigScriptBytes;
+  std::size_t LongLineBytes;
+  std::size_t LongNameBytes;
+  int ContinuedLines;
+  int SectionsInOneFile;
+  int FilesInOneFolder;
+  std::size_t QuotedTextBytes;
+  std::size_t JunkBytes;
 };
 
 inline constexpr HostileSizes kHostileSizes =
@@ -119,24 +119,24 @@ inline std::string BigScriptSectionName(int number) {
 // kHostileSizes.longNameBytes long.
 inline std::string LongLineScript() {
   std::string out = "Grid mm;\nEdit 'LONG.pac';\nLayer 21;\nWire 0.1";
-  out += hostile_detail::Repeat(" (0 0) (1 1) (2 0) (3 1)", kHostileSizes.longLineBytes);
+  out += hostile_detail::Repeat(" (0 0) (1 1) (2 0) (3 1)", kHostileSizes.LongLineBytes);
   out += ";\nEdit '";
-  out.append(kHostileSizes.longNameBytes, 'N');
+  out.append(kHostileSizes.LongNameBytes, 'N');
   out += ".pac';\nWire 0.1 (0 0) (1 0);\n";
   return out;
 }
 
 inline std::string LongSectionName() {
-  return "'" + std::string(kHostileSizes.longNameBytes, 'N') + ".pac'";
+  return "'" + std::string(kHostileSizes.LongNameBytes, 'N') + ".pac'";
 }
 
 // One wire continued over kHostileSizes.continuedLines lines, then a description continued as
 // long, then a second package.
 inline std::string ContinuedLinesScript() {
   std::string out = "Grid mm;\nEdit 'CHAIN.pac';\nLayer 21;\n";
-  out += GenerateContinuedChain(kHostileSizes.continuedLines);
+  out += GenerateContinuedChain(kHostileSizes.ContinuedLines);
   out += "Edit 'DESCR.pac';\nDescription 'start\\\n";
-  for (int i = 0; i < kHostileSizes.continuedLines; ++i) out += "more \\\n";
+  for (int i = 0; i < kHostileSizes.ContinuedLines; ++i) out += "more \\\n";
   out += "end';\nWire 0.1 (0 0) (1 1);\n";
   return out;
 }
@@ -144,7 +144,7 @@ inline std::string ContinuedLinesScript() {
 // kHostileSizes.sectionsInOneFile packages of two lines each: S000000.pac, S000001.pac, ...
 inline std::string ManySectionsScript() {
   std::string out = "Grid mil;\n";
-  for (int i = 0; i < kHostileSizes.sectionsInOneFile; ++i) {
+  for (int i = 0; i < kHostileSizes.SectionsInOneFile; ++i) {
     out += hostile_detail::Numbered("Edit 'S", i, 6, ".pac';\n");
     out += "Wire 10 (0 0) (" + std::to_string(i % 1000) + " 100);\n";
   }
@@ -199,7 +199,7 @@ inline std::string PinWordsScript() {
 // Text lines of kHostileSizes.quotedTextBytes: quoted text, a run of quote marks, and a quote
 // that is never closed.
 inline std::string LongTextScript() {
-  const std::size_t bytes = kHostileSizes.quotedTextBytes;
+  const std::size_t bytes = kHostileSizes.QuotedTextBytes;
   return "Grid mm;\nEdit 'TEXT.pac';\nLayer 21;\nText '" + std::string(bytes, 'A') +
          "' R90 (0 0);\nText " + std::string(bytes, '\'') + " R0 (1 1);\nText '" +
          hostile_detail::Repeat("open ", bytes) + " R0 (2 2);\nWire 0.1 (0 0) (3 3);\n";
@@ -218,14 +218,14 @@ inline std::string UnclosedDescriptionScript() {
 // deletes: quotes, backslashes, semicolons and bold tags.
 inline std::string DescriptionMarksScript() {
   return "Grid mm;\nEdit 'MARKS.pac';\nDescription " +
-         hostile_detail::Repeat("'<b>\\;</b>'x<<b>b>", kHostileSizes.longLineBytes) +
+         hostile_detail::Repeat("'<b>\\;</b>'x<<b>b>", kHostileSizes.LongLineBytes) +
          "\nLayer 21;\nWire 0.1 (0 0) (1 1);\n";
 }
 
 // Pseudo-random bytes with no section in them.
 inline std::string BinaryJunkScript() {
   hostile_detail::JunkBytes junk(20240601);
-  std::string out(kHostileSizes.junkBytes, '\0');
+  std::string out(kHostileSizes.JunkBytes, '\0');
   for (char& c : out) c = junk.Next();
   // The text must not end at the first NUL: that case is a script of its own.
   std::replace(out.begin(), out.end(), '\0', '\x01');
@@ -289,19 +289,19 @@ inline std::string HostileSectionNamesScript() {
 
 // One script of the table: what it is called, how it is made, and what --list prints for it.
 struct HostileScript {
-  const char* id;  // a name for the test
-  const char* fileName;
-  std::string (*make)();
-  int kind;  // 1 packages, 2 symbols: the kind that has sections
-  std::size_t sections;
-  std::string firstName;  // as listed
-  std::string lastName;
-  bool drawEverySection;  // affordable to draw all of them in a test
+  const char* Id;  // a name for the test
+  const char* FileName;
+  std::string (*Make)();
+  int Kind;  // 1 packages, 2 symbols: the kind that has sections
+  std::size_t Sections;
+  std::string FirstName;  // as listed
+  std::string LastName;
+  bool DrawEverySection;  // affordable to draw all of them in a test
 };
 
 // Test output names a case by its id rather than by its bytes.
 inline void PrintTo(const HostileScript& script, std::ostream* out) {
-  *out << script.id;
+  *out << script.Id;
 }
 
 inline std::vector<HostileScript> HostileScripts() {
@@ -311,8 +311,8 @@ inline std::vector<HostileScript> HostileScripts() {
       {"ContinuedLines", "continued.scr", ContinuedLinesScript, 1, 2, "'CHAIN.pac'", "'DESCR.pac'",
        true},
       {"ManySections", "many_sections.scr", ManySectionsScript, 1,
-       static_cast<std::size_t>(sizes.sectionsInOneFile), "'S000000.pac'",
-       hostile_detail::Numbered("'S", sizes.sectionsInOneFile - 1, 6, ".pac'"), false},
+       static_cast<std::size_t>(sizes.SectionsInOneFile), "'S000000.pac'",
+       hostile_detail::Numbered("'S", sizes.SectionsInOneFile - 1, 6, ".pac'"), false},
       {"ExtremeCoordinates", "coordinates.scr", ExtremeCoordinatesScript, 1, 5, "'E30.pac'",
        "'INFWORDS.pac'", true},
       {"GridSteps", "grid_steps.scr", GridStepScript, 1, 4, "'TEN_THOUSAND.pac'", "'NOTHING.pac'",
@@ -360,8 +360,8 @@ class ScratchTree {
   ScratchTree(const ScratchTree&) = delete;
   ScratchTree& operator=(const ScratchTree&) = delete;
 
-  bool valid() const { return !path_.empty(); }
-  const std::filesystem::path& path() const { return path_; }
+  bool Valid() const { return !path_.empty(); }
+  const std::filesystem::path& Path() const { return path_; }
 
  private:
   std::filesystem::path path_;

@@ -87,40 +87,40 @@ TEST(HugeCoordinates, PenWiderThanTheIntRangeCoversWhatItReaches) {
 // given angle (counterclockwise, in degrees) seen from its centre, which is far away. The
 // painter's own curves miss such borders by hundreds of pixels away from multiples of 45 degrees.
 struct TangentCircle {
-  TangentCircle(double radius, double degrees) : radius(radius) {
+  TangentCircle(double radius, double degrees) : Radius(radius) {
     const double angle = degrees * M_PI / 180;
-    centre = QPointF(250 - radius * std::cos(angle), 250 + radius * std::sin(angle));
+    Centre = QPointF(250 - radius * std::cos(angle), 250 + radius * std::sin(angle));
     // The box in the surface's convention, which leaves out its right and bottom edges.
-    x1 = static_cast<int>(std::lround(centre.x() - radius));
-    y1 = static_cast<int>(std::lround(centre.y() - radius));
-    x2 = static_cast<int>(std::lround(centre.x() + radius)) + 1;
-    y2 = static_cast<int>(std::lround(centre.y() + radius)) + 1;
+    X1 = static_cast<int>(std::lround(Centre.x() - radius));
+    Y1 = static_cast<int>(std::lround(Centre.y() - radius));
+    X2 = static_cast<int>(std::lround(Centre.x() + radius)) + 1;
+    Y2 = static_cast<int>(std::lround(Centre.y() + radius)) + 1;
   }
 
   // The point of the border on the ray from the centre through p, moved outwards by offset.
   QPoint Border(QPointF p, double offset = 0) const {
-    const QPointF ray = p - centre;
+    const QPointF ray = p - Centre;
     const double length = std::hypot(ray.x(), ray.y());
-    return (centre + ray * ((radius + offset) / length)).toPoint();
+    return (Centre + ray * ((Radius + offset) / length)).toPoint();
   }
 
-  double radius;
-  QPointF centre;
-  int x1, y1, x2, y2;
+  double Radius;
+  QPointF Centre;
+  int X1, Y1, X2, Y2;
 };
 
 struct CircleCase {
-  double radius;
-  double degrees;
+  double Radius;
+  double Degrees;
 };
 
 void PrintTo(const CircleCase& c, std::ostream* os) {
-  *os << "radius " << c.radius << " at " << c.degrees << " degrees";
+  *os << "radius " << c.Radius << " at " << c.Degrees << " degrees";
 }
 
 class HugeEllipse : public ::testing::TestWithParam<CircleCase> {
  protected:
-  TangentCircle Circle() const { return TangentCircle(GetParam().radius, GetParam().degrees); }
+  TangentCircle Circle() const { return TangentCircle(GetParam().Radius, GetParam().Degrees); }
 };
 
 TEST_P(HugeEllipse, BorderAndFillStayWhereTheCircleIs) {
@@ -129,7 +129,7 @@ TEST_P(HugeEllipse, BorderAndFillStayWhereTheCircleIs) {
   PainterSurface& surface = canvas.Surface();
   surface.SetPenColour(kBlack);
   surface.SetFillColour(kRed);
-  surface.Ellipse(circle.x1, circle.y1, circle.x2, circle.y2);
+  surface.Ellipse(circle.X1, circle.Y1, circle.X2, circle.Y2);
   const QImage& image = canvas.Finished();
   const QRect checkable = image.rect().adjusted(8, 8, -8, -8);
   int checked = 0;
@@ -156,9 +156,9 @@ TEST_P(HugeEllipse, ArcKeepsToItsRays) {
     Canvas canvas;
     // Seen from the centre, (0, 0) lies counterclockwise of (250, 250).
     if (reversed) {
-      canvas.Surface().Arc(circle.x1, circle.y1, circle.x2, circle.y2, 0, 0, 250, 250);
+      canvas.Surface().Arc(circle.X1, circle.Y1, circle.X2, circle.Y2, 0, 0, 250, 250);
     } else {
-      canvas.Surface().Arc(circle.x1, circle.y1, circle.x2, circle.y2, 250, 250, 0, 0);
+      canvas.Surface().Arc(circle.X1, circle.Y1, circle.X2, circle.Y2, 250, 250, 0, 0);
     }
     const QImage& image = canvas.Finished();
     EXPECT_EQ(InkNear(image, before.x(), before.y(), 1), !reversed);
@@ -171,8 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Radii, HugeEllipse,
                                            CircleCase{1.0e6, 45}, CircleCase{1.0e6, 20},
                                            CircleCase{1.0e9, 45}, CircleCase{1.0e9, 20}),
                          [](const ::testing::TestParamInfo<CircleCase>& info) {
-                           return "Radius" + std::to_string(std::lround(info.param.radius)) + "At" +
-                                  std::to_string(std::lround(info.param.degrees));
+                           return "Radius" + std::to_string(std::lround(info.param.Radius)) + "At" +
+                                  std::to_string(std::lround(info.param.Degrees));
                          });
 
 TEST(HugeCoordinates, HugeEllipseEnclosingThePictureFillsIt) {

@@ -15,15 +15,15 @@ TEST(CopyLeft, TakesAtMostTheWholeText) {
 }
 
 struct DeleteCase {
-  std::string text, sub, expected;
+  std::string Text, Sub, Expected;
 };
 
 class DeleteAllStrTest : public testing::TestWithParam<DeleteCase> {};
 
 TEST_P(DeleteAllStrTest, DeletesEveryOccurrence) {
-  std::string s = GetParam().text;
-  DeleteAllStr(s, GetParam().sub);
-  EXPECT_EQ(s, GetParam().expected);
+  std::string s = GetParam().Text;
+  DeleteAllStr(s, GetParam().Sub);
+  EXPECT_EQ(s, GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,15 +37,15 @@ INSTANTIATE_TEST_SUITE_P(
                     DeleteCase{"", "a", ""}));
 
 struct ReplaceCase {
-  std::string text, sub, repl, expected;
+  std::string Text, Sub, Repl, Expected;
 };
 
 class ReplaceAllStrTest : public testing::TestWithParam<ReplaceCase> {};
 
 TEST_P(ReplaceAllStrTest, ReplacesLeftToRightWithoutRescanning) {
-  std::string s = GetParam().text;
-  ReplaceAllStr(s, GetParam().sub, GetParam().repl);
-  EXPECT_EQ(s, GetParam().expected);
+  std::string s = GetParam().Text;
+  ReplaceAllStr(s, GetParam().Sub, GetParam().Repl);
+  EXPECT_EQ(s, GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReplaceAllStrTest,
@@ -58,9 +58,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplaceAllStrTest,
 
 TEST(FreeListItems, ReleasesRecordsAndKeepsTheListUsable) {
   struct Counted {
-    int* live;
-    explicit Counted(int* l) : live(l) { ++*live; }
-    ~Counted() { --*live; }
+    int* Live;
+    explicit Counted(int* l) : Live(l) { ++*Live; }
+    ~Counted() { --*Live; }
   };
   int live = 0;
   std::vector<std::unique_ptr<Counted>> list;

@@ -57,13 +57,13 @@ TEST(ViewDefaultsTest, StartDefaults) {
 
 TEST(ViewDefaultsTest, LoadedDefaultsTakeTheUnitFactorOfTheGridUnit) {
   struct Case {
-    std::uint8_t unit;
-    float factor;
+    std::uint8_t Unit;
+    float Factor;
   };
   const Case cases[] = {{1, 39.37f}, {2, 1000.0f}, {3, 1.0f}, {4, 0.03937f}, {0, 7.5f}};
   for (const Case& c : cases) {
-    const RViewParams view = LoadedViewDefaults(c.unit, 7.5f);
-    EXPECT_EQ(view.UnitFactor, c.factor) << "unit " << int{c.unit};
+    const RViewParams view = LoadedViewDefaults(c.Unit, 7.5f);
+    EXPECT_EQ(view.UnitFactor, c.Factor) << "unit " << int{c.Unit};
     EXPECT_EQ(view.Scale, 1.0f);
     EXPECT_EQ(view.OffsetX, 275);
     EXPECT_EQ(view.OffsetY, 275);
@@ -163,11 +163,11 @@ TEST_F(BoundsTest, AreInWholeMils) {
 }
 
 struct FitCase {
-  const char* what;
-  RBounds bounds;
-  float scale;
-  std::int32_t offsetX;
-  std::int32_t offsetY;
+  const char* What;
+  RBounds Bounds;
+  float Scale;
+  std::int32_t OffsetX;
+  std::int32_t OffsetY;
 };
 
 TEST(FitViewTest, CentresTheSectionAtHalfTheFrame) {
@@ -185,19 +185,19 @@ TEST(FitViewTest, CentresTheSectionAtHalfTheFrame) {
   };
   for (const FitCase& c : cases) {
     RViewParams view = LoadedViewDefaults(3, 1);
-    FitView(c.bounds, view);
-    EXPECT_EQ(view.Scale, c.scale) << c.what;
-    EXPECT_EQ(view.OffsetX, c.offsetX) << c.what;
-    EXPECT_EQ(view.OffsetY, c.offsetY) << c.what;
-    EXPECT_EQ(view.UnitFactor, 1.0f) << c.what;
-    EXPECT_EQ(view.ViewWidth, 500) << c.what;
+    FitView(c.Bounds, view);
+    EXPECT_EQ(view.Scale, c.Scale) << c.What;
+    EXPECT_EQ(view.OffsetX, c.OffsetX) << c.What;
+    EXPECT_EQ(view.OffsetY, c.OffsetY) << c.What;
+    EXPECT_EQ(view.UnitFactor, 1.0f) << c.What;
+    EXPECT_EQ(view.ViewWidth, 500) << c.What;
   }
 }
 
 // Positions of the vertical and horizontal lines of a grid drawn into a 500 by 500 picture.
 struct GridLines {
-  std::vector<int> xs;
-  std::vector<int> ys;
+  std::vector<int> Xs;
+  std::vector<int> Ys;
 };
 
 GridLines ParseGrid(const Calls& calls) {
@@ -209,8 +209,8 @@ GridLines ParseGrid(const Calls& calls) {
     int x1, y1, x2, y2;
     if (!(move >> moveWord >> x1 >> y1) || moveWord != "moveto") continue;
     if (!(line >> lineWord >> x2 >> y2) || lineWord != "lineto") continue;
-    if (x1 == x2 && y1 == 0 && y2 == 500) grid.xs.push_back(x1);
-    if (y1 == y2 && x1 == 0 && x2 == 500) grid.ys.push_back(y1);
+    if (x1 == x2 && y1 == 0 && y2 == 500) grid.Xs.push_back(x1);
+    if (y1 == y2 && x1 == 0 && x2 == 500) grid.Ys.push_back(y1);
     ++i;
   }
   return grid;
@@ -233,29 +233,29 @@ TEST_F(GridTest, KeepsWalkingWhileOneSideIsStillInside) {
   UseView(1, 1, -250, 100);  // the origin lies left of the picture
   DrawGrid(surface_, kWhite, kSilver, 500, 500);
   const GridLines grid = ParseGrid(Drawn());
-  ASSERT_EQ(grid.xs.size(), 18u);
-  EXPECT_EQ(grid.xs.front(), -250);
-  EXPECT_EQ(grid.xs.back(), 550);
+  ASSERT_EQ(grid.Xs.size(), 18u);
+  EXPECT_EQ(grid.Xs.front(), -250);
+  EXPECT_EQ(grid.Xs.back(), 550);
 }
 
 TEST_F(GridTest, ThousandsOfLinesStillReachBothEdges) {
   UseView(1, 0.0025f, 250, 200);  // a quarter of a pixel a step
   DrawGrid(surface_, kWhite, kSilver, 500, 500);
   const GridLines grid = ParseGrid(Drawn());
-  EXPECT_GE(grid.xs.size(), 2000u);
-  EXPECT_LE(grid.xs.size(), static_cast<std::size_t>(kMaxGridLinesPerDirection));
-  EXPECT_LE(*std::min_element(grid.xs.begin(), grid.xs.end()), 0);
-  EXPECT_GE(*std::max_element(grid.xs.begin(), grid.xs.end()), 500);
-  EXPECT_LE(*std::min_element(grid.ys.begin(), grid.ys.end()), 0);
-  EXPECT_GE(*std::max_element(grid.ys.begin(), grid.ys.end()), 500);
+  EXPECT_GE(grid.Xs.size(), 2000u);
+  EXPECT_LE(grid.Xs.size(), static_cast<std::size_t>(kMaxGridLinesPerDirection));
+  EXPECT_LE(*std::min_element(grid.Xs.begin(), grid.Xs.end()), 0);
+  EXPECT_GE(*std::max_element(grid.Xs.begin(), grid.Xs.end()), 500);
+  EXPECT_LE(*std::min_element(grid.Ys.begin(), grid.Ys.end()), 0);
+  EXPECT_GE(*std::max_element(grid.Ys.begin(), grid.Ys.end()), 500);
 }
 
 TEST_F(GridTest, EndsWhenAStepIsFarBelowAPixelOrNoNumber) {
   const float inf = std::numeric_limits<float>::infinity();
   struct ViewCase {
-    const char* what;
-    float unitFactor;
-    float scale;
+    const char* What;
+    float UnitFactor;
+    float Scale;
   };
   const ViewCase cases[] = {
       {"a hundredth of a pixel a step", 1, 0.0001f}, {"huge units at a tiny scale", 1e-30f, 1e-9f},
@@ -264,13 +264,13 @@ TEST_F(GridTest, EndsWhenAStepIsFarBelowAPixelOrNoNumber) {
   };
   for (const ViewCase& c : cases) {
     surface_.ClearCalls();
-    UseView(c.unitFactor, c.scale, 250, 200);
+    UseView(c.UnitFactor, c.Scale, 250, 200);
     DrawGrid(surface_, kWhite, kSilver, 500, 500);
     const GridLines grid = ParseGrid(Drawn());
-    EXPECT_LE(grid.xs.size(), static_cast<std::size_t>(kMaxGridLinesPerDirection)) << c.what;
-    EXPECT_LE(grid.ys.size(), static_cast<std::size_t>(kMaxGridLinesPerDirection)) << c.what;
-    EXPECT_EQ(CountCalls(Drawn(), "moveto"), static_cast<int>(grid.xs.size() + grid.ys.size()))
-        << c.what;
+    EXPECT_LE(grid.Xs.size(), static_cast<std::size_t>(kMaxGridLinesPerDirection)) << c.What;
+    EXPECT_LE(grid.Ys.size(), static_cast<std::size_t>(kMaxGridLinesPerDirection)) << c.What;
+    EXPECT_EQ(CountCalls(Drawn(), "moveto"), static_cast<int>(grid.Xs.size() + grid.Ys.size()))
+        << c.What;
   }
 }
 
@@ -278,8 +278,8 @@ TEST_F(GridTest, BoundsTheLinesOfEachDirection) {
   UseView(1, 0.0001f, 250, 200);
   DrawGrid(surface_, kWhite, kSilver, 500, 500);
   const GridLines grid = ParseGrid(Drawn());
-  EXPECT_EQ(grid.xs.size(), static_cast<std::size_t>(kMaxGridLinesPerDirection));
-  EXPECT_EQ(grid.ys.size(), static_cast<std::size_t>(kMaxGridLinesPerDirection));
+  EXPECT_EQ(grid.Xs.size(), static_cast<std::size_t>(kMaxGridLinesPerDirection));
+  EXPECT_EQ(grid.Ys.size(), static_cast<std::size_t>(kMaxGridLinesPerDirection));
 }
 
 }  // namespace

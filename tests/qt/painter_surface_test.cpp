@@ -113,14 +113,14 @@ TEST(PainterSurfaceShapes, ThinLinesAlongAnAxisCoverWhatThePainterWouldCover) {
 
 // An arc of the circle in the box (100, 100, 301, 301): centre (200, 200), radius 100.
 struct ArcCase {
-  const char* name;
-  QPoint start;
-  QPoint end;
-  bool upperRight, upperLeft, lowerLeft, lowerRight;
+  const char* Name;
+  QPoint Start;
+  QPoint End;
+  bool UpperRight, UpperLeft, LowerLeft, LowerRight;
 };
 
 void PrintTo(const ArcCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
 class PainterSurfaceArc : public ::testing::TestWithParam<ArcCase> {};
@@ -130,13 +130,13 @@ TEST_P(PainterSurfaceArc, RunsCounterclockwiseFromTheStartRayToTheEndRay) {
   Canvas canvas;
   PainterSurface& surface = canvas.Surface();
   surface.SetFillColour(kRed);
-  surface.Arc(100, 100, 301, 301, arc.start.x(), arc.start.y(), arc.end.x(), arc.end.y());
+  surface.Arc(100, 100, 301, 301, arc.Start.x(), arc.Start.y(), arc.End.x(), arc.End.y());
   const QImage& image = canvas.Finished();
   // Points of the circle at 45, 135, 225 and 315 degrees.
-  EXPECT_EQ(InkNear(image, 271, 129), arc.upperRight);
-  EXPECT_EQ(InkNear(image, 129, 129), arc.upperLeft);
-  EXPECT_EQ(InkNear(image, 129, 271), arc.lowerLeft);
-  EXPECT_EQ(InkNear(image, 271, 271), arc.lowerRight);
+  EXPECT_EQ(InkNear(image, 271, 129), arc.UpperRight);
+  EXPECT_EQ(InkNear(image, 129, 129), arc.UpperLeft);
+  EXPECT_EQ(InkNear(image, 129, 271), arc.LowerLeft);
+  EXPECT_EQ(InkNear(image, 271, 271), arc.LowerRight);
   EXPECT_EQ(Rgb(image, 200, 200), kWhitePixel) << "an arc is never filled";
 }
 
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArcCase{"EqualPointsGiveTheWholeCircle", {250, 180}, {250, 180}, true, true, true, true},
         ArcCase{
             "BothAtTheCentreGiveTheWholeCircle", {200, 200}, {200, 200}, true, true, true, true}),
-    [](const ::testing::TestParamInfo<ArcCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ArcCase>& info) { return std::string(info.param.Name); });
 
 TEST(PainterSurfaceShapes, ArcOfAnEllipseStartsWhereTheRayMeetsIt) {
   // Ellipse centred at (250, 200), 150 by 50 half axes. The ray up and to the right at 45
@@ -239,14 +239,14 @@ TEST(PainterSurfaceFonts, ScriptBytesAreDecodedForMeasuring) {
 
 // A text of four W at (250, 250); where its ink may lie for each angle.
 struct TurnCase {
-  int angle;
+  int Angle;
   // The cell after turning, in multiples of the text width w and the cell height h, from the
   // anchor: x from x0 to x1, y from y0 to y1.
-  double x0w, x0h, x1w, x1h, y0w, y0h, y1w, y1h;
+  double X0w, X0h, X1w, X1h, Y0w, Y0h, Y1w, Y1h;
 };
 
 void PrintTo(const TurnCase& c, std::ostream* os) {
-  *os << c.angle << " degrees";
+  *os << c.Angle << " degrees";
 }
 
 class PainterSurfaceText : public ::testing::TestWithParam<TurnCase> {};
@@ -259,12 +259,12 @@ TEST_P(PainterSurfaceText, InkLiesInTheCellTurnedAboutItsTopLeftCorner) {
   surface.ClearFill();
   const int w = surface.TextWidth("WWWW");
   const int h = surface.TextHeight("WWWW");
-  surface.TextOut(250, 250, turn.angle, "WWWW");
+  surface.TextOut(250, 250, turn.Angle, "WWWW");
   const QImage& image = canvas.Finished();
-  const QRect cell(QPoint(250 + static_cast<int>(turn.x0w * w + turn.x0h * h),
-                          250 + static_cast<int>(turn.y0w * w + turn.y0h * h)),
-                   QPoint(250 + static_cast<int>(turn.x1w * w + turn.x1h * h),
-                          250 + static_cast<int>(turn.y1w * w + turn.y1h * h)));
+  const QRect cell(QPoint(250 + static_cast<int>(turn.X0w * w + turn.X0h * h),
+                          250 + static_cast<int>(turn.Y0w * w + turn.Y0h * h)),
+                   QPoint(250 + static_cast<int>(turn.X1w * w + turn.X1h * h),
+                          250 + static_cast<int>(turn.Y1w * w + turn.Y1h * h)));
   const QRect ink = InkBounds(image);
   ASSERT_FALSE(ink.isNull());
   EXPECT_TRUE(cell.adjusted(-2, -2, 2, 2).contains(ink))
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Angles, PainterSurfaceText,
                                            TurnCase{270, 0, -1, 0, 0, 0, 0, 1, 0},
                                            TurnCase{450, 0, 0, 0, 1, -1, 0, 0, 0}),
                          [](const ::testing::TestParamInfo<TurnCase>& info) {
-                           return "Angle" + std::to_string(info.param.angle);
+                           return "Angle" + std::to_string(info.param.Angle);
                          });
 
 TEST(PainterSurfaceTextColour, TextTakesTheSurfaceColourAndABackgroundOnlyWithAFill) {

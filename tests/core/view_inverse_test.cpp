@@ -25,8 +25,8 @@ RViewParams MakeView(float unitFactor, float scale, std::int32_t offsetX, std::i
 }
 
 struct ViewCase {
-  const char* name;
-  RViewParams view;
+  const char* Name;
+  RViewParams View;
 };
 
 // Views as fitting gives them, and a few far from it.
@@ -42,15 +42,15 @@ const ViewCase kViews[] = {
 
 class ViewInverseTest : public ::testing::TestWithParam<ViewCase> {
  protected:
-  void SetUp() override { Renderer().View = GetParam().view; }
+  void SetUp() override { Renderer().View = GetParam().View; }
 
   // The conversions read the renderer state; these tests use one of their own.
-  RendererState own_state_;
-  ScopedRendererState scoped_{own_state_};
+  RendererState ownState_;
+  ScopedRendererState scoped_{ownState_};
 };
 
 TEST_P(ViewInverseTest, EveryPixelDrawsThePointFoundForIt) {
-  const RViewParams& view = GetParam().view;
+  const RViewParams& view = GetParam().View;
   for (int row = -40; row <= 540; row += 13) {
     for (int column = -40; column <= 540; column += 11) {
       const std::optional<RScriptPoint> point = PixToScript(column, row, view);
@@ -64,7 +64,7 @@ TEST_P(ViewInverseTest, EveryPixelDrawsThePointFoundForIt) {
 }
 
 TEST_P(ViewInverseTest, PointsComeBackWithinHalfAPixelOfWhereTheyWereDrawn) {
-  const RViewParams& view = GetParam().view;
+  const RViewParams& view = GetParam().View;
   const double pixelsPerUnit = double{view.UnitFactor} * view.Scale;
   for (const float x : {0.0f, 0.1f, -0.37f, 1.0f, 2.54f, -12.7f, 100.0f, 333.3f}) {
     const int column = XToPix(x);
@@ -81,7 +81,7 @@ TEST_P(ViewInverseTest, PointsComeBackWithinHalfAPixelOfWhereTheyWereDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, ViewInverseTest, ::testing::ValuesIn(kViews), [](const auto& info) {
-  std::string name = info.param.name;
+  std::string name = info.param.Name;
   for (char& c : name) {
     if (c == ' ') c = '_';
   }
@@ -119,8 +119,8 @@ TEST(PixToScriptTest, ViewsThatDrawEverythingOnOnePixelHaveNoInverse) {
   constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
   constexpr float kInf = std::numeric_limits<float>::infinity();
   const struct {
-    const char* name;
-    RViewParams view;
+    const char* Name;
+    RViewParams View;
   } cases[] = {
       {"never set", RViewParams{}},
       {"no scale", MakeView(39.37f, 0, 125, 199)},
@@ -131,8 +131,8 @@ TEST(PixToScriptTest, ViewsThatDrawEverythingOnOnePixelHaveNoInverse) {
       {"infinite unit factor", MakeView(-kInf, 2.5f, 125, 199)},
   };
   for (const auto& c : cases) {
-    EXPECT_FALSE(PixToScript(250, 200, c.view).has_value()) << c.name;
-    EXPECT_FALSE(PixToScript(0, 0, c.view).has_value()) << c.name;
+    EXPECT_FALSE(PixToScript(250, 200, c.View).has_value()) << c.Name;
+    EXPECT_FALSE(PixToScript(0, 0, c.View).has_value()) << c.Name;
   }
 }
 

@@ -7,8 +7,8 @@ namespace {
 
 TEST(DetectGridUnit, DecidesFromTheFirstGridLine) {
   struct Case {
-    LineList lines;
-    std::uint8_t unit;
+    LineList Lines;
+    std::uint8_t Unit;
   } cases[] = {
       {{"GRID MM 1;"}, kUnitMm},
       {{"grid mil 50;"}, kUnitMil},
@@ -22,7 +22,7 @@ TEST(DetectGridUnit, DecidesFromTheFirstGridLine) {
       {{}, kUnitNone},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DetectGridUnit(c.lines), c.unit) << (c.lines.empty() ? "" : c.lines[0]);
+    EXPECT_EQ(DetectGridUnit(c.Lines), c.Unit) << (c.Lines.empty() ? "" : c.Lines[0]);
   }
 }
 

@@ -63,7 +63,7 @@ TEST_F(SectionExportTest, WritingLeavesTheCallersRendererStateAsItWas) {
                   .empty());
   ASSERT_TRUE(WriteAllSectionPictures(script_, kUnitMm, names_, ImageFormat::kSvg, LocalPath("all"),
                                       nullptr)
-                  .ok());
+                  .Ok());
   EXPECT_EQ(Renderer().CurLayer, 7);
   EXPECT_EQ(Renderer().TextSize, 33);
   EXPECT_EQ(Renderer().View.OffsetX, 99);
@@ -86,8 +86,8 @@ TEST_F(SectionExportTest, OneSectionIsDrawnFromAFreshStateWhateverTheCallerCarri
 TEST_F(SectionExportTest, AllSectionsAreDrawnInOneStateCarriedFromEachToTheNext) {
   const ExportOutcome outcome =
       WriteAllSectionPictures(script_, kUnitMm, names_, ImageFormat::kPng, LocalPath("all"), {});
-  ASSERT_TRUE(outcome.ok()) << outcome.error;
-  EXPECT_EQ(outcome.written, 3u);
+  ASSERT_TRUE(outcome.Ok()) << outcome.Error;
+  EXPECT_EQ(outcome.Written, 3u);
   EXPECT_EQ(Written("all"), QStringList({"_A.pac_.png", "_B.pac_.png", "_C.pac_.png"}));
   EXPECT_EQ(Rgb(QImage(Path("all/_B.pac_.png")), 250, 203), kBlackPixel)
       << "B did not draw in the layer A left behind";
@@ -97,19 +97,19 @@ TEST_F(SectionExportTest, AllSectionsAreDrawnInOneStateCarriedFromEachToTheNext)
 struct CaseName {
   template <typename Case>
   std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
-    return info.param.name;
+    return info.param.Name;
   }
 };
 
 struct ProgressCase {
-  const char* name;
-  std::size_t stopAfter;  // the section after which the progress says stop; 0 for never
-  std::size_t written;
-  bool cancelled;
+  const char* Name;
+  std::size_t StopAfter;  // the section after which the progress says stop; 0 for never
+  std::size_t Written;
+  bool Cancelled;
 };
 
 void PrintTo(const ProgressCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
 class SectionExportProgressTest : public SectionExportTest,
@@ -122,15 +122,15 @@ TEST_P(SectionExportProgressTest, IsToldAfterEachSectionAndStopsTheRunWhenItSays
       WriteAllSectionPictures(script_, kUnitMm, names_, ImageFormat::kSvg, LocalPath("all"),
                               [&](std::size_t done, std::size_t total) {
                                 calls.emplace_back(done, total);
-                                return done != c.stopAfter;
+                                return done != c.StopAfter;
                               });
-  ASSERT_TRUE(outcome.ok()) << outcome.error;
-  EXPECT_EQ(outcome.written, c.written);
-  EXPECT_EQ(outcome.cancelled, c.cancelled);
+  ASSERT_TRUE(outcome.Ok()) << outcome.Error;
+  EXPECT_EQ(outcome.Written, c.Written);
+  EXPECT_EQ(outcome.Cancelled, c.Cancelled);
   std::vector<std::pair<std::size_t, std::size_t>> expected;
-  for (std::size_t done = 1; done <= c.written; ++done) expected.emplace_back(done, 3);
+  for (std::size_t done = 1; done <= c.Written; ++done) expected.emplace_back(done, 3);
   EXPECT_EQ(calls, expected);
-  EXPECT_EQ(Written("all").size(), c.written);
+  EXPECT_EQ(Written("all").size(), c.Written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, SectionExportProgressTest,
@@ -147,11 +147,11 @@ TEST_F(SectionExportTest, AFileWhereTheFolderGoesIsAnErrorNamingIt) {
   const ExportOutcome outcome =
       WriteAllSectionPictures(script_, kUnitMm, names_, ImageFormat::kPng, LocalPath("taken"),
                               [&](std::size_t, std::size_t) { return told = true; });
-  EXPECT_FALSE(outcome.ok());
-  EXPECT_EQ(outcome.error.rfind("cannot create folder '" + LocalPath("taken").string() + "': ", 0),
+  EXPECT_FALSE(outcome.Ok());
+  EXPECT_EQ(outcome.Error.rfind("cannot create folder '" + LocalPath("taken").string() + "': ", 0),
             0u)
-      << outcome.error;
-  EXPECT_EQ(outcome.written, 0u);
+      << outcome.Error;
+  EXPECT_EQ(outcome.Written, 0u);
   EXPECT_FALSE(told);
 }
 
@@ -159,10 +159,10 @@ TEST_F(SectionExportTest, AFailedPictureStopsTheRunAndKeepsThoseBeforeIt) {
   ASSERT_TRUE(QDir().mkpath(Path("all/_B.pac_.png")));
   const ExportOutcome outcome =
       WriteAllSectionPictures(script_, kUnitMm, names_, ImageFormat::kPng, LocalPath("all"), {});
-  EXPECT_FALSE(outcome.ok());
-  EXPECT_NE(outcome.error.find(LocalPath("all/_B.pac_.png").string()), std::string::npos)
-      << outcome.error;
-  EXPECT_EQ(outcome.written, 1u);
+  EXPECT_FALSE(outcome.Ok());
+  EXPECT_NE(outcome.Error.find(LocalPath("all/_B.pac_.png").string()), std::string::npos)
+      << outcome.Error;
+  EXPECT_EQ(outcome.Written, 1u);
   EXPECT_EQ(Written("all"), QStringList({"_A.pac_.png", "_B.pac_.png"}));
 }
 

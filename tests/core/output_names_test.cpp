@@ -9,19 +9,19 @@ namespace tarvik {
 namespace {
 
 struct StemCase {
-  const char* name;
-  std::string section;
-  std::string stem;
+  const char* Name;
+  std::string Section;
+  std::string Stem;
 };
 
 void PrintTo(const StemCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
 class SafeFileStemTest : public ::testing::TestWithParam<StemCase> {};
 
 TEST_P(SafeFileStemTest, KeepsOnlySafeBytesAndNeverLeavesTheFolder) {
-  EXPECT_EQ(SafeFileStem(GetParam().section), GetParam().stem);
+  EXPECT_EQ(SafeFileStem(GetParam().Section), GetParam().Stem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StemCase{"Blanks", "a b\tc", "a_b_c"},
                       StemCase{"NonAscii", "R\xC3\xA9\xE9", "R___"},
                       StemCase{"Nul", std::string("a\0b", 3), "a_b"}),
-    [](const ::testing::TestParamInfo<StemCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StemCase>& info) { return std::string(info.param.Name); });
 
 TEST(SafeFileStem, LongNamesAreCut) {
   EXPECT_EQ(SafeFileStem(std::string(5000, 'x')), std::string(kMaxStemLength, 'x'));

@@ -11,35 +11,35 @@ namespace {
 using Args = std::vector<std::string>;
 
 struct GoodCase {
-  const char* name;
-  Args args;
-  CliMode mode;
-  std::string section;
-  int kind;
-  bool trace;
-  std::string output;
-  PictureFormat format;
+  const char* Name;
+  Args Arguments;
+  CliMode Mode;
+  std::string Section;
+  int Kind;
+  bool Trace;
+  std::string Output;
+  PictureFormat Format;
 };
 
 void PrintTo(const GoodCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
 class ParseGood : public ::testing::TestWithParam<GoodCase> {};
 
 TEST_P(ParseGood, ReadsWhatWasAsked) {
   const GoodCase& c = GetParam();
-  const ParsedArgs parsed = ParseCliArgs(c.args);
-  ASSERT_TRUE(parsed.ok()) << parsed.error;
-  const CliOptions& o = parsed.options;
-  EXPECT_EQ(o.mode, c.mode);
-  if (c.mode == CliMode::kHelp) return;
-  EXPECT_EQ(o.scriptPath, "lib.scr");
-  EXPECT_EQ(o.sectionName, c.section);
-  EXPECT_EQ(o.kind, c.kind);
-  EXPECT_EQ(o.trace, c.trace);
-  EXPECT_EQ(o.outputPath, c.output);
-  EXPECT_EQ(o.format, c.format);
+  const ParsedArgs parsed = ParseCliArgs(c.Arguments);
+  ASSERT_TRUE(parsed.Ok()) << parsed.Error;
+  const CliOptions& o = parsed.Options;
+  EXPECT_EQ(o.Mode, c.Mode);
+  if (c.Mode == CliMode::kHelp) return;
+  EXPECT_EQ(o.ScriptPath, "lib.scr");
+  EXPECT_EQ(o.SectionName, c.Section);
+  EXPECT_EQ(o.Kind, c.Kind);
+  EXPECT_EQ(o.Trace, c.Trace);
+  EXPECT_EQ(o.OutputPath, c.Output);
+  EXPECT_EQ(o.Format, c.Format);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,25 +135,25 @@ INSTANTIATE_TEST_SUITE_P(
                  PictureFormat::kPng},
         GoodCase{
             "ShortHelp", {"-h"}, CliMode::kHelp, "", kPackages, false, "", PictureFormat::kPng}),
-    [](const ::testing::TestParamInfo<GoodCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<GoodCase>& info) { return std::string(info.param.Name); });
 
 struct BadCase {
-  const char* name;
-  Args args;
-  std::string mentions;
+  const char* Name;
+  Args Arguments;
+  std::string Mentions;
 };
 
 void PrintTo(const BadCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
 class ParseBad : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(ParseBad, SaysWhatIsWrongInOneLine) {
-  const ParsedArgs parsed = ParseCliArgs(GetParam().args);
-  ASSERT_FALSE(parsed.ok());
-  EXPECT_NE(parsed.error.find(GetParam().mentions), std::string::npos) << parsed.error;
-  EXPECT_EQ(parsed.error.find('\n'), std::string::npos);
+  const ParsedArgs parsed = ParseCliArgs(GetParam().Arguments);
+  ASSERT_FALSE(parsed.Ok());
+  EXPECT_NE(parsed.Error.find(GetParam().Mentions), std::string::npos) << parsed.Error;
+  EXPECT_EQ(parsed.Error.find('\n'), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ListWithTrace", {"lib.scr", "--list", "--trace"}, "--trace cannot"},
         BadCase{"FlagWithValue", {"lib.scr", "--list=yes"}, "--list takes no value"},
         BadCase{"EmptyScriptName", {"", "--list"}, "empty"}),
-    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.Name); });
 
 TEST(FormatFromExtension, LooksOnlyAtTheLastNamePart) {
   EXPECT_EQ(FormatFromExtension("a.png"), PictureFormat::kPng);

@@ -11,9 +11,9 @@ namespace tarvik {
 namespace {
 
 struct LoggedCall {
-  const char* what;
-  std::function<void(Surface&)> call;
-  std::string logged;
+  const char* What;
+  std::function<void(Surface&)> Call;
+  std::string Logged;
 };
 
 TEST(RecordingSurfaceTest, LogsEveryDrawingCallInItsOwnFormat) {
@@ -35,8 +35,8 @@ TEST(RecordingSurfaceTest, LogsEveryDrawingCallInItsOwnFormat) {
   };
   for (const LoggedCall& c : cases) {
     RecordingSurface surface;
-    c.call(surface);
-    EXPECT_EQ(surface.Calls(), std::vector<std::string>{c.logged}) << c.what;
+    c.Call(surface);
+    EXPECT_EQ(surface.Calls(), std::vector<std::string>{c.Logged}) << c.What;
   }
 }
 
@@ -51,10 +51,10 @@ TEST(RecordingSurfaceTest, TextExtentsAreNotLoggedAndCallsCanBeCleared) {
 }
 
 struct MetricCase {
-  int fontHeight;
-  const char* text;
-  int width;
-  int height;
+  int FontHeight;
+  const char* Text;
+  int Width;
+  int Height;
 };
 
 class FixedMetricTest : public ::testing::TestWithParam<MetricCase> {};
@@ -62,9 +62,9 @@ class FixedMetricTest : public ::testing::TestWithParam<MetricCase> {};
 TEST_P(FixedMetricTest, FollowsTheLastFontHeight) {
   const MetricCase& c = GetParam();
   RecordingSurface surface;
-  surface.SetFont(c.fontHeight, "Arial");
-  EXPECT_EQ(surface.TextWidth(c.text), c.width);
-  EXPECT_EQ(surface.TextHeight(c.text), c.height);
+  surface.SetFont(c.FontHeight, "Arial");
+  EXPECT_EQ(surface.TextWidth(c.Text), c.Width);
+  EXPECT_EQ(surface.TextHeight(c.Text), c.Height);
 }
 
 INSTANTIATE_TEST_SUITE_P(

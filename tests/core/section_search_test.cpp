@@ -66,8 +66,8 @@ TEST(FindMatchingSections, AgreesWithTheSectionListOfEachKind) {
 
 TEST(FindMatchingSections, MatchesTheJoinedCleanedDescriptionOnly) {
   struct Case {
-    const char* pattern;
-    std::vector<std::string> names;
+    const char* Pattern;
+    std::vector<std::string> Names;
   } cases[] = {
       {"operational amplifier", {"'OPAMP.sym'"}},  // across the continued line
       {"<b>", {}},                                 // tags are cleaned away
@@ -77,8 +77,8 @@ TEST(FindMatchingSections, MatchesTheJoinedCleanedDescriptionOnly) {
   };
   for (const Case& c : cases) {
     LineList lines = kMixedScript;
-    EXPECT_EQ(HitNames(FindMatchingSections(lines, SectionMatcher(c.pattern))), c.names)
-        << c.pattern;
+    EXPECT_EQ(HitNames(FindMatchingSections(lines, SectionMatcher(c.Pattern))), c.Names)
+        << c.Pattern;
   }
 }
 
@@ -90,14 +90,14 @@ TEST(SearchScriptFile, ReadsTheFileOrNamesWhyNot) {
     file << "Edit 'A.pac';\r\nDescription 'first';\r\nEdit 'B.sym';\r\n";
   }
   const ScriptSearchResult found = SearchScriptFile(path, SectionMatcher("b.sym"));
-  EXPECT_TRUE(found.ok()) << found.error;
-  EXPECT_EQ(HitNames(found.hits), std::vector<std::string>{"'B.sym'"});
+  EXPECT_TRUE(found.Ok()) << found.Error;
+  EXPECT_EQ(HitNames(found.Hits), std::vector<std::string>{"'B.sym'"});
   std::remove(path.c_str());
 
   const ScriptSearchResult missing = SearchScriptFile(path, SectionMatcher("b"));
-  EXPECT_FALSE(missing.ok());
-  EXPECT_NE(missing.error.find(path), std::string::npos) << missing.error;
-  EXPECT_TRUE(missing.hits.empty());
+  EXPECT_FALSE(missing.Ok());
+  EXPECT_NE(missing.Error.find(path), std::string::npos) << missing.Error;
+  EXPECT_TRUE(missing.Hits.empty());
 }
 
 }  // namespace

@@ -17,28 +17,28 @@ double OffLine(QPointF p, QPointF a, QPointF b) {
 }
 
 struct SegmentCase {
-  const char* name;
-  QPointF from, to;
-  bool visible;
-  QPointF clippedFrom, clippedTo;
+  const char* Name;
+  QPointF From, To;
+  bool Visible;
+  QPointF ClippedFrom, ClippedTo;
 };
 
 void PrintTo(const SegmentCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
 class ClipSegmentTest : public ::testing::TestWithParam<SegmentCase> {};
 
 TEST_P(ClipSegmentTest, CutsToTheWindowOnTheSameLine) {
   const SegmentCase& c = GetParam();
-  QPointF from = c.from;
-  QPointF to = c.to;
-  ASSERT_EQ(ClipSegment(from, to, kWindow), c.visible);
-  if (!c.visible) return;
-  EXPECT_NEAR(from.x(), c.clippedFrom.x(), 1e-6);
-  EXPECT_NEAR(from.y(), c.clippedFrom.y(), 1e-6);
-  EXPECT_NEAR(to.x(), c.clippedTo.x(), 1e-6);
-  EXPECT_NEAR(to.y(), c.clippedTo.y(), 1e-6);
+  QPointF from = c.From;
+  QPointF to = c.To;
+  ASSERT_EQ(ClipSegment(from, to, kWindow), c.Visible);
+  if (!c.Visible) return;
+  EXPECT_NEAR(from.x(), c.ClippedFrom.x(), 1e-6);
+  EXPECT_NEAR(from.y(), c.ClippedFrom.y(), 1e-6);
+  EXPECT_NEAR(to.x(), c.ClippedTo.x(), 1e-6);
+  EXPECT_NEAR(to.y(), c.ClippedTo.y(), 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentCase{"MissesTheCorner", {-100, 400}, {400, -100}, true, {-10, 310}, {310, -10}},
         SegmentCase{"PassesTheCornerOutside", {-1000, 500}, {500, -1000}, false, {}, {}},
         SegmentCase{"PointOutside", {-50, -50}, {-50, -50}, false, {}, {}}),
-    [](const ::testing::TestParamInfo<SegmentCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SegmentCase>& info) { return std::string(info.param.Name); });
 
 TEST(ClipSegment, SteepHugeSegmentStaysOnItsLine) {
   const QPointF a(-2147483648.0, -1000000007.0);
@@ -120,7 +120,7 @@ TEST(FlattenVisibleArc, SamplesOnlyTheVisiblePartAndStayOnTheCurve) {
   const QPolygonF& line = lines.front();
   EXPECT_LT(line.size(), 100);
   for (const QPointF& p : line) {
-    EXPECT_NEAR(std::hypot(p.x() - circle.centre.x(), p.y() - circle.centre.y()), 1e9, 1e-3);
+    EXPECT_NEAR(std::hypot(p.x() - circle.Centre.x(), p.y() - circle.Centre.y()), 1e9, 1e-3);
     EXPECT_TRUE(kWindow.adjusted(-1e-3, -1e-3, 1e-3, 1e-3).contains(p));
   }
   EXPECT_NEAR(line.front().x(), 510, 1e-3);

@@ -39,18 +39,18 @@ using testing::TreeSnapshot;
 constexpr auto kHungAfter = std::chrono::minutes(4);
 
 struct ExeRun {
-  bool finished = false;  // exited on its own, neither killed nor hung
-  int exitCode = -1;
-  int signal = 0;  // the signal that ended it, if one did
-  std::string out;
-  std::string err;
-  long peakKiB = 0;  // the child's largest resident set
+  bool Finished = false;  // exited on its own, neither killed nor hung
+  int ExitCode = -1;
+  int Signal = 0;  // the signal that ended it, if one did
+  std::string Out;
+  std::string Err;
+  long PeakKiB = 0;  // the child's largest resident set
 
   std::size_t OutLines() const {
-    return static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n'));
+    return static_cast<std::size_t>(std::count(Out.begin(), Out.end(), '\n'));
   }
   bool OneErrorLine() const {
-    return std::count(err.begin(), err.end(), '\n') == 1 && err.ends_with('\n');
+    return std::count(Err.begin(), Err.end(), '\n') == 1 && Err.ends_with('\n');
   }
 };
 
@@ -99,22 +99,22 @@ ExeRun RunExe(const std::vector<std::string>& args, const fs::path& workDir,
   }
   if (waited != child) return run;
   // A sanitizer's report is on stderr, so it is read whatever ended the child.
-  run.out = ReadWhole(outFile);
-  run.err = ReadWhole(errFile);
-  run.peakKiB = usage.ru_maxrss;
-  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+  run.Out = ReadWhole(outFile);
+  run.Err = ReadWhole(errFile);
+  run.PeakKiB = usage.ru_maxrss;
+  if (WIFSIGNALED(status)) run.Signal = WTERMSIG(status);
   if (!WIFEXITED(status)) return run;
-  run.finished = true;
-  run.exitCode = WEXITSTATUS(status);
+  run.Finished = true;
+  run.ExitCode = WEXITSTATUS(status);
   return run;
 }
 
 std::string Describe(const ExeRun& run) {
   std::ostringstream text;
-  text << (run.finished      ? "exit " + std::to_string(run.exitCode)
-           : run.signal != 0 ? "ended by signal " + std::to_string(run.signal)
+  text << (run.Finished      ? "exit " + std::to_string(run.ExitCode)
+           : run.Signal != 0 ? "ended by signal " + std::to_string(run.Signal)
                              : std::string("hung or never started"))
-       << ", stderr: " << run.err.substr(0, 2000);
+       << ", stderr: " << run.Err.substr(0, 2000);
   return text.str();
 }
 
@@ -139,8 +139,8 @@ bool IsPng(const fs::path& path) {
 class HostileCli : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(scratch_.valid());
-    root_ = scratch_.path();
+    ASSERT_TRUE(scratch_.Valid());
+    root_ = scratch_.Path();
     work_ = root_ / "work";
     fs::create_directories(work_);
     fs::create_directories(root_ / "capture");
@@ -192,8 +192,8 @@ class HostileScriptCli : public HostileCli,
  protected:
   // The arguments for the kind of the case, with the mode options after them.
   std::vector<std::string> Args(std::vector<std::string> rest) const {
-    std::vector<std::string> args{GetParam().fileName};
-    if (GetParam().kind == kSymbols) args.push_back("--symbols");
+    std::vector<std::string> args{GetParam().FileName};
+    if (GetParam().Kind == kSymbols) args.push_back("--symbols");
     args.insert(args.end(), rest.begin(), rest.end());
     return args;
   }
@@ -201,47 +201,47 @@ class HostileScriptCli : public HostileCli,
 
 TEST_P(HostileScriptCli, ListsDrawsTracesAndWritesOnlyWhereAsked) {
   const testing::HostileScript& script = GetParam();
-  ASSERT_TRUE(testing::WriteFileBytes(work_ / script.fileName, script.make()));
+  ASSERT_TRUE(testing::WriteFileBytes(work_ / script.FileName, script.Make()));
   const std::vector<std::string> before = TreeSnapshot(root_);
 
   const ExeRun list = Run(Args({"--list"}));
-  ASSERT_TRUE(list.finished) << Describe(list);
-  EXPECT_EQ(list.exitCode, 0) << Describe(list);
-  EXPECT_EQ(list.err, "");
-  EXPECT_EQ(list.OutLines(), script.sections);
-  EXPECT_EQ(FirstLine(list.out).substr(0, 200), script.firstName.substr(0, 200));
-  EXPECT_TRUE(LastLine(list.out) == script.lastName)
-      << "last listed: " << LastLine(list.out).substr(0, 200);
+  ASSERT_TRUE(list.Finished) << Describe(list);
+  EXPECT_EQ(list.ExitCode, 0) << Describe(list);
+  EXPECT_EQ(list.Err, "");
+  EXPECT_EQ(list.OutLines(), script.Sections);
+  EXPECT_EQ(FirstLine(list.Out).substr(0, 200), script.FirstName.substr(0, 200));
+  EXPECT_TRUE(LastLine(list.Out) == script.LastName)
+      << "last listed: " << LastLine(list.Out).substr(0, 200);
 
   std::vector<std::string> expectedNew;
-  if (script.sections == 0) {
+  if (script.Sections == 0) {
     const ExeRun missing = Run(Args({"--section", "X.pac", "-o", "x.png"}));
-    EXPECT_EQ(missing.exitCode, 1) << Describe(missing);
-    EXPECT_TRUE(missing.OneErrorLine()) << missing.err;
-    EXPECT_NE(missing.err.find("no "), std::string::npos) << missing.err;
+    EXPECT_EQ(missing.ExitCode, 1) << Describe(missing);
+    EXPECT_TRUE(missing.OneErrorLine()) << missing.Err;
+    EXPECT_NE(missing.Err.find("no "), std::string::npos) << missing.Err;
   } else {
-    const ExeRun picture = Run(Args({"--section", script.firstName, "-o", "first.png"}));
-    ASSERT_TRUE(picture.finished) << Describe(picture);
-    EXPECT_EQ(picture.exitCode, 0) << Describe(picture);
-    EXPECT_EQ(picture.err, "");
+    const ExeRun picture = Run(Args({"--section", script.FirstName, "-o", "first.png"}));
+    ASSERT_TRUE(picture.Finished) << Describe(picture);
+    EXPECT_EQ(picture.ExitCode, 0) << Describe(picture);
+    EXPECT_EQ(picture.Err, "");
     EXPECT_EQ(QImage(QFile::decodeName((work_ / "first.png").c_str())).size(), QSize(500, 500));
     expectedNew.push_back("work/first.png");
 
     // A name beyond the system's limit for one argument cannot be passed; the first then.
-    const std::string& traced = script.lastName.size() < 4096 ? script.lastName : script.firstName;
+    const std::string& traced = script.LastName.size() < 4096 ? script.LastName : script.FirstName;
     const ExeRun trace = Run(Args({"--section", traced, "--trace"}));
-    ASSERT_TRUE(trace.finished) << Describe(trace);
-    EXPECT_EQ(trace.exitCode, 0) << Describe(trace);
+    ASSERT_TRUE(trace.Finished) << Describe(trace);
+    EXPECT_EQ(trace.ExitCode, 0) << Describe(trace);
     EXPECT_TRUE(
-        trace.out.starts_with("fillcolor #ffffff\npencolor #c0c0c0\npenwidth 1\n"
+        trace.Out.starts_with("fillcolor #ffffff\npencolor #c0c0c0\npenwidth 1\n"
                               "rect 0 0 500 500\n"))
-        << trace.out.substr(0, 200);
+        << trace.Out.substr(0, 200);
   }
 
-  if (script.drawEverySection) {
+  if (script.DrawEverySection) {
     const ExeRun all = Run(Args({"--all", "-o", "out"}));
-    ASSERT_TRUE(all.finished) << Describe(all);
-    EXPECT_EQ(all.exitCode, 0) << Describe(all);
+    ASSERT_TRUE(all.Finished) << Describe(all);
+    EXPECT_EQ(all.ExitCode, 0) << Describe(all);
     std::vector<std::string> pictures;
     for (const fs::directory_entry& entry : fs::directory_iterator(work_ / "out")) {
       pictures.push_back(entry.path().filename().string());
@@ -249,26 +249,26 @@ TEST_P(HostileScriptCli, ListsDrawsTracesAndWritesOnlyWhereAsked) {
       EXPECT_TRUE(IsSafePictureName(pictures.back(), ".png")) << pictures.back();
       EXPECT_TRUE(IsPng(entry.path())) << pictures.back();
     }
-    EXPECT_EQ(pictures.size(), script.sections);
+    EXPECT_EQ(pictures.size(), script.Sections);
     expectedNew.push_back("work/out/");
     for (const std::string& name : pictures) expectedNew.push_back("work/out/" + name);
 
     const ExeRun traceAll = Run(Args({"--all", "--trace"}));
-    ASSERT_TRUE(traceAll.finished) << Describe(traceAll);
-    EXPECT_EQ(traceAll.exitCode, 0) << Describe(traceAll);
-    std::size_t sectionLines = traceAll.out.starts_with("section ") ? 1 : 0;
-    for (std::size_t at = 0; (at = traceAll.out.find("\nsection ", at)) != std::string::npos;
+    ASSERT_TRUE(traceAll.Finished) << Describe(traceAll);
+    EXPECT_EQ(traceAll.ExitCode, 0) << Describe(traceAll);
+    std::size_t sectionLines = traceAll.Out.starts_with("section ") ? 1 : 0;
+    for (std::size_t at = 0; (at = traceAll.Out.find("\nsection ", at)) != std::string::npos;
          ++at) {
       ++sectionLines;
     }
-    EXPECT_EQ(sectionLines, script.sections) << "every section is traced, once";
+    EXPECT_EQ(sectionLines, script.Sections) << "every section is traced, once";
   }
   EXPECT_EQ(Added(before), Sorted(expectedNew));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, HostileScriptCli, ::testing::ValuesIn(testing::HostileScripts()),
                          [](const ::testing::TestParamInfo<testing::HostileScript>& info) {
-                           return std::string(info.param.id);
+                           return std::string(info.param.Id);
                          });
 
 // Section names that spell paths, hidden files, terminal escapes and case twins: every picture
@@ -279,8 +279,8 @@ TEST_F(HostileCli, SectionNamesNeverLeadOutOfTheOutputFolder) {
   const std::vector<std::string> before = TreeSnapshot(root_);
 
   const ExeRun all = Run({"names.scr", "--all", "-o", "deep/er/out"});
-  ASSERT_TRUE(all.finished) << Describe(all);
-  ASSERT_EQ(all.exitCode, 0) << Describe(all);
+  ASSERT_TRUE(all.Finished) << Describe(all);
+  ASSERT_EQ(all.ExitCode, 0) << Describe(all);
   const std::vector<std::string> stems = {"_.._.._escape.pac_",
                                           "__etc_passwd.pac_",
                                           "_.._.pac",
@@ -299,7 +299,7 @@ TEST_F(HostileCli, SectionNamesNeverLeadOutOfTheOutputFolder) {
   EXPECT_EQ(Added(before), Sorted(expected));
 
   const ExeRun svg = Run({"names.scr", "--all", "-o", "svg", "--format", "svg"});
-  EXPECT_EQ(svg.exitCode, 0) << Describe(svg);
+  EXPECT_EQ(svg.ExitCode, 0) << Describe(svg);
   EXPECT_EQ(std::distance(fs::directory_iterator(work_ / "svg"), fs::directory_iterator()),
             static_cast<std::ptrdiff_t>(stems.size()));
   EXPECT_EQ(NewEntries(before, TreeSnapshot(root_)).size(), expected.size() + 1 + stems.size())
@@ -311,9 +311,9 @@ TEST_F(HostileCli, SectionNamesNeverLeadOutOfTheOutputFolder) {
 TEST_F(HostileCli, GridOfStepsFarBelowAPixelStaysBounded) {
   ASSERT_TRUE(testing::WriteFileBytes(work_ / "grid.scr", testing::GridStepScript()));
   struct Expected {
-    const char* section;
-    int minLines;
-    int maxLines;
+    const char* Section;
+    int MinLines;
+    int MaxLines;
   };
   // Each grid line is one lineto, the wire one more. A step of a pixel or more draws at least a
   // line for every step across the 500 pixels of each direction; a step of several pixels no more
@@ -323,14 +323,14 @@ TEST_F(HostileCli, GridOfStepsFarBelowAPixelStaysBounded) {
                             Expected{"ONE_PIXEL.pac", 2 * 500, bound},
                             Expected{"TEN_PIXELS.pac", 2 * 500 / 10, 2 * 500 / 5 + 1},
                             Expected{"NOTHING.pac", 4, 16}}) {
-    const ExeRun trace = Run({"grid.scr", "--section", e.section, "--trace"});
-    ASSERT_EQ(trace.exitCode, 0) << e.section << ": " << Describe(trace);
+    const ExeRun trace = Run({"grid.scr", "--section", e.Section, "--trace"});
+    ASSERT_EQ(trace.ExitCode, 0) << e.Section << ": " << Describe(trace);
     int lines = 0;
-    for (std::size_t at = 0; (at = trace.out.find("lineto ", at)) != std::string::npos; ++at) {
+    for (std::size_t at = 0; (at = trace.Out.find("lineto ", at)) != std::string::npos; ++at) {
       ++lines;
     }
-    EXPECT_GE(lines, e.minLines) << e.section;
-    EXPECT_LE(lines, e.maxLines) << e.section;
+    EXPECT_GE(lines, e.MinLines) << e.Section;
+    EXPECT_LE(lines, e.MaxLines) << e.Section;
   }
 }
 
@@ -345,9 +345,9 @@ TEST_F(HostileCli, LinksInTheOutputFolderAreNotWrittenThrough) {
   fs::create_symlink(root_ / "made-outside.png", work_ / "out" / "single.png.part");
 
   const ExeRun all = Run({"lib.scr", "--all", "-o", "out"});
-  EXPECT_EQ(all.exitCode, 0) << Describe(all);
+  EXPECT_EQ(all.ExitCode, 0) << Describe(all);
   const ExeRun single = Run({"lib.scr", "--section", "PLAIN.pac", "-o", "out/single.png"});
-  EXPECT_EQ(single.exitCode, 0) << Describe(single);
+  EXPECT_EQ(single.ExitCode, 0) << Describe(single);
 
   EXPECT_TRUE(ReadWhole(root_ / "precious.txt") == "keep me") << "written through a link";
   EXPECT_FALSE(fs::exists(fs::symlink_status(root_ / "made-outside.png")));
@@ -365,13 +365,13 @@ class BigScriptCli : public HostileCli {
  protected:
   void SetUp() override {
     HostileCli::SetUp();
-    sections_ = testing::WriteBigScript(work_ / "big.scr", kHostileSizes.bigScriptBytes);
+    sections_ = testing::WriteBigScript(work_ / "big.scr", kHostileSizes.BigScriptBytes);
     ASSERT_GT(sections_, 1);
     bytes_ = fs::file_size(work_ / "big.scr");
   }
 
-  int packages() const { return (sections_ + 1) / 2; }
-  int lastPackage() const { return sections_ % 2 == 1 ? sections_ - 1 : sections_ - 2; }
+  int Packages() const { return (sections_ + 1) / 2; }
+  int LastPackage() const { return sections_ % 2 == 1 ? sections_ - 1 : sections_ - 2; }
 
   int sections_ = 0;
   std::uintmax_t bytes_ = 0;
@@ -381,35 +381,35 @@ TEST_F(BigScriptCli, ListingPeakMemoryStaysUnderThreeTimesTheFileSize) {
   if (kUnderSanitizer)
     GTEST_SKIP() << "the sanitizers' shadow memory says nothing of the program's";
   const ExeRun list = Run({"big.scr", "--list"});
-  ASSERT_TRUE(list.finished) << Describe(list);
-  ASSERT_EQ(list.exitCode, 0) << Describe(list);
-  EXPECT_EQ(list.OutLines(), static_cast<std::size_t>(packages()));
-  const double peakBytes = static_cast<double>(list.peakKiB) * 1024.0;
+  ASSERT_TRUE(list.Finished) << Describe(list);
+  ASSERT_EQ(list.ExitCode, 0) << Describe(list);
+  EXPECT_EQ(list.OutLines(), static_cast<std::size_t>(Packages()));
+  const double peakBytes = static_cast<double>(list.PeakKiB) * 1024.0;
   RecordProperty("script_bytes", std::to_string(bytes_));
   RecordProperty("peak_bytes", std::to_string(static_cast<long long>(peakBytes)));
   EXPECT_LT(peakBytes, 3.0 * static_cast<double>(bytes_))
-      << "peak " << list.peakKiB << " KiB for a script of " << bytes_ / 1024 << " KiB";
+      << "peak " << list.PeakKiB << " KiB for a script of " << bytes_ / 1024 << " KiB";
 }
 
 TEST_F(BigScriptCli, ListsDrawsTheLastPackageAndTracesTheLastSymbol) {
   const std::vector<std::string> before = TreeSnapshot(root_);
   const ExeRun list = Run({"big.scr", "--list"});
-  ASSERT_TRUE(list.finished) << Describe(list);
-  EXPECT_EQ(list.exitCode, 0) << Describe(list);
-  EXPECT_EQ(list.OutLines(), static_cast<std::size_t>(packages()));
-  EXPECT_EQ(FirstLine(list.out), testing::BigScriptSectionName(0));
-  EXPECT_EQ(LastLine(list.out), testing::BigScriptSectionName(lastPackage()));
+  ASSERT_TRUE(list.Finished) << Describe(list);
+  EXPECT_EQ(list.ExitCode, 0) << Describe(list);
+  EXPECT_EQ(list.OutLines(), static_cast<std::size_t>(Packages()));
+  EXPECT_EQ(FirstLine(list.Out), testing::BigScriptSectionName(0));
+  EXPECT_EQ(LastLine(list.Out), testing::BigScriptSectionName(LastPackage()));
 
   const ExeRun picture =
-      Run({"big.scr", "--section", testing::BigScriptSectionName(lastPackage()), "-o", "last.png"});
-  EXPECT_EQ(picture.exitCode, 0) << Describe(picture);
+      Run({"big.scr", "--section", testing::BigScriptSectionName(LastPackage()), "-o", "last.png"});
+  EXPECT_EQ(picture.ExitCode, 0) << Describe(picture);
   EXPECT_TRUE(IsPng(work_ / "last.png"));
 
   const int lastSymbol = sections_ % 2 == 0 ? sections_ - 1 : sections_ - 2;
   const ExeRun trace = Run(
       {"big.scr", "--symbols", "--section", testing::BigScriptSectionName(lastSymbol), "--trace"});
-  EXPECT_EQ(trace.exitCode, 0) << Describe(trace);
-  EXPECT_NE(trace.out.find("\ntextout "), std::string::npos)
+  EXPECT_EQ(trace.ExitCode, 0) << Describe(trace);
+  EXPECT_NE(trace.Out.find("\ntextout "), std::string::npos)
       << "a symbol's pins and texts are drawn";
   EXPECT_EQ(Added(before), std::vector<std::string>{"work/last.png"});
 }
@@ -432,18 +432,18 @@ TEST_P(HostileFileNameCli, ScriptPictureAndFolderNamesAreTakenAsTheyAre) {
         std::vector<std::string>{"--list", "--", name},
         std::vector<std::string>{(work_ / name).string(), "--list"}}) {
     const ExeRun list = Run(args);
-    EXPECT_EQ(list.exitCode, 0) << Describe(list);
-    EXPECT_EQ(list.out, "'PLAIN.pac'\n");
+    EXPECT_EQ(list.ExitCode, 0) << Describe(list);
+    EXPECT_EQ(list.Out, "'PLAIN.pac'\n");
   }
 
   const std::string picture = Stem() + ".png";
   const ExeRun drawn = Run({"--section", "PLAIN.pac", "-o", picture, "./" + name});
-  EXPECT_EQ(drawn.exitCode, 0) << Describe(drawn);
+  EXPECT_EQ(drawn.ExitCode, 0) << Describe(drawn);
   EXPECT_TRUE(IsPng(work_ / picture)) << "the picture is written under exactly the name given";
 
   const std::string folder = Stem() + " pictures";
   const ExeRun all = Run({"--all", "-o", folder, "--", name});
-  EXPECT_EQ(all.exitCode, 0) << Describe(all);
+  EXPECT_EQ(all.ExitCode, 0) << Describe(all);
   EXPECT_TRUE(IsPng(work_ / folder / "_PLAIN.pac_.png"));
 
   EXPECT_EQ(Added(before), Sorted({"work/" + picture, "work/" + folder + "/",
@@ -473,10 +473,10 @@ TEST_P(DashNameCli, BareNameIsRefusedAsAnUnknownOption) {
   ASSERT_TRUE(testing::WriteFileBytes(work_ / name, testing::kPlainScript));
   const std::vector<std::string> before = TreeSnapshot(root_);
   const ExeRun run = Run({name, "--all", "-o", "out"});
-  EXPECT_EQ(run.exitCode, 2) << Describe(run);
-  EXPECT_TRUE(run.OneErrorLine()) << run.err;
-  EXPECT_NE(run.err.find("unknown option '" + name + "'"), std::string::npos) << run.err;
-  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.ExitCode, 2) << Describe(run);
+  EXPECT_TRUE(run.OneErrorLine()) << run.Err;
+  EXPECT_NE(run.Err.find("unknown option '" + name + "'"), std::string::npos) << run.Err;
+  EXPECT_EQ(run.Out, "");
   EXPECT_EQ(Added(before), std::vector<std::string>{});
 }
 
@@ -492,9 +492,9 @@ TEST_F(HostileCli, ScriptThatIsNoReadableFileFailsWithItsName) {
   const std::vector<std::string> before = TreeSnapshot(root_);
   for (const std::string name : {"folder.scr", "dangling.scr", "missing.scr"}) {
     const ExeRun run = Run({name, "--all", "-o", "out"});
-    EXPECT_EQ(run.exitCode, 1) << name << ": " << Describe(run);
-    EXPECT_TRUE(run.OneErrorLine()) << run.err;
-    EXPECT_NE(run.err.find("\"" + name + "\""), std::string::npos) << run.err;
+    EXPECT_EQ(run.ExitCode, 1) << name << ": " << Describe(run);
+    EXPECT_TRUE(run.OneErrorLine()) << run.Err;
+    EXPECT_NE(run.Err.find("\"" + name + "\""), std::string::npos) << run.Err;
   }
   EXPECT_EQ(Added(before), std::vector<std::string>{}) << "no output folder for a failed load";
 }

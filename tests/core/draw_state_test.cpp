@@ -17,8 +17,8 @@ class LayerTest : public RenderTest {};
 
 TEST_F(LayerTest, TakesOneRoundedNumberUpTo100) {
   struct Case {
-    const char* line;
-    int layer;
+    const char* Line;
+    int Layer;
   };
   const Case cases[] = {
       {"layer 1;", 1},     {"LAYER 94;", 94},   {"layer 21.5;", 22}, {"layer 22.5;", 22},
@@ -28,22 +28,22 @@ TEST_F(LayerTest, TakesOneRoundedNumberUpTo100) {
   };
   for (const Case& c : cases) {
     Renderer().CurLayer = 7;
-    SetLayer(c.line);
-    EXPECT_EQ(Renderer().CurLayer, c.layer) << c.line;
+    SetLayer(c.Line);
+    EXPECT_EQ(Renderer().CurLayer, c.Layer) << c.Line;
   }
 }
 
 TEST_F(LayerTest, ColourComesFromTheTableWithBlackBelowZero) {
   Renderer().LayerColours[100] = kRed;
   struct Case {
-    int layer;
-    Colour colour;
+    int Layer;
+    Colour Expected;
   };
   const Case cases[] = {{21, kGray},  {94, kMaroon}, {0, kBlack},
                         {-1, kBlack}, {100, kRed},   {150, kRed}};
   for (const Case& c : cases) {
-    Renderer().CurLayer = c.layer;
-    EXPECT_EQ(LayerColour(), c.colour) << "layer " << c.layer;
+    Renderer().CurLayer = c.Layer;
+    EXPECT_EQ(LayerColour(), c.Expected) << "layer " << c.Layer;
   }
 }
 
@@ -52,8 +52,8 @@ class TextSizeTest : public RenderTest {};
 TEST_F(TextSizeTest, IsOneAndAHalfTimesTheFirstNumberInPixels) {
   UseView(10, 1, 0, 0);  // ten pixels a unit
   struct Case {
-    const char* rest;
-    int size;
+    const char* Rest;
+    int Size;
   };
   const Case cases[] = {
       {"size 2;", 30},   {"size 1.27 0.5;", 19},  // 19.05: only the first number counts
@@ -63,17 +63,17 @@ TEST_F(TextSizeTest, IsOneAndAHalfTimesTheFirstNumberInPixels) {
   };
   for (const Case& c : cases) {
     Renderer().TextSize = 33;
-    SetTextSize(c.rest);
-    EXPECT_EQ(Renderer().TextSize, c.size) << c.rest;
+    SetTextSize(c.Rest);
+    EXPECT_EQ(Renderer().TextSize, c.Size) << c.Rest;
   }
 }
 
 struct PlaceCase {
-  int angle;
-  int height;
-  int align;
-  int x;
-  int y;
+  int Angle;
+  int Height;
+  int Align;
+  int X;
+  int Y;
 };
 
 class PlaceTextTest : public RenderTest, public ::testing::WithParamInterface<PlaceCase> {};
@@ -82,11 +82,11 @@ class PlaceTextTest : public RenderTest, public ::testing::WithParamInterface<Pl
 // "abcd" is 40 pixels wide; a 20-pixel cell puts it 16 down, with "abcd" 50 wide.
 TEST_P(PlaceTextTest, MovesTheAnchorToTheTopLeftOfTheTurnedCell) {
   const PlaceCase& c = GetParam();
-  PlaceText(surface_, "abcd", 100, 200, c.angle, c.height, c.align);
+  PlaceText(surface_, "abcd", 100, 200, c.Angle, c.Height, c.Align);
   const Calls expected = {
-      "font " + std::to_string(c.height) + " Arial",
+      "font " + std::to_string(c.Height) + " Arial",
       "fillclear",
-      "textout " + std::to_string(c.x) + " " + std::to_string(c.y) + " " + std::to_string(c.angle) +
+      "textout " + std::to_string(c.X) + " " + std::to_string(c.Y) + " " + std::to_string(c.Angle) +
           " abcd",
   };
   EXPECT_EQ(Drawn(), expected);

@@ -107,8 +107,8 @@ TEST_F(PinTest, UnknownOrientationAnchorsEverythingAtTheConnectionPoint) {
 
 TEST_F(PinTest, LengthWords) {
   struct Case {
-    const char* length;
-    const char* end;
+    const char* Length;
+    const char* End;
   };
   const Case cases[] = {{"point", "lineto 100 300"},
                         {"short", "lineto 200 300"},
@@ -117,42 +117,42 @@ TEST_F(PinTest, LengthWords) {
                         {"longer", "lineto 100 300"}};
   for (const Case& c : cases) {
     surface_.ClearCalls();
-    DrawPin(surface_, std::string("'A' in none ") + c.length + " r0 off 0 (0 0);");
+    DrawPin(surface_, std::string("'A' in none ") + c.Length + " r0 off 0 (0 0);");
     ASSERT_GE(Drawn().size(), 4u);
-    EXPECT_EQ(Drawn()[3], c.end) << c.length;
+    EXPECT_EQ(Drawn()[3], c.End) << c.Length;
   }
 }
 
 TEST_F(PinTest, FunctionWordChoosesTheMarks) {
   struct Case {
-    const char* function;
-    int arcs;   // the connection circle plus a dot
-    int moves;  // the stem plus two per clock wedge
+    const char* Function;
+    int Arcs;   // the connection circle plus a dot
+    int Moves;  // the stem plus two per clock wedge
   };
   const Case cases[] = {{"none", 1, 1},   {"dot", 2, 1},    {"clk", 1, 3},
                         {"dotclk", 2, 3}, {"clkdot", 2, 3}, {"io", 1, 1}};
   for (const Case& c : cases) {
     surface_.ClearCalls();
-    DrawPin(surface_, std::string("'A' in ") + c.function + " short r0 both 0 (0 0);");
-    EXPECT_EQ(CountCalls(Drawn(), "arc"), c.arcs) << c.function;
-    EXPECT_EQ(CountCalls(Drawn(), "moveto"), c.moves) << c.function;
+    DrawPin(surface_, std::string("'A' in ") + c.Function + " short r0 both 0 (0 0);");
+    EXPECT_EQ(CountCalls(Drawn(), "arc"), c.Arcs) << c.Function;
+    EXPECT_EQ(CountCalls(Drawn(), "moveto"), c.Moves) << c.Function;
   }
 }
 
 TEST_F(PinTest, VisibilityHidesTheNameButNeverTheLabel) {
   struct Case {
-    const char* visibility;
-    bool nameShown;
+    const char* Visibility;
+    bool NameShown;
   };
   const Case cases[] = {
       {"off", false}, {"pad", false}, {"pin", true}, {"both", true}, {"all", false}};
   for (const Case& c : cases) {
     surface_.ClearCalls();
-    DrawPin(surface_, std::string("'Name' in none short r0 ") + c.visibility + " 0 (0 0);");
+    DrawPin(surface_, std::string("'Name' in none short r0 ") + c.Visibility + " 0 (0 0);");
     const bool labelShown =
         std::count(Drawn().begin(), Drawn().end(), "textout -100 240 0 in 0") == 1;
-    EXPECT_TRUE(labelShown) << c.visibility;
-    EXPECT_EQ(CountCalls(Drawn(), "textout"), c.nameShown ? 2 : 1) << c.visibility;
+    EXPECT_TRUE(labelShown) << c.Visibility;
+    EXPECT_EQ(CountCalls(Drawn(), "textout"), c.NameShown ? 2 : 1) << c.Visibility;
   }
 }
 
@@ -169,8 +169,8 @@ TEST_F(PinTest, MissingWordsAreEmptySoThePinSitsAtTheOrigin) {
 
 TEST_F(PinTest, CoordinatesThatDoNotConvertCountAsZero) {
   struct Case {
-    const char* rest;
-    const char* move;
+    const char* Rest;
+    const char* Move;
   };
   const Case cases[] = {
       {"'A' in none point r0 off 0 (x1 3);", "moveto 100 297"},
@@ -179,9 +179,9 @@ TEST_F(PinTest, CoordinatesThatDoNotConvertCountAsZero) {
   };
   for (const Case& c : cases) {
     surface_.ClearCalls();
-    DrawPin(surface_, c.rest);
+    DrawPin(surface_, c.Rest);
     ASSERT_GE(Drawn().size(), 3u);
-    EXPECT_EQ(Drawn()[2], c.move) << c.rest;
+    EXPECT_EQ(Drawn()[2], c.Move) << c.Rest;
   }
 }
 

@@ -31,10 +31,10 @@ QStringList SampleScripts() {
 // The names the core lists for a script, one a line, as --list should print them.
 QByteArray IndexedNames(const QString& path, int kind) {
   LoadResult loaded = LoadLineList(path.toStdString());
-  EXPECT_TRUE(loaded.ok()) << loaded.error;
+  EXPECT_TRUE(loaded.Ok()) << loaded.Error;
   PacNameList names;
   PacRecordList records;
-  BuildPacList(loaded.lines, names, records, kind);
+  BuildPacList(loaded.Lines, names, records, kind);
   QByteArray listing;
   for (const PacName& entry : names) listing += QByteArray::fromStdString(entry.Name) + '\n';
   return listing;
@@ -57,9 +57,9 @@ TEST_F(SampleLibrary, ListMatchesTheIndexForBothKinds) {
       QStringList args{script, "--list"};
       if (kind == kSymbols) args << "--symbols";
       const RunResult run = RunRenderExe(args);
-      EXPECT_EQ(run.exitCode, 0) << script.toStdString();
-      EXPECT_EQ(run.out, IndexedNames(script, kind)) << script.toStdString();
-      sections += run.out.count('\n');
+      EXPECT_EQ(run.ExitCode, 0) << script.toStdString();
+      EXPECT_EQ(run.Out, IndexedNames(script, kind)) << script.toStdString();
+      sections += run.Out.count('\n');
     }
   }
   EXPECT_GT(sections, 0);
@@ -74,14 +74,14 @@ TEST_F(SampleLibrary, AllDrawsEverySectionOnce) {
 
       Scratch scratch;
       const RunResult pictures = RunRenderExe(common + QStringList{"-o", scratch.Path("out")});
-      EXPECT_EQ(pictures.exitCode, 0) << pictures.err.toStdString();
+      EXPECT_EQ(pictures.ExitCode, 0) << pictures.Err.toStdString();
       EXPECT_EQ(FilesBelow(scratch.Path("out")).size(), listing.count('\n'))
           << script.toStdString();
 
       const RunResult trace = RunRenderExe(common + QStringList{"--trace"});
-      EXPECT_EQ(trace.exitCode, 0);
+      EXPECT_EQ(trace.ExitCode, 0);
       QByteArray sectionLines;
-      for (const QByteArray& line : trace.out.split('\n')) {
+      for (const QByteArray& line : trace.Out.split('\n')) {
         if (line.startsWith("section ")) sectionLines += line.mid(8) + '\n';
       }
       EXPECT_EQ(sectionLines, listing) << script.toStdString();
@@ -100,7 +100,7 @@ TEST_F(SampleLibrary, EverySectionCanBeDrawnByItsBareName) {
     if (bare.size() >= 2 && bare.startsWith('\'') && bare.endsWith('\''))
       bare = bare.mid(1).chopped(1);
     const RunResult run = RunRenderExe({script, "--section", bare, "-o", scratch.Path("one.png")});
-    EXPECT_EQ(run.exitCode, 0) << name.toStdString() << ": " << run.err.toStdString();
+    EXPECT_EQ(run.ExitCode, 0) << name.toStdString() << ": " << run.Err.toStdString();
   }
 }
 

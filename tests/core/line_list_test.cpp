@@ -11,15 +11,15 @@ namespace tarvik {
 namespace {
 
 struct SplitCase {
-  std::string name;
-  std::string text;
-  LineList expected;
+  std::string Name;
+  std::string Text;
+  LineList Expected;
 };
 
 class SplitLinesTest : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitLinesTest, SplitsAtEveryKindOfBreak) {
-  EXPECT_EQ(SplitLines(GetParam().text), GetParam().expected);
+  EXPECT_EQ(SplitLines(GetParam().Text), GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{"NulEndsText", std::string("ab\ncd\0ef\ngh", 11), {"ab", "cd"}},
                     SplitCase{"NulAfterBreak", std::string("ab\n\0", 4), {"ab"}},
                     SplitCase{"HighBytesKept", "\xE9t\xE9\r\n\xFF", {"\xE9t\xE9", "\xFF"}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& info) { return info.param.Name; });
 
 TEST(LineList, CopiesOwnTheirBytes) {
   LineList copy;
@@ -82,8 +82,8 @@ class LoadLineListTest : public testing::Test {
 
 TEST_F(LoadLineListTest, LoadsBytesAsTheyAre) {
   const LoadResult result = LoadLineList(Write("a.scr", "Grid mm;\r\nEdit 'R\xE9.pac';\r\n"));
-  ASSERT_TRUE(result.ok()) << result.error;
-  EXPECT_EQ(result.lines, (LineList{"Grid mm;", "Edit 'R\xE9.pac';"}));
+  ASSERT_TRUE(result.Ok()) << result.Error;
+  EXPECT_EQ(result.Lines, (LineList{"Grid mm;", "Edit 'R\xE9.pac';"}));
 }
 
 TEST_F(LoadLineListTest, CrLfSplitAcrossReadPiecesIsOneBreak) {
@@ -92,49 +92,49 @@ TEST_F(LoadLineListTest, CrLfSplitAcrossReadPiecesIsOneBreak) {
   text[(1 << 20) - 1] = '\r';
   text += "\nnext";
   const LoadResult result = LoadLineList(Write("big.scr", text));
-  ASSERT_TRUE(result.ok());
-  ASSERT_EQ(result.lines.size(), 2u);
-  EXPECT_EQ(result.lines[0].size(), (1u << 20) - 1);
-  EXPECT_EQ(result.lines[1], "next");
+  ASSERT_TRUE(result.Ok());
+  ASSERT_EQ(result.Lines.size(), 2u);
+  EXPECT_EQ(result.Lines[0].size(), (1u << 20) - 1);
+  EXPECT_EQ(result.Lines[1], "next");
 }
 
 TEST_F(LoadLineListTest, MissingFileNamesFileAndReason) {
   const std::string path = (dir_ / "gone.scr").string();
   const LoadResult result = LoadLineList(path);
-  EXPECT_FALSE(result.ok());
-  EXPECT_TRUE(result.lines.empty());
-  EXPECT_NE(result.error.find(path), std::string::npos);
-  EXPECT_NE(result.error.find("No such file"), std::string::npos);
+  EXPECT_FALSE(result.Ok());
+  EXPECT_TRUE(result.Lines.empty());
+  EXPECT_NE(result.Error.find(path), std::string::npos);
+  EXPECT_NE(result.Error.find("No such file"), std::string::npos);
 }
 
 TEST_F(LoadLineListTest, DirectoryIsReportedNotLoaded) {
   std::filesystem::create_directories(dir_ / "folder.scr");
   const LoadResult result = LoadLineList((dir_ / "folder.scr").string());
-  EXPECT_FALSE(result.ok());
-  EXPECT_TRUE(result.lines.empty());
-  EXPECT_NE(result.error.find("folder.scr"), std::string::npos);
-  EXPECT_NE(result.error.find("directory"), std::string::npos);
+  EXPECT_FALSE(result.Ok());
+  EXPECT_TRUE(result.Lines.empty());
+  EXPECT_NE(result.Error.find("folder.scr"), std::string::npos);
+  EXPECT_NE(result.Error.find("directory"), std::string::npos);
 }
 
 TEST_F(LoadLineListTest, ScriptFileRefusesAPipeInsteadOfWaitingForAWriter) {
   const std::string pipe = (dir_ / "pipe.scr").string();
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const LoadResult refused = LoadScriptFile(pipe);
-  EXPECT_FALSE(refused.ok());
-  EXPECT_NE(refused.error.find("not a regular file"), std::string::npos) << refused.error;
+  EXPECT_FALSE(refused.Ok());
+  EXPECT_NE(refused.Error.find("not a regular file"), std::string::npos) << refused.Error;
 
   const LoadResult loaded = LoadScriptFile(Write("plain.scr", "Edit 'a.pac';\n"));
-  ASSERT_TRUE(loaded.ok());
-  EXPECT_EQ(loaded.lines, (LineList{"Edit 'a.pac';"}));
-  EXPECT_FALSE(LoadScriptFile((dir_ / "gone.scr").string()).ok());
+  ASSERT_TRUE(loaded.Ok());
+  EXPECT_EQ(loaded.Lines, (LineList{"Edit 'a.pac';"}));
+  EXPECT_FALSE(LoadScriptFile((dir_ / "gone.scr").string()).Ok());
 }
 
 TEST_F(LoadLineListTest, BinaryJunkLoadsWithoutFault) {
   std::string junk;
   for (int i = 1; i < 5000; ++i) junk += static_cast<char>((i * 37) % 255 + 1);
   const LoadResult result = LoadLineList(Write("junk.scr", junk));
-  ASSERT_TRUE(result.ok());
-  EXPECT_FALSE(result.lines.empty());
+  ASSERT_TRUE(result.Ok());
+  EXPECT_FALSE(result.Lines.empty());
 }
 
 }  // namespace

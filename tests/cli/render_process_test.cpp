@@ -44,7 +44,7 @@ QStringList AfterGrid(const QStringList& calls) {
 class RenderProcess : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(scratch_.valid());
+    ASSERT_TRUE(scratch_.Valid());
     library_ = scratch_.Write("lib.scr", kLibrary);
   }
 
@@ -54,19 +54,19 @@ class RenderProcess : public ::testing::Test {
 
 TEST_F(RenderProcess, HelpShowsUsage) {
   const RunResult run = RunRenderExe({"--help"});
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_TRUE(run.out.startsWith("Usage:"));
-  EXPECT_TRUE(run.out.contains("--section NAME"));
-  EXPECT_TRUE(run.err.isEmpty());
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_TRUE(run.Out.startsWith("Usage:"));
+  EXPECT_TRUE(run.Out.contains("--section NAME"));
+  EXPECT_TRUE(run.Err.isEmpty());
 }
 
 TEST_F(RenderProcess, ListPrintsTheNamesInFileOrder) {
   const RunResult packages = RunRenderExe({library_, "--list"});
-  EXPECT_EQ(packages.exitCode, 0);
-  EXPECT_EQ(packages.out, "'A.pac'\n'B.pac'\n'A.pac'\n");
-  EXPECT_TRUE(packages.err.isEmpty()) << packages.err.toStdString();
+  EXPECT_EQ(packages.ExitCode, 0);
+  EXPECT_EQ(packages.Out, "'A.pac'\n'B.pac'\n'A.pac'\n");
+  EXPECT_TRUE(packages.Err.isEmpty()) << packages.Err.toStdString();
   const RunResult symbols = RunRenderExe({"--symbols", "--list", library_});
-  EXPECT_EQ(symbols.out, "'S.sym'\n");
+  EXPECT_EQ(symbols.Out, "'S.sym'\n");
 }
 
 TEST_F(RenderProcess, SectionByNameWithOrWithoutQuotesGivesTheSamePicture) {
@@ -74,9 +74,9 @@ TEST_F(RenderProcess, SectionByNameWithOrWithoutQuotesGivesTheSamePicture) {
   const QString bare = scratch_.Path("bare.png");
   const RunResult first = RunRenderExe({library_, "--section", "'B.pac'", "-o", quoted});
   const RunResult second = RunRenderExe({library_, "--section", "B.pac", "-o", bare});
-  EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
-  EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
-  EXPECT_TRUE(first.out.isEmpty() && first.err.isEmpty());
+  EXPECT_EQ(first.ExitCode, 0) << first.Err.toStdString();
+  EXPECT_EQ(second.ExitCode, 0) << second.Err.toStdString();
+  EXPECT_TRUE(first.Out.isEmpty() && first.Err.isEmpty());
   const QImage picture(quoted);
   EXPECT_EQ(picture.size(), QSize(500, 500));
   EXPECT_EQ(picture, QImage(bare));
@@ -85,7 +85,7 @@ TEST_F(RenderProcess, SectionByNameWithOrWithoutQuotesGivesTheSamePicture) {
 TEST_F(RenderProcess, SectionToSvgIsWellFormed) {
   const QString path = scratch_.Path("a.SVG");
   const RunResult run = RunRenderExe({library_, "--section", "A.pac", "-o", path});
-  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   QXmlStreamReader xml(&file);
@@ -97,8 +97,8 @@ TEST_F(RenderProcess, SectionToSvgIsWellFormed) {
 
 TEST_F(RenderProcess, RepeatedNameSelectsTheFirstSection) {
   const RunResult run = RunRenderExe({library_, "--section", "A.pac", "--trace"});
-  ASSERT_EQ(run.exitCode, 0);
-  const QStringList calls = Lines(run.out);
+  ASSERT_EQ(run.ExitCode, 0);
+  const QStringList calls = Lines(run.Out);
   EXPECT_EQ(calls.filter(QRegularExpression("^rect ")).size(), 1) << "only the grid's box";
   EXPECT_TRUE(calls.contains("lineto 377 203"));
 }
@@ -106,18 +106,18 @@ TEST_F(RenderProcess, RepeatedNameSelectsTheFirstSection) {
 TEST_F(RenderProcess, SectionUsesTheMillimetreViewOfTheWindowInAFreshState) {
   // One millimetre of wire fitted into the 500 by 400 frame, 25 pixels wide.
   const RunResult a = RunRenderExe({library_, "--section", "'A.pac'", "--trace"});
-  const QStringList drawn = AfterGrid(Lines(a.out));
+  const QStringList drawn = AfterGrid(Lines(a.Out));
   EXPECT_EQ(drawn, QStringList({"penwidth 25", "moveto 125 203", "lineto 377 203"}));
   // B draws before any layer line: the layer of a fresh run, 21, gray.
   const RunResult b = RunRenderExe({library_, "--section", "'B.pac'", "--trace"});
-  const QStringList colours = Lines(b.out).filter(QRegularExpression("^pencolor (?!#c0c0c0)"));
+  const QStringList colours = Lines(b.Out).filter(QRegularExpression("^pencolor (?!#c0c0c0)"));
   EXPECT_EQ(colours, QStringList({"pencolor #808080"}));
 }
 
 TEST_F(RenderProcess, AllRendersInOneStateLikeSelectingOneAfterAnother) {
   const RunResult run = RunRenderExe({library_, "--all", "--trace"});
-  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  const QStringList lines = Lines(run.out);
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  const QStringList lines = Lines(run.Out);
   EXPECT_EQ(lines.filter(QRegularExpression("^section ")),
             QStringList({"section 'A.pac'", "section 'B.pac'", "section 'A.pac'"}));
   // B follows A, whose layer 1 is black and stays in force.
@@ -136,8 +136,8 @@ TEST_F(RenderProcess, TraceLinesFollowTheRecordingFormat) {
   for (const QStringList& args : {QStringList{library_, "--all", "--trace"},
                                   QStringList{library_, "--all", "--trace", "--symbols"}}) {
     const RunResult run = RunRenderExe(args);
-    ASSERT_EQ(run.exitCode, 0);
-    const QStringList lines = Lines(run.out);
+    ASSERT_EQ(run.ExitCode, 0);
+    const QStringList lines = Lines(run.Out);
     ASSERT_GT(lines.size(), 20);
     for (const QString& line : lines) {
       EXPECT_TRUE(format.match(line).hasMatch()) << line.toStdString();
@@ -146,22 +146,22 @@ TEST_F(RenderProcess, TraceLinesFollowTheRecordingFormat) {
     EXPECT_EQ(lines[4], "rect 0 0 500 500");
   }
   const RunResult symbol = RunRenderExe({library_, "--symbols", "--section", "S.sym", "--trace"});
-  EXPECT_FALSE(Lines(symbol.out).filter(QRegularExpression("^textout .* p$")).isEmpty())
+  EXPECT_FALSE(Lines(symbol.Out).filter(QRegularExpression("^textout .* p$")).isEmpty())
       << "the pin's name, lower-cased";
 }
 
 TEST_F(RenderProcess, AllWritesOneNumberedFilePerSectionIntoANewFolder) {
   const QString folder = scratch_.Path("out/deeper");
   const RunResult run = RunRenderExe({library_, "--all", "-o", folder});
-  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  EXPECT_TRUE(run.err.isEmpty()) << "no progress lines for a few sections";
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  EXPECT_TRUE(run.Err.isEmpty()) << "no progress lines for a few sections";
   EXPECT_EQ(FilesBelow(folder), QStringList({"_A.pac_-2.png", "_A.pac_.png", "_B.pac_.png"}));
   for (const QString& name : FilesBelow(folder)) {
     EXPECT_EQ(QImage(folder + "/" + name).size(), QSize(500, 500)) << name.toStdString();
   }
   const RunResult svg =
       RunRenderExe({library_, "--all", "--symbols", "-o", folder, "--format", "svg"});
-  ASSERT_EQ(svg.exitCode, 0);
+  ASSERT_EQ(svg.ExitCode, 0);
   EXPECT_TRUE(FilesBelow(folder).contains("_S.sym_.svg"));
 }
 
@@ -174,12 +174,12 @@ TEST_F(RenderProcess, HostileSectionNamesStayInsideTheFolder) {
                                         "Edit ..\\x.pac;\n"
                                         "Edit ;.pac;\n"
                                         "Edit '..'.pac;\n");
-  ASSERT_EQ(RunRenderExe({script, "--list"}).out,
+  ASSERT_EQ(RunRenderExe({script, "--list"}).Out,
             "../x.pac\n/etc/x.pac\n...pac\n.pac\n..\\x.pac\n;.pac\n'..'.pac\n");
   const bool etcHadOne = QFileInfo::exists("/etc/x.png");
   const QString folder = scratch_.Path("pictures");
   const RunResult run = RunRenderExe({script, "--all", "-o", folder});
-  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
   QStringList expected{"___x.pac.png",   "_etc_x.pac.png", "___pac.png",  "_pac.png",
                        "___x.pac-2.png", "_.pac.png",      "_.._.pac.png"};
   expected.sort();
@@ -196,38 +196,38 @@ TEST_F(RenderProcess, ManySectionsReportProgress) {
   for (int i = 0; i < 30; ++i) script += "Edit 'P" + QByteArray::number(i) + ".pac';\n";
   const QString path = scratch_.Write("many.scr", script);
   const RunResult run = RunRenderExe({path, "--all", "-o", scratch_.Path("many")});
-  ASSERT_EQ(run.exitCode, 0);
-  EXPECT_TRUE(run.err.contains("30 of 30 sections drawn")) << run.err.toStdString();
+  ASSERT_EQ(run.ExitCode, 0);
+  EXPECT_TRUE(run.Err.contains("30 of 30 sections drawn")) << run.Err.toStdString();
   EXPECT_EQ(FilesBelow(scratch_.Path("many")).size(), 30);
 }
 
 struct FailureCase {
-  const char* name;
-  QStringList args;  // "LIB" stands for the library, "TMP/" for the scratch folder
-  int exitCode;
-  const char* mentions;
+  const char* Name;
+  QStringList Args;  // "LIB" stands for the library, "TMP/" for the scratch folder
+  int ExitCode;
+  const char* Mentions;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
 class RenderFailure : public RenderProcess, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(RenderFailure, ExitsWithOneClearLine) {
   QStringList args;
-  for (QString arg : GetParam().args) {
+  for (QString arg : GetParam().Args) {
     if (arg == "LIB") arg = library_;
     args << arg.replace("TMP/", scratch_.Path(""));
   }
   const RunResult run = RunRenderExe(args);
-  EXPECT_EQ(run.exitCode, GetParam().exitCode);
-  EXPECT_TRUE(run.OneErrorLine()) << run.err.toStdString();
-  EXPECT_TRUE(run.err.startsWith("tarvik-render: ")) << run.err.toStdString();
-  QString mentions = GetParam().mentions;
+  EXPECT_EQ(run.ExitCode, GetParam().ExitCode);
+  EXPECT_TRUE(run.OneErrorLine()) << run.Err.toStdString();
+  EXPECT_TRUE(run.Err.startsWith("tarvik-render: ")) << run.Err.toStdString();
+  QString mentions = GetParam().Mentions;
   mentions.replace("TMP/", scratch_.Path(""));
-  EXPECT_TRUE(QString::fromUtf8(run.err).contains(mentions)) << run.err.toStdString();
-  EXPECT_TRUE(run.out.isEmpty());
+  EXPECT_TRUE(QString::fromUtf8(run.Err).contains(mentions)) << run.Err.toStdString();
+  EXPECT_TRUE(run.Out.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"MissingOutput", {"LIB", "--section", "A.pac"}, 2, "-o"},
         FailureCase{"BadExtension", {"LIB", "--section", "A.pac", "-o", "a.bmp"}, 2, "'a.bmp'"},
         FailureCase{"BadFormat", {"LIB", "--all", "-o", "TMP/d", "--format", "jpg"}, 2, "'jpg'"}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(RenderProcess, RunsWithoutAnyDisplay) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -265,16 +265,16 @@ TEST_F(RenderProcess, RunsWithoutAnyDisplay) {
   environment.insert("TARVIK_TEST_MARK", "1");  // keeps the environment from being empty
   const RunResult run =
       RunRenderExe({library_, "--section", "A.pac", "-o", scratch_.Path("a.png")}, environment);
-  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
   EXPECT_EQ(QImage(scratch_.Path("a.png")).size(), QSize(500, 500));
 }
 
 TEST_F(RenderProcess, ListingThatCannotBeWrittenFails) {
   if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   const RunResult run = RunRenderExe({library_, "--list"}, {}, "/dev/full");
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_TRUE(run.OneErrorLine()) << run.err.toStdString();
-  EXPECT_TRUE(run.err.contains("standard output"));
+  EXPECT_EQ(run.ExitCode, 1);
+  EXPECT_TRUE(run.OneErrorLine()) << run.Err.toStdString();
+  EXPECT_TRUE(run.Err.contains("standard output"));
 }
 
 TEST_F(RenderProcess, FailedWriteLeavesNoFile) {
@@ -283,7 +283,7 @@ TEST_F(RenderProcess, FailedWriteLeavesNoFile) {
   // A folder where the picture should go cannot be replaced by it.
   ASSERT_TRUE(QDir().mkpath(folder + "/a.png"));
   const RunResult run = RunRenderExe({library_, "--section", "A.pac", "-o", folder + "/a.png"});
-  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.ExitCode, 1);
   EXPECT_EQ(FilesBelow(folder), QStringList());
 }
 

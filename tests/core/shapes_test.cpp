@@ -18,10 +18,10 @@ TEST(GeometryTest, SwapPointsExchangesBothCoordinates) {
   PixPoint a{1, 2};
   PixPoint b{3, 4};
   SwapPoints(a, b);
-  EXPECT_EQ(a.x, 3);
-  EXPECT_EQ(a.y, 4);
-  EXPECT_EQ(b.x, 1);
-  EXPECT_EQ(b.y, 2);
+  EXPECT_EQ(a.X, 3);
+  EXPECT_EQ(a.Y, 4);
+  EXPECT_EQ(b.X, 1);
+  EXPECT_EQ(b.Y, 2);
 }
 
 TEST(GeometryTest, ArcBoxIsTheSquareAroundADiameter) {
@@ -59,8 +59,8 @@ class ShapeTest : public RenderTest {
 };
 
 struct ShapeCase {
-  const char* line;
-  Calls calls;
+  const char* Line;
+  Calls Expected;
 };
 
 using ShapeRoutine = void (*)(Surface&, std::string_view);
@@ -69,8 +69,8 @@ void ExpectDrawn(ShapeRoutine draw, const std::vector<ShapeCase>& cases) {
   for (const ShapeCase& c : cases) {
     Renderer().CurLayer = 21;
     RecordingSurface surface;
-    draw(surface, c.line);
-    EXPECT_EQ(surface.Calls(), c.calls) << c.line;
+    draw(surface, c.Line);
+    EXPECT_EQ(surface.Calls(), c.Expected) << c.Line;
   }
 }
 
@@ -185,8 +185,8 @@ TEST_F(ShapeTest, PadIsAGreenRingAroundASilverHole) {
 
 TEST_F(ShapeTest, AWrongCountLeavesEverySettingAsItWas) {
   struct Case {
-    ShapeRoutine draw;
-    const char* line;
+    ShapeRoutine Draw;
+    const char* Line;
   };
   const Case cases[] = {
       {DrawWire, "wire"},          {DrawArc, "arc 1 2 3;"},
@@ -196,8 +196,8 @@ TEST_F(ShapeTest, AWrongCountLeavesEverySettingAsItWas) {
   };
   for (const Case& c : cases) {
     RecordingSurface surface;
-    c.draw(surface, c.line);
-    EXPECT_TRUE(surface.Calls().empty()) << c.line;
+    c.Draw(surface, c.Line);
+    EXPECT_TRUE(surface.Calls().empty()) << c.Line;
   }
 }
 

@@ -106,8 +106,8 @@ TEST_F(SectionTest, AFreshRunDrawsWiresBeforeAnyLayerLineInGray) {
 }
 
 struct DispatchCase {
-  const char* line;
-  std::function<void(Surface&)> direct;  // what the line must draw, called on its own
+  const char* Line;
+  std::function<void(Surface&)> Direct;  // what the line must draw, called on its own
 };
 
 TEST_F(SectionTest, EachCommandGoesToItsRoutineWithItsPartOfTheLine) {
@@ -133,18 +133,18 @@ TEST_F(SectionTest, EachCommandGoesToItsRoutineWithItsPartOfTheLine) {
     Renderer().Reset();
     LoadUnit(kMil);
     RecordingSurface whole;
-    DrawPacLines({"Edit 'D.pac';", c.line}, whole);
+    DrawPacLines({"Edit 'D.pac';", c.Line}, whole);
 
     Renderer().Reset();  // same start state, and the view the section was fitted to
     LoadUnit(kMil);
     RBounds bounds;
     Renderer().View = Renderer().ViewDefaults;
-    ComputeBounds({"Edit 'D.pac';", c.line}, bounds);
+    ComputeBounds({"Edit 'D.pac';", c.Line}, bounds);
     FitView(bounds, Renderer().View);
     RecordingSurface expected;
     DrawGrid(expected, kWhite, kSilver, 500, 500);
-    c.direct(expected);
-    EXPECT_EQ(whole.Calls(), expected.Calls()) << c.line;
+    c.Direct(expected);
+    EXPECT_EQ(whole.Calls(), expected.Calls()) << c.Line;
   }
 }
 

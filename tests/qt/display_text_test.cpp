@@ -9,19 +9,19 @@ namespace tarvik {
 namespace {
 
 struct DecodeCase {
-  const char* name;
-  std::string bytes;
-  QString shown;
+  const char* Name;
+  std::string Bytes;
+  QString Shown;
 };
 
 void PrintTo(const DecodeCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
 class DisplayTextTest : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DisplayTextTest, ShowsUtf8WhenValidElseLatin1) {
-  EXPECT_EQ(DisplayText(GetParam().bytes), GetParam().shown);
+  EXPECT_EQ(DisplayText(GetParam().Bytes), GetParam().Shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"NulKept", std::string("a\0b", 3),
                    QString(QStringLiteral("a")) + QChar(0) + QStringLiteral("b")},
         DecodeCase{"ByteOrderMarkKept", "\xEF\xBB\xBFx", QStringLiteral(u"\uFEFFx")}),
-    [](const ::testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.Name); });
 
 TEST(FileNameBytes, AreWhatTheFileSystemDecodesBack) {
   const QString name = QStringLiteral(u"/tmp/caf\u00E9 1.scr");

@@ -14,9 +14,9 @@ TEST(FoldAscii, LowersOnlyTheAsciiCapitals) {
 
 TEST(ContainsFolded, FindsTheNeedleAnywhereWithoutRegardToCase) {
   struct Case {
-    std::string_view text;
-    std::string_view needle;  // folded
-    bool found;
+    std::string_view Text;
+    std::string_view Needle;  // folded
+    bool Found;
   } cases[] = {
       {"'R1.pac'", "r1", true},
       {"'R1.pac'", "'r1.pac'", true},
@@ -32,7 +32,7 @@ TEST(ContainsFolded, FindsTheNeedleAnywhereWithoutRegardToCase) {
       {"\xE9tain", "\xC9tain", false},  // no folding beyond ASCII
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ContainsFolded(c.text, c.needle), c.found) << c.text << " / " << c.needle;
+    EXPECT_EQ(ContainsFolded(c.Text, c.Needle), c.Found) << c.Text << " / " << c.Needle;
   }
 }
 

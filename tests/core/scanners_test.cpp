@@ -9,8 +9,8 @@ namespace tarvik {
 namespace {
 
 struct TokenCase {
-  std::string token;
-  float value;
+  std::string Token;
+  float Value;
 };
 
 TEST(TokenToFloat, WholeTokenMustFormTheNumber) {
@@ -19,7 +19,7 @@ TEST(TokenToFloat, WholeTokenMustFormTheNumber) {
       {".", 0.0f},   {"-", 0.0f},   {"+-1", 0.0f}, {"1.2.3", 0.0f}, {"1-2", 0.0f},
       {"1-3", 0.0f}, {"--1", 0.0f}, {"0.1", 0.1f}, {"007", 7.0f},
   };
-  for (const TokenCase& c : cases) EXPECT_EQ(TokenToFloat(c.token), c.value) << c.token;
+  for (const TokenCase& c : cases) EXPECT_EQ(TokenToFloat(c.Token), c.Value) << c.Token;
 }
 
 TEST(TokenToFloat, HugeAndTinyDigitRunsStayDefined) {
@@ -42,10 +42,10 @@ TEST(ScanNumbers, CountsNumbersEndedByDelimitersAndCollectsQuotes) {
 
 TEST(ScanNumbers, EdgeCases) {
   struct Case {
-    std::string line;
-    int count;
-    std::vector<float> values;
-    std::string quoted;
+    std::string Line;
+    int Count;
+    std::vector<float> Values;
+    std::string Quoted;
   } cases[] = {
       {"layer 21;", 1, {21}, ""},
       {"layer 21", 0, {}, ""},  // a token without a following delimiter is dropped
@@ -62,9 +62,9 @@ TEST(ScanNumbers, EdgeCases) {
   for (const Case& c : cases) {
     NumberList n{};
     std::string quoted = "stale";
-    EXPECT_EQ(ScanNumbers(c.line, n, quoted), c.count) << c.line;
-    for (std::size_t i = 0; i < c.values.size(); ++i) EXPECT_EQ(n[i + 1], c.values[i]) << c.line;
-    EXPECT_EQ(quoted, c.quoted) << c.line;
+    EXPECT_EQ(ScanNumbers(c.Line, n, quoted), c.Count) << c.Line;
+    for (std::size_t i = 0; i < c.Values.size(); ++i) EXPECT_EQ(n[i + 1], c.Values[i]) << c.Line;
+    EXPECT_EQ(quoted, c.Quoted) << c.Line;
   }
 }
 
@@ -74,22 +74,22 @@ TEST(ScanNumbers, CountsBeyondTheRoomButStoresOnlyTwenty) {
   line += ";";
   // Guard cells around the list catch any write past its room.
   struct Guarded {
-    float before = -1;
-    NumberList numbers{};
-    float after = -1;
+    float Before = -1;
+    NumberList Numbers{};
+    float After = -1;
   } g;
   std::string quoted;
-  EXPECT_EQ(ScanNumbers(line, g.numbers, quoted), 5000);
-  EXPECT_EQ(g.numbers[20], 20.0f);
-  EXPECT_EQ(g.before, -1.0f);
-  EXPECT_EQ(g.after, -1.0f);
+  EXPECT_EQ(ScanNumbers(line, g.Numbers, quoted), 5000);
+  EXPECT_EQ(g.Numbers[20], 20.0f);
+  EXPECT_EQ(g.Before, -1.0f);
+  EXPECT_EQ(g.After, -1.0f);
 }
 
 TEST(ScanPoints, WidthEntriesAndPoints) {
   PointList p{};
   ASSERT_EQ(ScanPoints("wire 0.15 (1 2) (3 4);", p), 3);
   EXPECT_EQ(p[0].X, 0.15f);
-  EXPECT_EQ(p[0].Y, WidthMarker);
+  EXPECT_EQ(p[0].Y, kWidthMarker);
   EXPECT_EQ(p[1].X, 1.0f);
   EXPECT_EQ(p[1].Y, 2.0f);
   EXPECT_EQ(p[2].X, 3.0f);
@@ -100,7 +100,7 @@ TEST(ScanPoints, RotationWordQuotesAndOddGroups) {
   PointList p{};
   ASSERT_EQ(ScanPoints("text '(9 9)' R90 (1 2);", p), 2);
   EXPECT_EQ(p[0].X, 90.0f);
-  EXPECT_EQ(p[0].Y, WidthMarker);
+  EXPECT_EQ(p[0].Y, kWidthMarker);
   EXPECT_EQ(p[1].X, 1.0f);
 
   // One number in a group gives Y = 0; a third and fourth number of a group are dropped.
@@ -119,13 +119,13 @@ TEST(ScanPoints, StoresAtMostTwentyEntriesWithoutTouchingTheLast) {
     line += " (" + std::to_string(i) + " " + std::to_string(i + 100) + ")";
   line += ";";
   struct Guarded {
-    PointList points{};
-    float after = -1;
+    PointList Points{};
+    float After = -1;
   } g;
-  ASSERT_EQ(ScanPoints(line, g.points), kMaxPoints);
-  EXPECT_EQ(g.points[19].X, 19.0f);
-  EXPECT_EQ(g.points[19].Y, 119.0f);
-  EXPECT_EQ(g.after, -1.0f);
+  ASSERT_EQ(ScanPoints(line, g.Points), kMaxPoints);
+  EXPECT_EQ(g.Points[19].X, 19.0f);
+  EXPECT_EQ(g.Points[19].Y, 119.0f);
+  EXPECT_EQ(g.After, -1.0f);
 }
 
 TEST(SplitWords, PinLine) {
