@@ -15,6 +15,7 @@
 #include "app/dir_edit.h"
 #include "app/mainform.h"
 #include "app/section_gallery.h"
+#include "app/thumbnail_gallery.h"
 #include "app/thumbnail_source.h"
 #include "core/render_state.h"
 
@@ -42,7 +43,7 @@ struct GalleryWindow {
   explicit GalleryWindow(tarvik::GalleryMode mode)
       : Form(std::make_unique<tarvik::TForm1>(Settings.filePath("config.ini"))) {
     Form->show();
-    Form->SetGalleryMode(mode);
+    Form->Thumbnails->SetMode(mode);
     QApplication::processEvents();
     Form->DirEdt->Choose(LibraryFolder());
   }
@@ -51,7 +52,7 @@ struct GalleryWindow {
   void Settle() {
     do {
       QApplication::processEvents();
-    } while (Form->Gallery->Drawing());
+    } while (Form->Thumbnails->View->Drawing());
   }
 
   QTemporaryDir Settings;
@@ -82,7 +83,7 @@ void BM_OpenFile(benchmark::State& state) {
     window.Settle();
   }
   state.counters["sections"] = form.LST->count();
-  state.counters["thumbnails"] = form.Gallery->Thumbnails().Count();
+  state.counters["thumbnails"] = form.Thumbnails->View->Thumbnails().Count();
 }
 BENCHMARK(BM_OpenFile)
     ->ArgName("gallery")
@@ -107,7 +108,7 @@ void BM_ScrollPage(benchmark::State& state) {
   }
   form.FileLst->setCurrentItem(found.first());
   window.Settle();
-  QScrollBar* bar = form.Gallery->verticalScrollBar();
+  QScrollBar* bar = form.Thumbnails->View->verticalScrollBar();
   for (auto _ : state) {
     if (bar->value() >= bar->maximum()) {
       state.PauseTiming();
@@ -118,7 +119,7 @@ void BM_ScrollPage(benchmark::State& state) {
     bar->setValue(bar->value() + bar->pageStep());
     window.Settle();
   }
-  state.counters["thumbnails"] = form.Gallery->Thumbnails().Count();
+  state.counters["thumbnails"] = form.Thumbnails->View->Thumbnails().Count();
 }
 BENCHMARK(BM_ScrollPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
 

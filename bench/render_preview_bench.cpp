@@ -19,6 +19,7 @@
 #include "core/pac_info.h"
 #include "core/render_state.h"
 #include "core/section_index.h"
+#include "qt/display_text.h"
 #include "qt/preview_image.h"
 
 namespace tarvik {
@@ -201,7 +202,7 @@ bool DrawAllTimed(const LineList& lines, std::uint8_t unit, int kind, StepTimes&
 
     start = Clock::now();
     const QString path = out.filePath(QString::fromStdString(namer.Next(entry.Name)) + ".png");
-    if (!WritePng(image, path).empty()) return false;
+    if (!WritePng(image, LocalPath(path)).empty()) return false;
     times.Writing += SecondsSince(start);
   }
   return true;

@@ -8,12 +8,16 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -25,11 +29,13 @@
 #include "app/find_in_folder_dialog.h"
 #include "app/folder_listing.h"
 #include "app/message_boxes.h"
+#include "app/picture_export.h"
 #include "app/place_memory.h"
 #include "app/preview_picture.h"
 #include "app/script_watcher.h"
 #include "app/section_filter.h"
-#include "app/thumbnail_source.h"
+#include "app/settings_keys.h"
+#include "app/thumbnail_gallery.h"
 #include "core/render_state.h"
 #include "core/scanners.h"
 #include "core/section_index.h"
@@ -42,8 +48,6 @@ namespace tarvik {
 namespace {
 
 const QString kTitlePrefix = QStringLiteral("Tarvik - V1.0 / ");
-const QString kSettingsSection = QStringLiteral("General");
-const QString kLastDirKey = QStringLiteral("LastDir");
 
 constexpr int kPanLeftWidth = 153;
 constexpr int kPanTopRHeight = 97;
@@ -105,7 +109,7 @@ TForm1::TForm1(QString settingsPath, QWidget* parent)
   ConnectHandlers();
   FormCreate();
   RestorePlace();
-  RestoreGalleryMode();
+  Thumbnails->Restore(IniFile);
 }
 
 TForm1::~TForm1() = default;
@@ -209,6 +213,53 @@ void TForm1::BuildControls() {
   BuildExport();
 }
 
+void TForm1::BuildMenus() {
+  FileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+  FileMenu->setObjectName(QStringLiteral("FileMenu"));
+  auto* findMenu = menuBar()->addMenu(QStringLiteral("F&ind"));
+  findMenu->setObjectName(QStringLiteral("FindMenu"));
+  findMenu->addAction(FocusFilterAct);
+  findMenu->addAction(FindInFolderAct);
+  ViewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+  ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
+
+  CursorLbl = new QLabel(statusBar());
+  CursorLbl->setObjectName(QStringLiteral("CursorLbl"));
+  // On the right, where messages about exports and reloads, shown on the left, leave it be.
+  statusBar()->addPermanentWidget(CursorLbl);
+  statusBar()->setSizeGripEnabled(true);
+}
+
+void TForm1::BuildGallery() {
+  auto* columns = static_cast<QBoxLayout*>(centralWidget()->layout());
+  Thumbnails =
+      new ThumbnailGallery(this, ViewMenu, columns, columns->indexOf(PanLeft) + 1, LST, FilterEdt,
+                           [this](std::size_t record, LineList& lines) {
+                             if (record >= state_.PacRecords.size() || !state_.PacRecords[record]) {
+                               return false;
+                             }
+                             lines = SectionLines(state_.FileLines, *state_.PacRecords[record]);
+                             return true;
+                           });
+  connect(Thumbnails, &ThumbnailGallery::ChosenAgain, this, &TForm1::LSTClick);
+}
+
+void TForm1::BuildExport() {
+  Export = new PictureExport(this, FileMenu, [this] {
+    PictureExport::Shown shown;
+    if (state_.CurFileName.isEmpty()) return shown;
+    shown.Script = &state_.FileLines;
+    shown.GridUnit = state_.GridUnit;
+    // The title names the shown section; it is empty before the first selection after a load,
+    // and when the file has none of the kind listed.
+    if (!state_.CurItemName.isEmpty()) shown.Section = &state_.CurPac;
+    shown.FileName = state_.CurFileName;
+    shown.Folder = state_.LastDir;
+    shown.Kind = SelectedKind();
+    return shown;
+  });
+}
+
 void TForm1::ConnectHandlers() {
   connect(DirEdt, &DirEdit::FolderChosen, this, &TForm1::DirEdtChange);
   connect(FileLst, &QListWidget::currentItemChanged, this, [this] { FileLstDblClick(); });
@@ -228,7 +279,7 @@ void TForm1::ConnectHandlers() {
   LST->viewport()->installEventFilter(this);
   PacMemo->viewport()->installEventFilter(this);
   ConnectFinding();
-  ConnectCursorReadout();
+  connect(I, &PreviewPicture::ReadoutChanged, CursorLbl, &QLabel::setText);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -324,18 +375,22 @@ void TForm1::FileLstDblClick() {
     ShowErrorBox(this, DisplayText(loaded.Error));
     return;
   }
-  state_.FileLines = std::move(loaded.Lines);
+  AdoptScript(std::move(loaded.Lines), path);
   loadedFolder_ = state_.LastDir;
-  loadedPath_ = path;
-  thumbnails_->Forget();
-  Watcher->WatchFile(QFile::decodeName(QByteArray::fromStdString(path)));
-  ++loads_;
-  state_.GridUnit = DetectGridUnit(state_.FileLines);
+  Watcher->WatchFile(QFile::decodeName(QByteArray::fromStdString(loadedPath_)));
   state_.CurFileName = name;
   state_.CurItemName.clear();
   UpdateCaption();
-  Renderer().ViewDefaults = LoadedViewDefaults(state_.GridUnit, Renderer().ViewDefaults.UnitFactor);
   RefreshPacList(SelectedKind());
+}
+
+void TForm1::AdoptScript(LineList lines, std::string path) {
+  state_.FileLines = std::move(lines);
+  state_.GridUnit = DetectGridUnit(state_.FileLines);
+  Renderer().ViewDefaults = LoadedViewDefaults(state_.GridUnit, Renderer().ViewDefaults.UnitFactor);
+  Thumbnails->StartOver(Renderer().ViewDefaults);
+  loadedPath_ = std::move(path);
+  ++loads_;
 }
 
 int TForm1::SelectedKind() const {
@@ -349,10 +404,7 @@ void TForm1::TypeObjet_RGClick() {
 void TForm1::RefreshPacList(int kind) {
   {
     const BusyCursor busy;
-    PacNameList names;
-    const std::size_t firstNewRecord = state_.PacRecords.size();
-    BuildPacList(state_.FileLines, names, state_.PacRecords, kind);
-    FillSectionList(names, firstNewRecord);
+    ListSections(kind);
   }
   // An empty list leaves the memo and the picture on the previous section.
   if (LST->count() > 0) {
@@ -364,7 +416,10 @@ void TForm1::RefreshPacList(int kind) {
   }
 }
 
-void TForm1::FillSectionList(const PacNameList& names, std::size_t firstNewRecord) {
+void TForm1::ListSections(int kind) {
+  PacNameList names;
+  const std::size_t firstNewRecord = state_.PacRecords.size();
+  BuildPacList(state_.FileLines, names, state_.PacRecords, kind);
   std::vector<SectionEntry> sections;
   sections.reserve(names.size());
   std::size_t recordIndex = firstNewRecord;
@@ -458,7 +513,7 @@ QString TForm1::SaveSettings() {
   if (!state_.CurFileName.isEmpty() || !PlaceFrom(document).File.isEmpty()) {
     StorePlace(document, CurrentPlace());
   }
-  StoreGalleryMode(document);
+  Thumbnails->Store(document);
   const QString error = WriteIniFile(document, settingsPath_);
   if (error.isEmpty()) IniFile = std::move(document);
   return error;

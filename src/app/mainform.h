@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/ini_document.h"
 #include "app/section_list_box.h"
@@ -29,11 +30,11 @@ namespace tarvik {
 
 class DirEdit;
 class FindInFolderDialog;
+class PictureExport;
 class PreviewPicture;
 class ScriptWatcher;
-class SectionGallery;
-class ThumbnailSource;
 class SectionFilter;
+class ThumbnailGallery;
 
 // What the window holds for the whole run.
 struct ViewerState {
@@ -45,9 +46,6 @@ struct ViewerState {
   RPacInfo CurPac;           // copy of the selected section's record
   std::uint8_t GridUnit = 0;
 };
-
-// Where the gallery of thumbnails is shown, if at all.
-enum class GalleryMode { kOff, kBeside, kInstead };
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -88,14 +86,6 @@ class TForm1 : public QMainWindow {
   // Opens the "Find in folder" dialog, proposing the filter's text.
   void FindInFolder();
 
-  // Pictures written out as tarvik-render writes them: the shown section to a PNG or SVG file,
-  // or every section of the loaded file and kind into a folder. The ...As and ...All forms ask
-  // for the name first; the ...To forms tell the user of any failure and return false.
-  void SavePreviewAs();
-  bool SavePreviewTo(const QString& path);
-  void ExportAll();
-  bool ExportAllTo(const QString& folder);
-
   // Controls, named as the user interface names them.
   QFrame* PanLeft = nullptr;
   DirEdit* DirEdt = nullptr;
@@ -117,21 +107,14 @@ class TForm1 : public QMainWindow {
   QAction* FocusFilterAct = nullptr;
   QAction* FindInFolderAct = nullptr;
   FindInFolderDialog* FindDlg = nullptr;
-  // The menus, and the status line below the picture.
+  // The menus, and the status line below the picture with the coordinates under the pointer.
   QMenu* FileMenu = nullptr;
   QMenu* ViewMenu = nullptr;
-  QAction* SavePreviewAct = nullptr;
-  QAction* ExportAllAct = nullptr;
-  QAction* SvgFormatAct = nullptr;  // checked: pictures are written as SVG, else as PNG
   QLabel* CursorLbl = nullptr;
-  // The gallery: thumbnails of the sections listed, beside the list or in its place.
-  QFrame* GalleryPane = nullptr;
-  SectionGallery* Gallery = nullptr;
-  QAction* ListOnlyAct = nullptr;
-  QAction* GalleryBesideAct = nullptr;
-  QAction* GalleryInsteadAct = nullptr;
-  void SetGalleryMode(GalleryMode mode);
-  GalleryMode CurrentGalleryMode() const { return galleryMode_; }
+  // Pictures written out as tarvik-render writes them.
+  PictureExport* Export = nullptr;
+  // Thumbnails of the sections listed, beside the list or in its place.
+  ThumbnailGallery* Thumbnails = nullptr;
   // Follows the shown folder and the loaded file on disk.
   ScriptWatcher* Watcher = nullptr;
 
@@ -142,6 +125,7 @@ class TForm1 : public QMainWindow {
 
  private:
   void BuildControls();
+  void BuildMenus();
   void ConnectHandlers();
   // Lists the folder's script files; on failure shows why and changes nothing.
   bool EnterFolder(const QString& folder);
@@ -154,20 +138,20 @@ class TForm1 : public QMainWindow {
   // or the first one when it is gone.
   void ListAgainKeepingSection();
   void ShowNoSection();
+  // Takes a script read from path as the loaded one: its lines, unit and view defaults; the
+  // thumbnails start over.
+  void AdoptScript(LineList lines, std::string path);
+  // Lists the loaded script's sections of a kind in LST, through the filter.
+  void ListSections(int kind);
   int SelectedKind() const;
-  void FillSectionList(const PacNameList& names, std::size_t firstNewRecord);
   void DrawPreview(const LineList& lines);
   QString SaveSettings();
   // The filter, the find action and dialog, and the keyboard focus rules.
   void BuildFinding();
   void ConnectFinding();
-  // The menu bar and status line, then what each addition puts in them.
-  void BuildMenus();
+  // The additions that live in objects of their own, given the menus they fill.
   void BuildExport();
   void BuildGallery();
-  void RestoreGalleryMode();
-  void StoreGalleryMode(IniDocument& document) const;
-  void ConnectCursorReadout();
   // Reopens the file, kind and section of the last run when they are still there.
   void RestorePlace();
   SectionPlace CurrentPlace() const;
@@ -190,14 +174,10 @@ class TForm1 : public QMainWindow {
   // The section the user last chose; a reload shows it again as soon as the file has it.
   QString followedSection_;
   bool reloading_ = false;
-  // Where pictures were last written, proposed for the next ones.
-  QString lastExportDir_;
-  std::unique_ptr<ThumbnailSource> thumbnails_;
   // The section the picture shows, and the renderer's state before it was drawn.
   LineList shownSection_;
   RendererState stateBeforePreview_;
   bool screenFollowed_ = false;
-  GalleryMode galleryMode_ = GalleryMode::kOff;
 };
 
 }  // namespace tarvik

@@ -11,20 +11,14 @@
 
 #include "app/folder_listing.h"
 #include "app/mainform.h"
+#include "app/message_boxes.h"
 #include "app/preview_picture.h"
 #include "app/script_watcher.h"
 #include "app/section_filter.h"
-#include "app/thumbnail_source.h"
-#include "core/render_state.h"
 #include "core/section_index.h"
 #include "qt/display_text.h"
 
 namespace tarvik {
-namespace {
-
-constexpr int kStatusMessageMs = 5000;
-
-}  // namespace
 
 void TForm1::BuildReload() {
   Watcher = new ScriptWatcher(this);
@@ -62,19 +56,12 @@ void TForm1::FileChangedOnDisk() {
     statusBar()->showMessage(DisplayText(loaded.Error), kStatusMessageMs);
     return;
   }
-  state_.FileLines = std::move(loaded.Lines);
-  thumbnails_->Forget();
-  ++loads_;
-  state_.GridUnit = DetectGridUnit(state_.FileLines);
-  Renderer().ViewDefaults = LoadedViewDefaults(state_.GridUnit, Renderer().ViewDefaults.UnitFactor);
+  AdoptScript(std::move(loaded.Lines), loadedPath_);
   ListAgainKeepingSection();
 }
 
 void TForm1::ListAgainKeepingSection() {
-  PacNameList names;
-  const std::size_t firstNewRecord = state_.PacRecords.size();
-  BuildPacList(state_.FileLines, names, state_.PacRecords, SelectedKind());
-  FillSectionList(names, firstNewRecord);
+  ListSections(SelectedKind());
 
   int row = -1;
   if (!followedSection_.isEmpty()) {

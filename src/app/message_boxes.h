@@ -1,4 +1,5 @@
-// The window's message boxes. Each one is modal and runs until the user answers it.
+// The window's messages: boxes, each modal until the user answers it, and the time a message
+// stays in the status line.
 #pragma once
 
 #include <QString>
@@ -6,6 +7,8 @@
 class QWidget;
 
 namespace tarvik {
+
+inline constexpr int kStatusMessageMs = 5000;
 
 void ShowErrorBox(QWidget* parent, const QString& text);
 void ShowInfoBox(QWidget* parent, const QString& text);

@@ -1,13 +1,10 @@
 #include "app/place_memory.h"
 
+#include "app/settings_keys.h"
+
 namespace tarvik {
 namespace {
 
-const QString kSection = QStringLiteral("General");
-const QString kDirKey = QStringLiteral("LastDir");
-const QString kFileKey = QStringLiteral("LastFile");
-const QString kKindKey = QStringLiteral("LastKind");
-const QString kSectionKey = QStringLiteral("LastSection");
 const QString kPackagesWord = QStringLiteral("Packages");
 const QString kSymbolsWord = QStringLiteral("Symbols");
 
@@ -18,21 +15,21 @@ QString Quoted(const QString& value) {
 }
 
 bool Store(IniDocument& settings, const SectionPlace& place) {
-  return settings.SetValue(kSection, kFileKey, Quoted(place.File)) &&
-         settings.SetValue(kSection, kKindKey,
+  return settings.SetValue(kSettingsSection, kLastFileKey, Quoted(place.File)) &&
+         settings.SetValue(kSettingsSection, kLastKindKey,
                            place.Kind == kSymbols ? kSymbolsWord : kPackagesWord) &&
-         settings.SetValue(kSection, kSectionKey, Quoted(place.Section));
+         settings.SetValue(kSettingsSection, kLastSectionKey, Quoted(place.Section));
 }
 
 }  // namespace
 
 SectionPlace PlaceFrom(const IniDocument& settings) {
   SectionPlace place;
-  place.Folder = settings.Value(kSection, kDirKey, QString());
-  place.File = settings.Value(kSection, kFileKey, QString());
-  const QString kind = settings.Value(kSection, kKindKey, kPackagesWord);
+  place.Folder = settings.Value(kSettingsSection, kLastDirKey, QString());
+  place.File = settings.Value(kSettingsSection, kLastFileKey, QString());
+  const QString kind = settings.Value(kSettingsSection, kLastKindKey, kPackagesWord);
   place.Kind = kind.compare(kSymbolsWord, Qt::CaseInsensitive) == 0 ? kSymbols : kPackages;
-  place.Section = settings.Value(kSection, kSectionKey, QString());
+  place.Section = settings.Value(kSettingsSection, kLastSectionKey, QString());
   return place;
 }
 

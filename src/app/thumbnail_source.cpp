@@ -25,6 +25,11 @@ qint64 ThumbnailSource::Key(std::size_t record, qreal ratio) {
   return static_cast<qint64>(record) * 64 + quarters;
 }
 
+void ThumbnailSource::StartOver(const RViewParams& viewDefaults) {
+  drawn_.clear();
+  viewDefaults_ = viewDefaults;
+}
+
 const QImage* ThumbnailSource::Find(std::size_t record, qreal devicePixelRatio) const {
   return drawn_.object(Key(record, devicePixelRatio));
 }
@@ -34,7 +39,7 @@ bool ThumbnailSource::Make(std::size_t record, qreal devicePixelRatio) {
   if (drawn_.contains(key)) return true;
   LineList lines;
   if (!sectionLines_(record, lines)) return false;
-  auto image = std::make_unique<QImage>(Draw(lines, Renderer().ViewDefaults, devicePixelRatio));
+  auto image = std::make_unique<QImage>(Draw(lines, viewDefaults_, devicePixelRatio));
   const auto cost = static_cast<qint64>(image->sizeInBytes());
   drawn_.insert(key, image.release(), cost);
   return true;
@@ -45,10 +50,7 @@ QImage ThumbnailSource::Draw(const LineList& lines, const RViewParams& viewDefau
   RendererState own;
   own.ViewDefaults = viewDefaults;
   QImage preview = NewPreviewImage();
-  {
-    const ScopedRendererState scoped(own);
-    RenderSection(lines, preview);
-  }
+  RenderSection(lines, preview, own);
   const int side = std::max(1, static_cast<int>(std::lround(kSide * devicePixelRatio)));
   QImage thumbnail = preview.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   thumbnail.setDevicePixelRatio(devicePixelRatio);

@@ -30,8 +30,9 @@ class ThumbnailSource {
   const QImage* Find(std::size_t record, qreal devicePixelRatio) const;
   // Draws it unless it is there; false when the record stands for no section.
   bool Make(std::size_t record, qreal devicePixelRatio);
-  // Forgets every thumbnail: the file was loaded anew.
-  void Forget() { drawn_.clear(); }
+  // Forgets every thumbnail, as the file was loaded anew; the next ones are drawn from these
+  // view defaults.
+  void StartOver(const RViewParams& viewDefaults);
   // How many thumbnails are kept.
   int Count() const { return static_cast<int>(drawn_.count()); }
 
@@ -43,6 +44,7 @@ class ThumbnailSource {
   static qint64 Key(std::size_t record, qreal ratio);
 
   SectionLines sectionLines_;
+  RViewParams viewDefaults_ = StartViewDefaults();
   QCache<qint64, QImage> drawn_;
 };
 

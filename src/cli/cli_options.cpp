@@ -1,25 +1,9 @@
 #include "cli/cli_options.h"
 
-#include <algorithm>
-#include <cctype>
+#include <optional>
 
 namespace tarvik {
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) {
-    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  });
-  return out;
-}
-
-std::optional<PictureFormat> FormatNamed(std::string_view name) {
-  const std::string lower = Lower(name);
-  if (lower == "png") return PictureFormat::kPng;
-  if (lower == "svg") return PictureFormat::kSvg;
-  return std::nullopt;
-}
 
 // Walks the arguments once, recording what was asked; the combinations are checked afterwards.
 class ArgReader {
@@ -78,7 +62,7 @@ class ArgReader {
     }
     if (option == "--format") {
       if (const auto value = Value(option, inlineValue, "png or svg")) {
-        const auto format = FormatNamed(*value);
+        const auto format = ImageFormatNamed(*value);
         if (!format) return Fail("unknown picture format '" + *value + "': use png or svg");
         options_.Format = *format;
         hasFormat_ = true;
@@ -142,7 +126,7 @@ class ArgReader {
           return Fail("--format is for --all; --section takes the format from the -o name");
         }
         if (!hasOutput_) return Fail("--section needs -o OUT.png or -o OUT.svg");
-        if (const auto format = FormatFromExtension(options_.OutputPath)) {
+        if (const auto format = ImageFormatOfPath(options_.OutputPath)) {
           options_.Format = *format;
           return;
         }
@@ -181,19 +165,6 @@ class ArgReader {
 
 ParsedArgs ParseCliArgs(const std::vector<std::string>& args) {
   return ArgReader(args).Read();
-}
-
-std::optional<PictureFormat> FormatFromExtension(std::string_view path) {
-  const std::size_t dot = path.rfind('.');
-  const std::size_t slash = path.rfind('/');
-  if (dot == std::string_view::npos || (slash != std::string_view::npos && slash > dot)) {
-    return std::nullopt;
-  }
-  return FormatNamed(path.substr(dot + 1));
-}
-
-std::string_view ExtensionOf(PictureFormat format) {
-  return format == PictureFormat::kSvg ? ".svg" : ".png";
 }
 
 std::string UsageText() {

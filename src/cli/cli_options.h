@@ -1,11 +1,11 @@
 // The command line of tarvik-render: what to do, with which script and where the output goes.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/image_format.h"
 #include "core/pac_info.h"
 
 namespace tarvik {
@@ -15,7 +15,6 @@ inline constexpr int kExitFailure = 1;
 inline constexpr int kExitBadArguments = 2;
 
 enum class CliMode { kNone, kHelp, kList, kSection, kAll };
-enum class PictureFormat { kPng, kSvg };
 
 struct CliOptions {
   CliMode Mode = CliMode::kNone;
@@ -24,7 +23,7 @@ struct CliOptions {
   int Kind = kPackages;
   bool Trace = false;
   std::string OutputPath;  // the picture for --section, the folder for --all
-  PictureFormat Format = PictureFormat::kPng;
+  ImageFormat Format = ImageFormat::kPng;
 };
 
 struct ParsedArgs {
@@ -35,12 +34,6 @@ struct ParsedArgs {
 
 // Reads the arguments, without the program name.
 ParsedArgs ParseCliArgs(const std::vector<std::string>& args);
-
-// The picture format a file name asks for by its extension, in any case.
-std::optional<PictureFormat> FormatFromExtension(std::string_view path);
-
-// ".png" or ".svg".
-std::string_view ExtensionOf(PictureFormat format);
 
 std::string UsageText();
 

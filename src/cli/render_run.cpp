@@ -41,16 +41,6 @@ void PrintLines(std::ostream& out, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) out << line << '\n';
 }
 
-// The name exactly as given: a detour through QString would change bytes that are not UTF-8 and
-// write some other file.
-std::filesystem::path LocalPath(const std::string& bytes) {
-  return std::filesystem::path(bytes);
-}
-
-ImageFormat ImageFormatOf(PictureFormat format) {
-  return format == PictureFormat::kSvg ? ImageFormat::kSvg : ImageFormat::kPng;
-}
-
 class ProgressLine {
  public:
   ProgressLine(std::ostream& err, std::size_t total)
@@ -82,14 +72,13 @@ int RunSection(const LoadedScript& script, const CliOptions& options, std::ostre
   }
   if (options.Trace) {
     RendererState state = StartStateFor(script.GridUnit);
-    const ScopedRendererState ownState(state);
     QImage image = NewPreviewImage();
-    PrintLines(out, TraceSection(SectionLines(script.Lines, *found->Record), image));
+    PrintLines(out, TraceSection(SectionLines(script.Lines, *found->Record), image, state));
     return kExitOk;
   }
   const std::string error =
-      WriteSectionPicture(script.Lines, script.GridUnit, *found->Record,
-                          ImageFormatOf(options.Format), LocalPath(options.OutputPath));
+      WriteSectionPicture(script.Lines, script.GridUnit, *found->Record, options.Format,
+                          std::filesystem::path(options.OutputPath));
   if (!error.empty()) {
     Report(err, error);
     return kExitFailure;
@@ -99,13 +88,12 @@ int RunSection(const LoadedScript& script, const CliOptions& options, std::ostre
 
 int TraceAll(const LoadedScript& script, std::ostream& out, std::ostream& err) {
   RendererState state = StartStateFor(script.GridUnit);
-  const ScopedRendererState ownState(state);
   QImage image = NewPreviewImage();
   ProgressLine progress(err, script.Names.size());
   for (std::size_t i = 0; i < script.Names.size(); ++i) {
     const PacName& entry = script.Names[i];
     out << "section " << entry.Name << '\n';
-    PrintLines(out, TraceSection(SectionLines(script.Lines, *entry.Record), image));
+    PrintLines(out, TraceSection(SectionLines(script.Lines, *entry.Record), image, state));
     progress.Done(i + 1);
   }
   return kExitOk;
@@ -116,8 +104,8 @@ int RunAll(const LoadedScript& script, const CliOptions& options, std::ostream& 
   if (options.Trace) return TraceAll(script, out, err);
   ProgressLine progress(err, script.Names.size());
   const ExportOutcome outcome = WriteAllSectionPictures(
-      script.Lines, script.GridUnit, script.Names, ImageFormatOf(options.Format),
-      LocalPath(options.OutputPath), [&progress](std::size_t done, std::size_t) {
+      script.Lines, script.GridUnit, script.Names, options.Format,
+      std::filesystem::path(options.OutputPath), [&progress](std::size_t done, std::size_t) {
         progress.Done(done);
         return true;
       });
@@ -148,10 +136,6 @@ int RunCommand(const LoadedScript& script, const CliOptions& options, std::ostre
 }  // namespace
 
 int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  if (options.Mode == CliMode::kHelp) {
-    out << UsageText();
-    return kExitOk;
-  }
   LoadResult loaded = LoadLineList(options.ScriptPath);
   if (!loaded.Ok()) {
     Report(err, loaded.Error);

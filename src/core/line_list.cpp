@@ -8,6 +8,8 @@
 #include <memory>
 #include <ostream>
 
+#include "core/file_closer.h"
+
 namespace tarvik {
 namespace {
 
@@ -76,10 +78,6 @@ class LineSplitter {
 
   LineList& lines_;
   bool skipLf_ = false;
-};
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
 std::string Describe(const std::string& path, const char* what, int error) {
@@ -190,7 +188,7 @@ LineList SplitLines(std::string_view text) {
 LoadResult LoadLineList(const std::string& path) {
   LoadResult result;
   errno = 0;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  FilePtr file(std::fopen(path.c_str(), "rb"));
   if (!file) {
     result.Error = Describe(path, "open", errno != 0 ? errno : ENOENT);
     return result;

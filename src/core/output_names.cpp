@@ -2,19 +2,14 @@
 
 #include <algorithm>
 
+#include "core/utilit.h"
+
 namespace tarvik {
 namespace {
 
 bool IsSafeByte(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
          c == '_' || c == '-';
-}
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  });
-  return text;
 }
 
 }  // namespace
@@ -33,12 +28,12 @@ std::string SafeFileStem(std::string_view sectionName) {
 
 std::string OutputNamer::Next(std::string_view sectionName) {
   const std::string stem = SafeFileStem(sectionName);
-  const std::string key = Lower(stem);
+  const std::string key = LowerAscii(stem);
   if (used_.insert(key).second) return stem;
   int& suffix = nextSuffix_.try_emplace(key, 2).first->second;
   while (true) {
     std::string candidate = stem + "-" + std::to_string(suffix++);
-    if (used_.insert(Lower(candidate)).second) return candidate;
+    if (used_.insert(LowerAscii(candidate)).second) return candidate;
   }
 }
 

@@ -2,26 +2,15 @@
 
 #include <algorithm>
 
+#include "core/utilit.h"
+
 namespace tarvik {
-namespace {
-
-char FoldByte(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-}  // namespace
-
-std::string FoldAscii(std::string_view text) {
-  std::string folded(text);
-  std::transform(folded.begin(), folded.end(), folded.begin(), FoldByte);
-  return folded;
-}
 
 bool ContainsFolded(std::string_view text, std::string_view foldedNeedle) {
   if (foldedNeedle.size() > text.size()) return false;
-  const auto found =
-      std::search(text.begin(), text.end(), foldedNeedle.begin(), foldedNeedle.end(),
-                  [](char fromText, char fromNeedle) { return FoldByte(fromText) == fromNeedle; });
+  const auto found = std::search(
+      text.begin(), text.end(), foldedNeedle.begin(), foldedNeedle.end(),
+      [](char fromText, char fromNeedle) { return LowerAsciiByte(fromText) == fromNeedle; });
   return found != text.end() || foldedNeedle.empty();
 }
 
@@ -32,7 +21,7 @@ SectionMatcher::SectionMatcher(const std::vector<std::string>& spellings) {
   everything_ = spellings.empty();
   for (const std::string& spelling : spellings) {
     if (spelling.empty()) everything_ = true;
-    needles_.push_back(FoldAscii(spelling));
+    needles_.push_back(LowerAscii(spelling));
   }
 }
 

@@ -10,11 +10,8 @@
 
 namespace tarvik {
 
-// The text with A to Z lowered; every other byte stays as it is.
-std::string FoldAscii(std::string_view text);
-
-// True when foldedNeedle, already folded, occurs in text compared without regard to ASCII case.
-// An empty needle occurs in every text.
+// True when foldedNeedle, already lowered by LowerAscii, occurs in text compared without regard to
+// ASCII case. An empty needle occurs in every text.
 bool ContainsFolded(std::string_view text, std::string_view foldedNeedle);
 
 class SectionMatcher {

@@ -78,4 +78,9 @@ void DrawPacLines(const LineList& lines, Surface& surface) {
   for (std::string_view line : lines) DrawLine(surface, line);
 }
 
+void DrawPacLines(const LineList& lines, Surface& surface, RendererState& state) {
+  const ScopedRendererState own(state);
+  DrawPacLines(lines, surface);
+}
+
 }  // namespace tarvik

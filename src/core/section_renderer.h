@@ -2,12 +2,19 @@
 #pragma once
 
 #include "core/line_list.h"
+#include "core/render_state.h"
 #include "core/surface.h"
 
 namespace tarvik {
 
 inline constexpr int kPictureSize = 500;
 
+// Draws in the preview's renderer state, Renderer(), which carries the layer and text size from
+// one section to the next.
 void DrawPacLines(const LineList& lines, Surface& surface);
+
+// The same in a renderer state of the caller's own, swapped in for this one drawing only: the
+// preview's state is neither read nor changed, and what the drawing leaves is kept in state.
+void DrawPacLines(const LineList& lines, Surface& surface, RendererState& state);
 
 }  // namespace tarvik

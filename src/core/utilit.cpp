@@ -45,9 +45,7 @@ void ReplaceAllStr(std::string& s, std::string_view sub, std::string_view repl) 
 
 std::string LowerAscii(std::string_view s) {
   std::string lower(s);
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
+  for (char& c : lower) c = LowerAsciiByte(c);
   return lower;
 }
 

@@ -28,5 +28,8 @@ void FreeListItems(std::vector<std::unique_ptr<T>>& list) {
 
 // Lower-cases A to Z only; every other byte is kept.
 std::string LowerAscii(std::string_view s);
+inline char LowerAsciiByte(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 }  // namespace tarvik

@@ -20,4 +20,8 @@ std::string FileNameBytes(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }
 
+std::filesystem::path LocalPath(const QString& path) {
+  return std::filesystem::path(FileNameBytes(path));
+}
+
 }  // namespace tarvik

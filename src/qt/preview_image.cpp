@@ -1,7 +1,6 @@
 #include "qt/preview_image.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -12,6 +11,7 @@
 #include <memory>
 #include <system_error>
 
+#include "core/file_closer.h"
 #include "core/numeric.h"
 #include "core/recording_surface.h"
 #include "core/section_renderer.h"
@@ -20,16 +20,8 @@
 namespace tarvik {
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 std::string WriteError(const std::filesystem::path& path, const std::string& reason) {
   return "cannot write '" + path.string() + "': " + reason;
-}
-
-std::filesystem::path LocalPath(const QString& path) {
-  return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
 // Writes bytes to a file beside path, then renames it over path, so that a failed write leaves
@@ -44,7 +36,7 @@ std::string WriteWhole(const std::filesystem::path& path, const QByteArray& byte
   std::error_code ignored;
   std::filesystem::remove(partial, ignored);
   errno = 0;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(partial.c_str(), "wbx"));
+  FilePtr file(std::fopen(partial.c_str(), "wbx"));
   if (!file) return WriteError(path, std::strerror(errno != 0 ? errno : EIO));
   const auto size = static_cast<std::size_t>(bytes.size());
   bool written = std::fwrite(bytes.constData(), 1, size, file.get()) == size;
@@ -83,20 +75,18 @@ void RenderSection(const LineList& lines, QImage& image) {
   DrawPacLines(lines, surface);
 }
 
-std::vector<std::string> TraceSection(const LineList& lines, QImage& image) {
+void RenderSection(const LineList& lines, QImage& image, RendererState& state) {
+  QPainter painter(&image);
+  PainterSurface surface(painter);
+  DrawPacLines(lines, surface, state);
+}
+
+std::vector<std::string> TraceSection(const LineList& lines, QImage& image, RendererState& state) {
   QPainter painter(&image);
   PainterSurface surface(painter);
   RecordingSurface recorder(&surface);
-  DrawPacLines(lines, recorder);
+  DrawPacLines(lines, recorder, state);
   return recorder.Calls();
-}
-
-std::string WritePng(const QImage& image, const QString& path) {
-  return WritePng(image, LocalPath(path));
-}
-
-std::string WriteSectionSvg(const LineList& lines, const QString& path) {
-  return WriteSectionSvg(lines, LocalPath(path));
 }
 
 std::string WritePng(const QImage& image, const std::filesystem::path& path) {
@@ -107,7 +97,8 @@ std::string WritePng(const QImage& image, const std::filesystem::path& path) {
   return WriteWhole(path, buffer.data());
 }
 
-std::string WriteSectionSvg(const LineList& lines, const std::filesystem::path& path) {
+std::string WriteSectionSvg(const LineList& lines, RendererState& state,
+                            const std::filesystem::path& path) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
@@ -121,7 +112,7 @@ std::string WriteSectionSvg(const LineList& lines, const std::filesystem::path& 
     QPainter painter;
     if (!painter.begin(&svg)) return WriteError(path, "the SVG writer did not start");
     PainterSurface surface(painter);
-    DrawPacLines(lines, surface);
+    DrawPacLines(lines, surface, state);
   }
   return WriteWhole(path, buffer.data());
 }

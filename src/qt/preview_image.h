@@ -2,12 +2,12 @@
 #pragma once
 
 #include <QImage>
-#include <QString>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/line_list.h"
+#include "core/render_state.h"
 
 namespace tarvik {
 
@@ -15,20 +15,21 @@ namespace tarvik {
 // screen it holds devicePixelRatio device pixels for each logical one.
 QImage NewPreviewImage(double devicePixelRatio = 1);
 
-// Repaints image with the section's lines, in the renderer's state as it stands.
+// Repaints image with the section's lines in the preview's renderer state, which carries the
+// layer and text size on to the next section.
 void RenderSection(const LineList& lines, QImage& image);
+// The same in a renderer state of the caller's own; the preview's is neither read nor changed.
+void RenderSection(const LineList& lines, QImage& image, RendererState& state);
 
-// The same, returning every surface call in order, one line each, as RecordingSurface logs them.
-std::vector<std::string> TraceSection(const LineList& lines, QImage& image);
+// Draws as RenderSection does and returns every surface call in order, one line each, as
+// RecordingSurface logs them.
+std::vector<std::string> TraceSection(const LineList& lines, QImage& image, RendererState& state);
 
 // Each returns an error naming the file and the reason, or an empty text on success. A file that
-// cannot be written completely is left as it was; a leftover "PATH.part" is removed.
-std::string WritePng(const QImage& image, const QString& path);
-std::string WriteSectionSvg(const LineList& lines, const QString& path);
-
-// The same for a local file name given as the file system's own bytes. A name that is not valid
-// UTF-8 cannot pass through a QString unchanged; these write to exactly the file named.
+// cannot be written completely is left as it was; a leftover "PATH.part" is removed. The name is
+// the file system's own bytes: one that is not valid UTF-8 is written as named.
 std::string WritePng(const QImage& image, const std::filesystem::path& path);
-std::string WriteSectionSvg(const LineList& lines, const std::filesystem::path& path);
+std::string WriteSectionSvg(const LineList& lines, RendererState& state,
+                            const std::filesystem::path& path);
 
 }  // namespace tarvik

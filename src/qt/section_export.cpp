@@ -11,10 +11,10 @@ namespace tarvik {
 namespace {
 
 // The PNG is drawn into image first, so a run can reuse one picture for all its sections.
-std::string WriteLines(const LineList& section, ImageFormat format, QImage& image,
-                       const std::filesystem::path& path) {
-  if (format == ImageFormat::kSvg) return WriteSectionSvg(section, path);
-  RenderSection(section, image);
+std::string WriteLines(const LineList& section, RendererState& state, ImageFormat format,
+                       QImage& image, const std::filesystem::path& path) {
+  if (format == ImageFormat::kSvg) return WriteSectionSvg(section, state, path);
+  RenderSection(section, image, state);
   return WritePng(image, path);
 }
 
@@ -34,10 +34,6 @@ std::filesystem::path FileInFolder(const std::filesystem::path& folder, const st
 
 }  // namespace
 
-std::string_view ImageExtension(ImageFormat format) {
-  return format == ImageFormat::kSvg ? ".svg" : ".png";
-}
-
 RendererState StartStateFor(std::uint8_t gridUnit) {
   RendererState state;
   state.ViewDefaults = LoadedViewDefaults(gridUnit, StartViewDefaults().UnitFactor);
@@ -48,9 +44,8 @@ std::string WriteSectionPicture(const LineList& script, std::uint8_t gridUnit,
                                 const RPacInfo& record, ImageFormat format,
                                 const std::filesystem::path& path) {
   RendererState state = StartStateFor(gridUnit);
-  const ScopedRendererState ownState(state);
   QImage image = NewPreviewImage();
-  return WriteLines(SectionLines(script, record), format, image, path);
+  return WriteLines(SectionLines(script, record), state, format, image, path);
 }
 
 ExportOutcome WriteAllSectionPictures(const LineList& script, std::uint8_t gridUnit,
@@ -62,14 +57,13 @@ ExportOutcome WriteAllSectionPictures(const LineList& script, std::uint8_t gridU
   if (!outcome.Ok()) return outcome;
 
   RendererState state = StartStateFor(gridUnit);
-  const ScopedRendererState ownState(state);
   QImage image = NewPreviewImage();
   OutputNamer namer;
   const std::string extension(ImageExtension(format));
   const std::size_t total = names.size();
   for (const PacName& entry : names) {
     const std::filesystem::path path = FileInFolder(folder, namer.Next(entry.Name) + extension);
-    outcome.Error = WriteLines(SectionLines(script, *entry.Record), format, image, path);
+    outcome.Error = WriteLines(SectionLines(script, *entry.Record), state, format, image, path);
     if (!outcome.Ok()) return outcome;
     ++outcome.Written;
     if (progress && !progress(outcome.Written, total) && outcome.Written < total) {

@@ -10,16 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/image_format.h"
 #include "core/line_list.h"
 #include "core/pac_info.h"
 #include "core/render_state.h"
 
 namespace tarvik {
-
-enum class ImageFormat { kPng, kSvg };
-
-// ".png" or ".svg".
-std::string_view ImageExtension(ImageFormat format);
 
 // The state a run over a script starts from: a fresh renderer with the view defaults that loading
 // a script of this unit sets.
@@ -43,7 +39,8 @@ struct ExportOutcome {
 
 // Writes every listed section into folder, made if missing, in list order and in one renderer
 // state carried from each section to the next, as the window draws them one after another from
-// StartStateFor(gridUnit). Files are named by OutputNamer with the format's extension. Stops at
+// StartStateFor(gridUnit). The progress is told between pictures, when no state of the run is in
+// place of the preview's. Files are named by OutputNamer with the format's extension. Stops at
 // the first error; the pictures written until then stay.
 ExportOutcome WriteAllSectionPictures(const LineList& script, std::uint8_t gridUnit,
                                       const PacNameList& names, ImageFormat format,

@@ -24,9 +24,11 @@
 #include "../cli/render_process.h"
 #include "app/dir_edit.h"
 #include "app/mainform.h"
+#include "app/picture_export.h"
 #include "app/preview_picture.h"
 #include "app_test_support.h"
 #include "core/render_state.h"
+#include "core/section_index.h"
 #include "window_test.h"
 
 namespace tarvik {
@@ -91,8 +93,6 @@ class ExportTest : public testing::WindowTest {
     AddScript("gates.scr", kSymbolsOnly);
   }
 
-  TForm1& OpenOnFile(const QString& name) { return OpenOn(name); }
-
   // Shows SETS.pac and then PLAIN.pac, as the user clicks them.
   TForm1& OpenOnPlainAfterSets() {
     TForm1& form = OpenOnFile("carry.scr");
@@ -132,14 +132,6 @@ class ExportTest : public testing::WindowTest {
     }
   }
 
-  QStringList BoxTexts(QMessageBox::Icon icon) const {
-    QStringList texts;
-    for (const auto& box : boxes_.Seen()) {
-      if (box.Icon == icon) texts << box.Text;
-    }
-    return texts;
-  }
-
   void ChooseSvg() {
     auto* svg = form_->findChild<QAction*>("SvgFormatAct");
     ASSERT_NE(svg, nullptr);
@@ -152,26 +144,26 @@ class ExportTest : public testing::WindowTest {
 
 TEST_F(ExportTest, FileMenuHoldsTheActionsEnabledOnlyWhenThereIsSomethingToWrite) {
   TForm1& form = Open();
-  EXPECT_TRUE(form.FileMenu->actions().contains(form.SavePreviewAct));
-  EXPECT_TRUE(form.FileMenu->actions().contains(form.ExportAllAct));
-  EXPECT_EQ(form.SavePreviewAct->text(), "Save preview as...");
-  EXPECT_EQ(form.ExportAllAct->text(), "Export all...");
-  EXPECT_EQ(form.SavePreviewAct->shortcut(), QKeySequence(QKeySequence::Save));
-  EXPECT_FALSE(form.SavePreviewAct->isEnabled());
-  EXPECT_FALSE(form.ExportAllAct->isEnabled());
+  EXPECT_TRUE(form.FileMenu->actions().contains(form.Export->SavePreviewAct));
+  EXPECT_TRUE(form.FileMenu->actions().contains(form.Export->ExportAllAct));
+  EXPECT_EQ(form.Export->SavePreviewAct->text(), "Save preview as...");
+  EXPECT_EQ(form.Export->ExportAllAct->text(), "Export all...");
+  EXPECT_EQ(form.Export->SavePreviewAct->shortcut(), QKeySequence(QKeySequence::Save));
+  EXPECT_FALSE(form.Export->SavePreviewAct->isEnabled());
+  EXPECT_FALSE(form.Export->ExportAllAct->isEnabled());
 
   form.DirEdt->Choose(lib_);
   ClickItem(form.FileLst, Row(form.FileLst, "carry.scr"));
-  EXPECT_TRUE(form.SavePreviewAct->isEnabled());
-  EXPECT_TRUE(form.ExportAllAct->isEnabled());
+  EXPECT_TRUE(form.Export->SavePreviewAct->isEnabled());
+  EXPECT_TRUE(form.Export->ExportAllAct->isEnabled());
 
   // A file without packages lists none, so no section of it is shown.
   ClickItem(form.FileLst, Row(form.FileLst, "gates.scr"));
   EXPECT_EQ(form.LST->count(), 0);
-  EXPECT_FALSE(form.SavePreviewAct->isEnabled());
-  EXPECT_TRUE(form.ExportAllAct->isEnabled());
+  EXPECT_FALSE(form.Export->SavePreviewAct->isEnabled());
+  EXPECT_TRUE(form.Export->ExportAllAct->isEnabled());
   ClickRadio(form.TypeObjet_Symbols);
-  EXPECT_TRUE(form.SavePreviewAct->isEnabled());
+  EXPECT_TRUE(form.Export->SavePreviewAct->isEnabled());
   EXPECT_TRUE(boxes_.Seen().empty());
 }
 
@@ -187,10 +179,10 @@ TEST_F(ExportTest, NothingLoadedWritesNothingAndSaysWhy) {
   EXPECT_FALSE(dialogOpened);
   EXPECT_TRUE(boxes_.Seen().empty());
 
-  form.ExportAll();
+  form.Export->ExportAll();
   EXPECT_FALSE(dialogOpened) << "a folder was asked for with nothing to export";
-  EXPECT_FALSE(form.ExportAllTo(out_));
-  EXPECT_FALSE(form.SavePreviewTo(out_ + "/x.png"));
+  EXPECT_FALSE(form.Export->ExportAllTo(out_));
+  EXPECT_FALSE(form.Export->SavePreviewTo(out_ + "/x.png"));
   const QStringList infos = BoxTexts(QMessageBox::Information);
   ASSERT_EQ(infos.size(), 3);
   EXPECT_TRUE(infos[0].contains("No script file is loaded")) << infos[0].toStdString();
@@ -202,18 +194,18 @@ TEST_F(ExportTest, NothingLoadedWritesNothingAndSaysWhy) {
 struct CaseName {
   template <typename Case>
   std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
-    return info.param.name;
+    return info.param.Name;
   }
 };
 
 struct SaveCase {
-  const char* name;
+  const char* Name;
   QString File;
   QString Extension;  // of tarvik-render's picture to compare with
 };
 
 void PrintTo(const SaveCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
 class SavePreviewTest : public ExportTest, public ::testing::WithParamInterface<SaveCase> {};
@@ -223,7 +215,7 @@ TEST_P(SavePreviewTest, WritesWhatTheRendererWritesAndLeavesTheCarriedStateAlone
   const auto carried = CarriedState();
   const QString path = out_ + "/" + GetParam().File;
 
-  ASSERT_TRUE(form.SavePreviewTo(path));
+  ASSERT_TRUE(form.Export->SavePreviewTo(path));
   EXPECT_TRUE(boxes_.Seen().empty());
   const QByteArray saved = ReadBytes(path);
   ASSERT_FALSE(saved.isEmpty());
@@ -245,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ExportTest, TheSavedPreviewIsTheSectionDrawnAloneNotThePictureShown) {
   TForm1& form = OpenOnPlainAfterSets();
-  ASSERT_TRUE(form.SavePreviewTo(out_ + "/plain.png"));
+  ASSERT_TRUE(form.Export->SavePreviewTo(out_ + "/plain.png"));
   const QImage saved = QImage(out_ + "/plain.png").convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(saved.size(), QSize(500, 500));
   EXPECT_NE(saved, form.I->Shown().convertToFormat(QImage::Format_RGB32))
@@ -254,8 +246,8 @@ TEST_F(ExportTest, TheSavedPreviewIsTheSectionDrawnAloneNotThePictureShown) {
 
 TEST_F(ExportTest, SvgPicturesOfOneSectionAreByteForByteRepeatable) {
   TForm1& form = OpenOnPlainAfterSets();
-  ASSERT_TRUE(form.SavePreviewTo(out_ + "/a.svg"));
-  ASSERT_TRUE(form.SavePreviewTo(out_ + "/b.svg"));
+  ASSERT_TRUE(form.Export->SavePreviewTo(out_ + "/a.svg"));
+  ASSERT_TRUE(form.Export->SavePreviewTo(out_ + "/b.svg"));
   EXPECT_EQ(ReadBytes(out_ + "/a.svg"), ReadBytes(out_ + "/b.svg"));
 }
 
@@ -286,14 +278,14 @@ TEST_F(ExportTest, CtrlSAsksForTheNameProposingTheSectionAndAddsTheChosenFilters
     EXPECT_EQ(QDir(dialog->directory()).absolutePath(), out_);
     dialog->reject();
   });
-  form.SavePreviewAct->trigger();
+  form.Export->SavePreviewAct->trigger();
   EXPECT_EQ(FilesBelow(out_), QStringList({"drawing.svg"})) << "a rejected dialog wrote a file";
 }
 
 TEST_F(ExportTest, SaveFailuresAreShownAndWriteNothing) {
   TForm1& form = OpenOnPlainAfterSets();
-  EXPECT_FALSE(form.SavePreviewTo(out_ + "/plain.jpg"));
-  EXPECT_FALSE(form.SavePreviewTo(out_ + "/missing/plain.png"));
+  EXPECT_FALSE(form.Export->SavePreviewTo(out_ + "/plain.jpg"));
+  EXPECT_FALSE(form.Export->SavePreviewTo(out_ + "/missing/plain.png"));
   const QStringList errors = BoxTexts(QMessageBox::Critical);
   ASSERT_EQ(errors.size(), 2);
   EXPECT_TRUE(errors[0].contains("plain.jpg") && errors[0].contains(".png or .svg"))
@@ -304,13 +296,13 @@ TEST_F(ExportTest, SaveFailuresAreShownAndWriteNothing) {
 }
 
 struct AllCase {
-  const char* name;
+  const char* Name;
   const char* Format;
   bool Symbols;
 };
 
 void PrintTo(const AllCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
 class ExportAllTest : public ExportTest, public ::testing::WithParamInterface<AllCase> {};
@@ -322,7 +314,7 @@ TEST_P(ExportAllTest, WritesWhatTheRendererWritesForTheKindShown) {
   const auto carried = CarriedState();
   const std::size_t records = form.State().PacRecords.size();
 
-  ASSERT_TRUE(form.ExportAllTo(out_ + "/pictures"));
+  ASSERT_TRUE(form.Export->ExportAllTo(out_ + "/pictures"));
   EXPECT_TRUE(boxes_.Seen().empty());
   ExpectSameFiles(RendererAll(GetParam().Format, GetParam().Symbols), out_ + "/pictures");
   EXPECT_EQ(CarriedState(), carried);
@@ -344,7 +336,7 @@ TEST_F(ExportTest, ExportAllAsksForTheFolderThroughTheMenu) {
     dialog->setDirectory(out_);
     static_cast<QDialog*>(dialog)->accept();
   });
-  form.ExportAllAct->trigger();
+  form.Export->ExportAllAct->trigger();
   ASSERT_TRUE(dialogSeen);
   EXPECT_TRUE(boxes_.Seen().empty());
   ExpectSameFiles(RendererAll("png", false), out_);
@@ -371,7 +363,7 @@ TEST_F(ExportTest, CancelStopsBetweenSectionsAndSaysWhatWasWritten) {
     progress->findChild<QPushButton*>()->click();
   });
   clicker.start();
-  EXPECT_FALSE(form.ExportAllTo(out_));
+  EXPECT_FALSE(form.Export->ExportAllTo(out_));
   clicker.stop();
 
   ASSERT_GE(cancelledAt, 3);
@@ -384,7 +376,7 @@ TEST_F(ExportTest, CancelStopsBetweenSectionsAndSaysWhatWasWritten) {
 }
 
 struct BlockedCase {
-  const char* name;
+  const char* Name;
   QString Target;    // the folder asked for, below the output folder
   QString Obstacle;  // a file or folder put there first, below the output folder
   bool ObstacleIsDir;
@@ -393,7 +385,7 @@ struct BlockedCase {
 };
 
 void PrintTo(const BlockedCase& c, std::ostream* os) {
-  *os << c.name;
+  *os << c.Name;
 }
 
 class ExportBlockedTest : public ExportTest, public ::testing::WithParamInterface<BlockedCase> {};
@@ -406,7 +398,7 @@ TEST_P(ExportBlockedTest, IsShownNamingTheFile) {
     WriteBytes(out_ + "/" + c.Obstacle, "in the way");
   }
   TForm1& form = OpenOnFile("carry.scr");
-  EXPECT_FALSE(form.ExportAllTo(out_ + "/" + c.Target));
+  EXPECT_FALSE(form.Export->ExportAllTo(out_ + "/" + c.Target));
   const QStringList errors = BoxTexts(QMessageBox::Critical);
   ASSERT_EQ(errors.size(), 1);
   EXPECT_TRUE(errors[0].contains(out_ + "/" + c.Named)) << errors[0].toStdString();
@@ -424,9 +416,45 @@ INSTANTIATE_TEST_SUITE_P(
                                   "pics/_PLAIN.pac_.png", "1 of 4 pictures"}),
     CaseName());
 
+// Many millimetre packages whose pictures change with the unit: each wire spans several 100-mil
+// grid steps in millimetres, and none in mils.
+QByteArray ManyPackages(const char* unit, int count, const char* extra) {
+  QByteArray script = QByteArray("Grid ") + unit + ";\n";
+  for (int i = 0; i < count; ++i) {
+    script += "Edit 'P" + QByteArray::number(i) + ".pac';\nLayer 21;\nWire 0.1 (0 0) (" +
+              QByteArray::number(10 + i % 5) + " 0);\n";
+  }
+  return script + extra;
+}
+
+TEST_F(ExportTest, AReloadDuringExportAllReachesThePreviewNotThePicturesBeingWritten) {
+  constexpr int kPackages = 120;
+  const QByteArray inMm = ManyPackages("mm", kPackages, "");
+  AddScript("many.scr", inMm);
+  TForm1& form = OpenOnFile("many.scr");
+  ASSERT_FLOAT_EQ(Renderer().ViewDefaults.UnitFactor, 39.37f);
+  // What tarvik-render writes for the file as it was when the export started.
+  const QString before = scratch_.filePath("before.scr");
+  WriteBytes(before, inMm);
+  const QString expected = scratch_.filePath("cli-many");
+  const RunResult run = RunRenderExe({before, "--all", "-o", expected});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+
+  // Rewritten in mils, with one package more, as soon as the export lets the events run.
+  QTimer::singleShot(0, [this] {
+    WriteBytes(lib_ + "/many.scr", ManyPackages("mil", kPackages, "Edit 'NEW.pac';\n"));
+  });
+  ASSERT_TRUE(form.Export->ExportAllTo(out_));
+  ASSERT_GE(Row(form.LST, "'NEW.pac'"), 0)
+      << "the export ended before the reload came; it needs more packages to last longer";
+  EXPECT_FLOAT_EQ(Renderer().ViewDefaults.UnitFactor, 1.0f) << "the preview missed the new unit";
+  EXPECT_EQ(form.State().GridUnit, kUnitMil);
+  ExpectSameFiles(expected, out_);
+}
+
 TEST_F(ExportTest, AFileWithoutSectionsOfTheKindShownHasNothingToExport) {
   TForm1& form = OpenOnFile("gates.scr");
-  EXPECT_FALSE(form.ExportAllTo(out_));
+  EXPECT_FALSE(form.Export->ExportAllTo(out_));
   const QStringList infos = BoxTexts(QMessageBox::Information);
   ASSERT_EQ(infos.size(), 1);
   EXPECT_EQ(infos[0], "\"gates.scr\" has no packages to export.");

@@ -21,6 +21,7 @@
 #include "app/preview_picture.h"
 #include "app/section_filter.h"
 #include "app/section_gallery.h"
+#include "app/thumbnail_gallery.h"
 #include "app/thumbnail_source.h"
 #include "app_test_support.h"
 #include "core/render_state.h"
@@ -72,44 +73,44 @@ class GalleryTest : public testing::WindowTest {
     return QTest::qWaitFor(
         [&] {
           QApplication::processEvents();
-          return !form.Gallery->Drawing();
+          return !form.Thumbnails->View->Drawing();
         },
         kDrawWaitMs);
   }
 
   static void ClickThumbnail(TForm1& form, int row) {
-    const QModelIndex index = form.Gallery->model()->index(row, 0);
-    form.Gallery->scrollTo(index);
-    QTest::mouseClick(form.Gallery->viewport(), Qt::LeftButton, {},
-                      form.Gallery->visualRect(index).center());
+    const QModelIndex index = form.Thumbnails->View->model()->index(row, 0);
+    form.Thumbnails->View->scrollTo(index);
+    QTest::mouseClick(form.Thumbnails->View->viewport(), Qt::LeftButton, {},
+                      form.Thumbnails->View->visualRect(index).center());
   }
 };
 
 TEST_F(GalleryTest, HiddenUntilChosenAndTheWindowGrowsToHoldIt) {
   TForm1& form = OpenOn("parts.scr");
-  EXPECT_TRUE(form.GalleryPane->isHidden());
-  EXPECT_TRUE(form.ListOnlyAct->isChecked());
+  EXPECT_TRUE(form.Thumbnails->Pane->isHidden());
+  EXPECT_TRUE(form.Thumbnails->ListOnlyAct->isChecked());
   const QSize before = form.size();
   const int previewWidth = form.PanRight->width();
 
-  form.GalleryBesideAct->trigger();
+  form.Thumbnails->GalleryBesideAct->trigger();
   QApplication::processEvents();
-  EXPECT_TRUE(form.GalleryPane->isVisible());
+  EXPECT_TRUE(form.Thumbnails->Pane->isVisible());
   EXPECT_TRUE(form.LST->isVisible());
-  EXPECT_EQ(form.size(), QSize(before.width() + form.GalleryPane->width(), before.height()));
+  EXPECT_EQ(form.size(), QSize(before.width() + form.Thumbnails->Pane->width(), before.height()));
   EXPECT_EQ(form.PanRight->width(), previewWidth) << "the preview lost room to the gallery";
-  EXPECT_EQ(form.GalleryPane->x(), form.PanLeft->width());
-  EXPECT_EQ(form.Gallery->model()->rowCount(), 3);
+  EXPECT_EQ(form.Thumbnails->Pane->x(), form.PanLeft->width());
+  EXPECT_EQ(form.Thumbnails->View->model()->rowCount(), 3);
 
-  form.ListOnlyAct->trigger();
+  form.Thumbnails->ListOnlyAct->trigger();
   QApplication::processEvents();
-  EXPECT_TRUE(form.GalleryPane->isHidden());
+  EXPECT_TRUE(form.Thumbnails->Pane->isHidden());
   EXPECT_EQ(form.size(), before);
 }
 
 TEST_F(GalleryTest, ClickingAThumbnailChoosesAsTheListDoes) {
   TForm1& form = OpenOn("parts.scr");
-  form.GalleryBesideAct->trigger();
+  form.Thumbnails->GalleryBesideAct->trigger();
   ASSERT_TRUE(Settled(form));
 
   ClickThumbnail(form, 2);
@@ -120,8 +121,8 @@ TEST_F(GalleryTest, ClickingAThumbnailChoosesAsTheListDoes) {
 
   // The list's own choice shows in the gallery.
   ClickItem(form.LST, 1);
-  EXPECT_EQ(form.Gallery->currentIndex().row(), 1);
-  EXPECT_TRUE(form.Gallery->selectionModel()->isRowSelected(1, {}));
+  EXPECT_EQ(form.Thumbnails->View->currentIndex().row(), 1);
+  EXPECT_TRUE(form.Thumbnails->View->selectionModel()->isRowSelected(1, {}));
 
   // A click on the thumbnail already chosen shows it again, as such a click in the list does.
   QSignalSpy shown(form.PacMemo, &QPlainTextEdit::textChanged);
@@ -135,9 +136,10 @@ TEST_F(GalleryTest, ThumbnailsLeaveThePreviewsCarriedStateAlone) {
   ClickItem(form.LST, 0);
   const RendererState before = Renderer();
 
-  form.GalleryBesideAct->trigger();
+  form.Thumbnails->GalleryBesideAct->trigger();
   ASSERT_TRUE(Settled(form));
-  ASSERT_EQ(form.Gallery->Thumbnails().Count(), 3) << "not every thumbnail in view was drawn";
+  ASSERT_EQ(form.Thumbnails->View->Thumbnails().Count(), 3)
+      << "not every thumbnail in view was drawn";
   EXPECT_EQ(Renderer().CurLayer, before.CurLayer);
   EXPECT_EQ(Renderer().TextSize, before.TextSize);
   EXPECT_EQ(Renderer().View.Scale, before.View.Scale);
@@ -161,28 +163,28 @@ TEST_F(GalleryTest, ThumbnailsLeaveThePreviewsCarriedStateAlone) {
 TEST_F(GalleryTest, InsteadOfTheListItTakesTheFilterAndTheFocus) {
   TForm1& form = OpenOn("parts.scr");
   const QSize before = form.size();
-  form.GalleryInsteadAct->trigger();
+  form.Thumbnails->GalleryInsteadAct->trigger();
   QApplication::processEvents();
   EXPECT_TRUE(form.LST->isHidden());
-  EXPECT_TRUE(form.GalleryPane->isVisible());
+  EXPECT_TRUE(form.Thumbnails->Pane->isVisible());
   EXPECT_TRUE(form.FilterEdt->isVisible());
-  EXPECT_TRUE(form.GalleryPane->isAncestorOf(form.FilterEdt));
+  EXPECT_TRUE(form.Thumbnails->Pane->isAncestorOf(form.FilterEdt));
 
   form.FilterEdt->setFocus();
   QTest::keyClicks(form.FilterEdt, "c1");
-  EXPECT_EQ(form.Gallery->model()->rowCount(), 1);
+  EXPECT_EQ(form.Thumbnails->View->model()->rowCount(), 1);
   EXPECT_EQ(form.State().CurItemName, "'C1.pac'");
   QTest::keyClick(form.FilterEdt, Qt::Key_Return);
-  EXPECT_EQ(QApplication::focusWidget(), form.Gallery);
+  EXPECT_EQ(QApplication::focusWidget(), form.Thumbnails->View);
   QTest::keyClick(form.FilterEdt, Qt::Key_Escape);
 
   // From one gallery place to the other, and back to the list as it was.
-  form.GalleryBesideAct->trigger();
+  form.Thumbnails->GalleryBesideAct->trigger();
   QApplication::processEvents();
   EXPECT_TRUE(form.LST->isVisible());
   EXPECT_EQ(form.LST->Header(), form.FilterEdt);
-  EXPECT_EQ(form.size(), QSize(before.width() + form.GalleryPane->width(), before.height()));
-  form.ListOnlyAct->trigger();
+  EXPECT_EQ(form.size(), QSize(before.width() + form.Thumbnails->Pane->width(), before.height()));
+  form.Thumbnails->ListOnlyAct->trigger();
   QApplication::processEvents();
   EXPECT_EQ(form.size(), before);
   EXPECT_EQ(form.LST->pos(), QPoint(8, 230));
@@ -191,15 +193,15 @@ TEST_F(GalleryTest, InsteadOfTheListItTakesTheFilterAndTheFocus) {
 TEST_F(GalleryTest, ChoiceIsKeptForTheNextRun) {
   {
     TForm1& form = Open();
-    form.GalleryInsteadAct->trigger();
+    form.Thumbnails->GalleryInsteadAct->trigger();
     ASSERT_TRUE(form.close());
   }
   EXPECT_TRUE(ReadBytes(SettingsPath()).contains("\nGallery=instead\n"));
   TForm1& form = Open();
-  EXPECT_TRUE(form.GalleryInsteadAct->isChecked());
-  EXPECT_TRUE(form.GalleryPane->isVisible());
+  EXPECT_TRUE(form.Thumbnails->GalleryInsteadAct->isChecked());
+  EXPECT_TRUE(form.Thumbnails->Pane->isVisible());
   EXPECT_TRUE(form.LST->isHidden());
-  form.ListOnlyAct->trigger();
+  form.Thumbnails->ListOnlyAct->trigger();
   ASSERT_TRUE(form.close());
   EXPECT_TRUE(ReadBytes(SettingsPath()).contains("\nGallery=off\n"));
 }
@@ -211,16 +213,17 @@ TEST_F(GalleryTest, TenThousandSectionsDrawOnlyWhatIsInView) {
   }
   TForm1& form = OpenOn("big.scr");
   ASSERT_EQ(form.LST->count(), 10000);
-  form.GalleryBesideAct->trigger();
+  form.Thumbnails->GalleryBesideAct->trigger();
   ASSERT_TRUE(Settled(form));
-  const int inView = form.Gallery->Thumbnails().Count();
+  const int inView = form.Thumbnails->View->Thumbnails().Count();
   EXPECT_GT(inView, 0);
   EXPECT_LT(inView, 40) << "thumbnails were drawn for cells out of view";
 
   // Scrolled to the end, the last ones are drawn, and still not the ones between.
-  form.Gallery->verticalScrollBar()->setValue(form.Gallery->verticalScrollBar()->maximum());
+  form.Thumbnails->View->verticalScrollBar()->setValue(
+      form.Thumbnails->View->verticalScrollBar()->maximum());
   ASSERT_TRUE(Settled(form));
-  EXPECT_LT(form.Gallery->Thumbnails().Count(), 3 * inView);
+  EXPECT_LT(form.Thumbnails->View->Thumbnails().Count(), 3 * inView);
   ClickThumbnail(form, 9999);
   EXPECT_EQ(form.LST->currentRow(), 9999);
   EXPECT_EQ(form.State().CurItemName, form.LST->item(9999)->text());
@@ -231,17 +234,18 @@ class HighDensityGalleryTest : public GalleryTest {};
 
 TEST_F(HighDensityGalleryTest, ThumbnailsHaveTheScreensDensity) {
   TForm1& form = OpenOn("parts.scr");
-  if (form.Gallery->viewport()->devicePixelRatioF() != 2) {
+  if (form.Thumbnails->View->viewport()->devicePixelRatioF() != 2) {
     GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
   }
-  form.GalleryBesideAct->trigger();
+  form.Thumbnails->GalleryBesideAct->trigger();
   ASSERT_TRUE(Settled(form));
   const auto record = form.LST->item(0)->data(kSectionRecordRole).toULongLong();
-  const QImage* thumbnail = form.Gallery->Thumbnails().Find(record, 2);
+  const QImage* thumbnail = form.Thumbnails->View->Thumbnails().Find(record, 2);
   ASSERT_NE(thumbnail, nullptr);
   EXPECT_EQ(thumbnail->size(), QSize(256, 256));
   EXPECT_EQ(thumbnail->devicePixelRatio(), 2);
-  EXPECT_EQ(form.Gallery->Thumbnails().Find(record, 1), nullptr) << "drawn at the wrong density";
+  EXPECT_EQ(form.Thumbnails->View->Thumbnails().Find(record, 1), nullptr)
+      << "drawn at the wrong density";
 }
 
 // A picture of the window with the gallery shown, kept beside the build for a look.
@@ -249,7 +253,7 @@ TEST_F(GalleryTest, ScreenshotWithTheGallery) {
   WriteBytes(lib_ + "/passives_mm.scr",
              ReadBytes(QStringLiteral(TARVIK_EXAMPLES_DIR "/passives_mm.scr")));
   TForm1& form = OpenOn("passives_mm.scr");
-  form.GalleryBesideAct->trigger();
+  form.Thumbnails->GalleryBesideAct->trigger();
   ClickItem(form.LST, 1);
   ASSERT_TRUE(Settled(form));
   const QString folder = QStringLiteral(TARVIK_SCREENSHOT_DIR);

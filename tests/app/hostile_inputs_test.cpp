@@ -26,6 +26,7 @@
 #include "app_test_support.h"
 #include "core/pac_info.h"
 #include "qt/display_text.h"
+#include "window_test.h"
 
 namespace tarvik {
 namespace {
@@ -42,60 +43,39 @@ QString LocalName(const std::string& bytes) {
   return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
 
-// A scratch tree: lib/ holds the scripts, settings/ the settings file, which already names lib/
-// so that the window starts there.
-class HostileWindowTest : public ::testing::Test {
+// The scratch folder: lib/ holds the scripts, settings/ the settings file, which already names
+// lib/ so that the window starts there.
+class HostileWindowTest : public testing::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(scratch_.Valid());
-    root_ = scratch_.Path();
-    lib_ = root_ / "lib";
-    fs::create_directories(lib_);
+    WindowTest::SetUp();
+    root_ = LocalPath(scratch_.path());
+    libDir_ = root_ / "lib";
     fs::create_directories(root_ / "settings");
-    ASSERT_TRUE(testing::WriteFileBytes(lib_ / "plain.scr", testing::kPlainScript));
+    ASSERT_TRUE(testing::WriteFileBytes(libDir_ / "plain.scr", testing::kPlainScript));
     ASSERT_TRUE(testing::WriteFileBytes(root_ / "settings" / "config.ini", SettingsText()));
   }
 
-  void TearDown() override {
-    if (form_) form_->hide();
-    form_.reset();
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor was left up";
+  QString Lib() const { return LocalName(libDir_.string()); }
+  QString SettingsPath() const override {
+    return LocalName((root_ / "settings" / "config.ini").string());
   }
-
-  QString Lib() const { return LocalName(lib_.string()); }
-  QString SettingsPath() const { return LocalName((root_ / "settings" / "config.ini").string()); }
-  std::string SettingsText() const { return "[General]\nLastDir=" + lib_.string() + "\n"; }
+  std::string SettingsText() const { return "[General]\nLastDir=" + libDir_.string() + "\n"; }
 
   // Opens the window, which lists lib/; the scratch tree is taken as it stands now.
   TForm1& Open() {
     before_ = TreeSnapshot(root_);
-    form_ = std::make_unique<TForm1>(SettingsPath());
-    form_->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-    EXPECT_EQ(form_->State().LastDir, Lib());
-    return *form_;
+    TForm1& form = WindowTest::Open();
+    EXPECT_EQ(form.State().LastDir, Lib());
+    return form;
   }
 
   // Clicks the file in the file list; false when it is not listed.
   bool SelectFile(const QString& name) {
     const auto found = form_->FileLst->findItems(name, Qt::MatchExactly);
     if (found.isEmpty()) return false;
-    ClickRow(form_->FileLst, form_->FileLst->row(found.first()));
+    testing::ClickItem(form_->FileLst, form_->FileLst->row(found.first()));
     return true;
-  }
-
-  static void ClickRow(QListWidget* list, int row) {
-    list->scrollToItem(list->item(row));
-    const QRect rect = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-  }
-
-  QStringList ErrorTexts() const {
-    QStringList texts;
-    for (const auto& box : boxes_.Seen()) {
-      if (box.Icon == QMessageBox::Critical) texts << box.Text;
-    }
-    return texts;
   }
 
   // The window still answers the user: a plain script selected after whatever came before is
@@ -121,7 +101,7 @@ class HostileWindowTest : public ::testing::Test {
       EXPECT_TRUE(entry.starts_with("settings/config.")) << "written: " << entry;
     }
     const std::string settings = testing::ReadBytes(SettingsPath()).toStdString();
-    EXPECT_NE(settings.find("\nLastDir=" + lib_.string() + "\n"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("\nLastDir=" + libDir_.string() + "\n"), std::string::npos) << settings;
   }
 
   // The selected section's record lies within the loaded lines.
@@ -132,12 +112,9 @@ class HostileWindowTest : public ::testing::Test {
     EXPECT_LT(static_cast<std::size_t>(state.CurPac.LineEnd), state.FileLines.size());
   }
 
-  testing::ScratchTree scratch_;
   fs::path root_;
-  fs::path lib_;
+  fs::path libDir_;
   std::vector<std::string> before_;
-  ModalWatcher boxes_;
-  std::unique_ptr<TForm1> form_;
 };
 
 class HostileScriptWindow : public HostileWindowTest,
@@ -145,7 +122,7 @@ class HostileScriptWindow : public HostileWindowTest,
 
 TEST_P(HostileScriptWindow, LoadsListsAndShowsTheFirstAndLastSections) {
   const testing::HostileScript& script = GetParam();
-  ASSERT_TRUE(testing::WriteFileBytes(lib_ / script.FileName, script.Make()));
+  ASSERT_TRUE(testing::WriteFileBytes(libDir_ / script.FileName, script.Make()));
   TForm1& form = Open();
   if (script.Kind == kSymbols) ClickRadio(form.TypeObjet_Symbols);
   const std::size_t recordsBefore = form.State().PacRecords.size();
@@ -163,7 +140,7 @@ TEST_P(HostileScriptWindow, LoadsListsAndShowsTheFirstAndLastSections) {
     EXPECT_EQ(form.I->Shown().size(), QSize(500, 500));
     ExpectCurrentSectionInRange();
 
-    ClickRow(form.LST, form.LST->count() - 1);
+    testing::ClickItem(form.LST, form.LST->count() - 1);
     EXPECT_TRUE(form.State().CurPac.Name == script.LastName);
     EXPECT_TRUE(form.windowTitle().endsWith(" / " + DisplayText(script.LastName)));
     EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit "));
@@ -183,14 +160,14 @@ INSTANTIATE_TEST_SUITE_P(Scripts, HostileScriptWindow,
 // The big generated library, 100 MB in a build without the sanitizers: its packages listed, the
 // last one drawn, then its symbols.
 TEST_F(HostileWindowTest, BigScriptListsItsPackagesAndSymbols) {
-  const int sections = testing::WriteBigScript(lib_ / "big.scr", kHostileSizes.BigScriptBytes);
+  const int sections = testing::WriteBigScript(libDir_ / "big.scr", kHostileSizes.BigScriptBytes);
   ASSERT_GT(sections, 1);
-  ASSERT_GE(fs::file_size(lib_ / "big.scr"), kHostileSizes.BigScriptBytes);
+  ASSERT_GE(fs::file_size(libDir_ / "big.scr"), kHostileSizes.BigScriptBytes);
   const int packages = (sections + 1) / 2;
   TForm1& form = Open();
   ASSERT_TRUE(SelectFile("big.scr"));
   ASSERT_EQ(form.LST->count(), packages);
-  ClickRow(form.LST, packages - 1);
+  testing::ClickItem(form.LST, packages - 1);
   EXPECT_EQ(form.State().CurPac.Name, testing::BigScriptSectionName(2 * (packages - 1)));
   ExpectCurrentSectionInRange();
 
@@ -224,7 +201,7 @@ TEST_P(VanishingFileWindow, SelectingItShowsWhyAndKeepsTheLoadedScript) {
   if (c.How == Vanishing::kNoReadPermission && geteuid() == 0) {
     GTEST_SKIP() << "permissions do not stop the superuser from reading";
   }
-  const fs::path doomed = lib_ / "doomed.scr";
+  const fs::path doomed = libDir_ / "doomed.scr";
   ASSERT_TRUE(testing::WriteFileBytes(doomed, testing::kPlainScript));
   TForm1& form = Open();
   ASSERT_TRUE(SelectFile("plain.scr"));
@@ -243,7 +220,7 @@ TEST_P(VanishingFileWindow, SelectingItShowsWhyAndKeepsTheLoadedScript) {
       break;
     case Vanishing::kLinkToNothing:
       fs::remove(doomed);
-      fs::create_symlink(lib_ / "nothing-here", doomed);
+      fs::create_symlink(libDir_ / "nothing-here", doomed);
       break;
     case Vanishing::kNoReadPermission:
       fs::permissions(doomed, fs::perms::none);
@@ -280,7 +257,7 @@ TEST_F(HostileWindowTest, FolderOfTenThousandScriptsIsListedInOrderAndTheLastOne
   const int count = kHostileSizes.FilesInOneFolder;
   for (int i = 0; i < count; ++i) {
     const std::string name = "part" + std::to_string(100000 + i) + ".scr";
-    ASSERT_TRUE(testing::WriteFileBytes(lib_ / name, testing::kPlainScript));
+    ASSERT_TRUE(testing::WriteFileBytes(libDir_ / name, testing::kPlainScript));
   }
   TForm1& form = Open();
   ASSERT_EQ(form.FileLst->count(), count + 1);
@@ -289,7 +266,7 @@ TEST_F(HostileWindowTest, FolderOfTenThousandScriptsIsListedInOrderAndTheLastOne
   EXPECT_EQ(form.FileLst->item(count - 1)->text(), last);
   EXPECT_EQ(form.FileLst->item(count)->text(), "plain.scr");
 
-  ClickRow(form.FileLst, count - 1);
+  testing::ClickItem(form.FileLst, count - 1);
   EXPECT_EQ(form.State().CurFileName, last);
   EXPECT_EQ(form.LST->count(), 1);
   EXPECT_EQ(ErrorTexts(), QStringList());
@@ -304,7 +281,7 @@ class HostileFileNameWindow : public HostileWindowTest,
 
 TEST_P(HostileFileNameWindow, ListedNameLoads) {
   const std::string& name = GetParam();
-  ASSERT_TRUE(testing::WriteFileBytes(lib_ / name, testing::kPlainScript));
+  ASSERT_TRUE(testing::WriteFileBytes(libDir_ / name, testing::kPlainScript));
   TForm1& form = Open();
   const QString shown = DisplayText(name);
   ASSERT_EQ(form.FileLst->count(), 2);
@@ -320,11 +297,11 @@ TEST_P(HostileFileNameWindow, ListedNameLoads) {
 }
 
 TEST_F(HostileWindowTest, NamedPipeInPlaceOfAScriptIsRefusedWithoutWaiting) {
-  ASSERT_TRUE(testing::WriteFileBytes(lib_ / "pipe.scr", testing::kPlainScript));
+  ASSERT_TRUE(testing::WriteFileBytes(libDir_ / "pipe.scr", testing::kPlainScript));
   TForm1& form = Open();
   ASSERT_TRUE(SelectFile("plain.scr"));
   // Between listing and selection the file becomes a pipe that nobody writes to.
-  const std::filesystem::path pipe = lib_ / "pipe.scr";
+  const std::filesystem::path pipe = libDir_ / "pipe.scr";
   std::filesystem::remove(pipe);
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   ASSERT_TRUE(SelectFile("pipe.scr"));
@@ -348,7 +325,8 @@ INSTANTIATE_TEST_SUITE_P(Names, HostileFileNameWindow,
 TEST_F(HostileWindowTest, EachReloadAddsExactlyOneFilesRecords) {
   constexpr int kSections = 40;
   constexpr int kReloads = 12;
-  ASSERT_TRUE(testing::WriteFileBytes(lib_ / "lib.scr", testing::GenerateLibrary(kSections, 30)));
+  ASSERT_TRUE(
+      testing::WriteFileBytes(libDir_ / "lib.scr", testing::GenerateLibrary(kSections, 30)));
   TForm1& form = Open();
   ASSERT_TRUE(SelectFile("lib.scr"));
   const std::size_t perLoad = form.State().PacRecords.size();

@@ -23,6 +23,7 @@
 #include "app/preview_picture.h"
 #include "app_test_support.h"
 #include "core/render_state.h"
+#include "window_test.h"
 
 namespace tarvik {
 namespace {
@@ -82,66 +83,17 @@ bool DrawsMoreThanTheGrid(const QImage& picture) {
   return false;
 }
 
-class ViewerWindowTest : public ::testing::Test {
+// A library of three scripts beside a text file, and a script in the home folder.
+class ViewerWindowTest : public testing::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(scratch_.isValid());
-    home_ = scratch_.filePath("home");
-    lib_ = scratch_.filePath("lib");
-    ASSERT_TRUE(QDir().mkpath(home_));
-    ASSERT_TRUE(QDir().mkpath(lib_));
+    WindowTest::SetUp();
     WriteBytes(home_ + "/home.scr", kNoGrid);
-    WriteBytes(lib_ + "/chips_mm.scr", kChipsMm);
-    WriteBytes(lib_ + "/pads_mil.SCR", kPadsMil);
-    WriteBytes(lib_ + "/nogrid.scr", kNoGrid);
-    WriteBytes(lib_ + "/readme.txt", "not a script");
-    homeEnv_ = std::make_unique<ScopedEnv>("HOME", home_.toUtf8());
+    AddScript("chips_mm.scr", kChipsMm);
+    AddScript("pads_mil.SCR", kPadsMil);
+    AddScript("nogrid.scr", kNoGrid);
+    AddScript("readme.txt", "not a script");
   }
-
-  void TearDown() override {
-    if (form_) form_->hide();
-    form_.reset();
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor was left up";
-  }
-
-  QString SettingsPath() const { return scratch_.filePath("config.ini"); }
-
-  TForm1& Open(const QString& settingsPath) {
-    form_ = std::make_unique<TForm1>(settingsPath);
-    form_->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
-    return *form_;
-  }
-  TForm1& Open() { return Open(SettingsPath()); }
-
-  // Opens the window on the library folder and selects a file there, as a user clicks it.
-  TForm1& OpenOnFile(const QString& name) {
-    TForm1& form = Open();
-    form.DirEdt->Choose(lib_);
-    SelectFile(name);
-    return form;
-  }
-
-  void SelectFile(const QString& name) {
-    const int row = Row(form_->FileLst, name);
-    ASSERT_GE(row, 0) << name.toStdString();
-    ClickItem(form_->FileLst, row);
-  }
-
-  QStringList ErrorTexts() const {
-    QStringList texts;
-    for (const auto& box : boxes_.Seen()) {
-      if (box.Icon == QMessageBox::Critical) texts << box.Text;
-    }
-    return texts;
-  }
-
-  QTemporaryDir scratch_;
-  QString home_;
-  QString lib_;
-  std::unique_ptr<ScopedEnv> homeEnv_;
-  ModalWatcher boxes_;
-  std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(ViewerWindowTest, FirstStartWithoutSettingsShowsTheHomeFolder) {

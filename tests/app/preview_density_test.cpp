@@ -124,8 +124,7 @@ class PictureWindowTest : public testing::WindowTest {
     RendererState before = Renderer();
     ClickItem(form_->LST, row);
     QImage plain = NewPreviewImage();
-    ScopedRendererState scoped(before);
-    RenderSection(LinesOf(form_->PacMemo->toPlainText()), plain);
+    RenderSection(LinesOf(form_->PacMemo->toPlainText()), plain, before);
     return plain;
   }
 };
@@ -239,14 +238,8 @@ TEST(DenseRenderTest, StrokesOfEveryWidthCoverThePlainPixels) {
     RendererState again = fresh;
     QImage plain = NewPreviewImage();
     QImage dense = NewPreviewImage(2);
-    {
-      ScopedRendererState scoped(fresh);
-      RenderSection(lines, plain);
-    }
-    {
-      ScopedRendererState scoped(again);
-      RenderSection(lines, dense);
-    }
+    RenderSection(lines, plain, fresh);
+    RenderSection(lines, dense, again);
     ASSERT_EQ(dense.size(), QSize(1000, 1000));
     ASSERT_EQ(plain.pixel(kCleanColumn, 150), kGrayPixel) << pixels;
     ASSERT_EQ(plain.pixel(375, kCleanRow), kGrayPixel) << pixels;

@@ -10,15 +10,16 @@ namespace {
 
 using Args = std::vector<std::string>;
 
+// What the parse must give; the fields left out keep the options' defaults.
 struct GoodCase {
   const char* Name;
   Args Arguments;
   CliMode Mode;
-  std::string Section;
-  int Kind;
-  bool Trace;
-  std::string Output;
-  PictureFormat Format;
+  std::string Section = {};
+  int Kind = kPackages;
+  bool Trace = false;
+  std::string Output = {};
+  ImageFormat Format = ImageFormat::kPng;
 };
 
 void PrintTo(const GoodCase& c, std::ostream* os) {
@@ -45,96 +46,53 @@ TEST_P(ParseGood, ReadsWhatWasAsked) {
 INSTANTIATE_TEST_SUITE_P(
     Args, ParseGood,
     ::testing::Values(
-        GoodCase{"List",
-                 {"lib.scr", "--list"},
-                 CliMode::kList,
-                 "",
-                 kPackages,
-                 false,
-                 "",
-                 PictureFormat::kPng},
-        GoodCase{"ListSymbolsFileLast",
-                 {"--list", "--symbols", "lib.scr"},
-                 CliMode::kList,
-                 "",
-                 kSymbols,
-                 false,
-                 "",
-                 PictureFormat::kPng},
-        GoodCase{"SectionPng",
-                 {"lib.scr", "--section", "'R1.pac'", "-o", "r.png"},
-                 CliMode::kSection,
-                 "'R1.pac'",
-                 kPackages,
-                 false,
-                 "r.png",
-                 PictureFormat::kPng},
-        GoodCase{"SectionSvgAnyCase",
-                 {"lib.scr", "--section=R1.pac", "--output", "R.SVG"},
-                 CliMode::kSection,
-                 "R1.pac",
-                 kPackages,
-                 false,
-                 "R.SVG",
-                 PictureFormat::kSvg},
-        GoodCase{"SectionNameLikeAnOption",
-                 {"lib.scr", "--section", "--all", "-o", "a.png"},
-                 CliMode::kSection,
-                 "--all",
-                 kPackages,
-                 false,
-                 "a.png",
-                 PictureFormat::kPng},
-        GoodCase{"SectionTrace",
-                 {"lib.scr", "--section", "X", "--trace", "--symbols"},
-                 CliMode::kSection,
-                 "X",
-                 kSymbols,
-                 true,
-                 "",
-                 PictureFormat::kPng},
-        GoodCase{"AllDefaultsToPng",
-                 {"lib.scr", "--all", "-o", "out"},
-                 CliMode::kAll,
-                 "",
-                 kPackages,
-                 false,
-                 "out",
-                 PictureFormat::kPng},
-        GoodCase{"AllSvg",
-                 {"lib.scr", "--all", "-o", "out", "--format", "SVG"},
-                 CliMode::kAll,
-                 "",
-                 kPackages,
-                 false,
-                 "out",
-                 PictureFormat::kSvg},
-        GoodCase{"AllTrace",
-                 {"--trace", "--all", "lib.scr"},
-                 CliMode::kAll,
-                 "",
-                 kPackages,
-                 true,
-                 "",
-                 PictureFormat::kPng},
-        GoodCase{"FileAfterDoubleDash",
-                 {"--list", "--", "lib.scr"},
-                 CliMode::kList,
-                 "",
-                 kPackages,
-                 false,
-                 "",
-                 PictureFormat::kPng},
-        GoodCase{"HelpWinsOverEverything",
-                 {"--bogus", "--help"},
-                 CliMode::kHelp,
-                 "",
-                 kPackages,
-                 false,
-                 "",
-                 PictureFormat::kPng},
-        GoodCase{
-            "ShortHelp", {"-h"}, CliMode::kHelp, "", kPackages, false, "", PictureFormat::kPng}),
+        GoodCase{.Name = "List", .Arguments = {"lib.scr", "--list"}, .Mode = CliMode::kList},
+        GoodCase{.Name = "ListSymbolsFileLast",
+                 .Arguments = {"--list", "--symbols", "lib.scr"},
+                 .Mode = CliMode::kList,
+                 .Kind = kSymbols},
+        GoodCase{.Name = "SectionPng",
+                 .Arguments = {"lib.scr", "--section", "'R1.pac'", "-o", "r.png"},
+                 .Mode = CliMode::kSection,
+                 .Section = "'R1.pac'",
+                 .Output = "r.png"},
+        GoodCase{.Name = "SectionSvgAnyCase",
+                 .Arguments = {"lib.scr", "--section=R1.pac", "--output", "R.SVG"},
+                 .Mode = CliMode::kSection,
+                 .Section = "R1.pac",
+                 .Output = "R.SVG",
+                 .Format = ImageFormat::kSvg},
+        GoodCase{.Name = "SectionNameLikeAnOption",
+                 .Arguments = {"lib.scr", "--section", "--all", "-o", "a.png"},
+                 .Mode = CliMode::kSection,
+                 .Section = "--all",
+                 .Output = "a.png"},
+        GoodCase{.Name = "SectionTrace",
+                 .Arguments = {"lib.scr", "--section", "X", "--trace", "--symbols"},
+                 .Mode = CliMode::kSection,
+                 .Section = "X",
+                 .Kind = kSymbols,
+                 .Trace = true},
+        GoodCase{.Name = "AllDefaultsToPng",
+                 .Arguments = {"lib.scr", "--all", "-o", "out"},
+                 .Mode = CliMode::kAll,
+                 .Output = "out"},
+        GoodCase{.Name = "AllSvg",
+                 .Arguments = {"lib.scr", "--all", "-o", "out", "--format", "SVG"},
+                 .Mode = CliMode::kAll,
+                 .Output = "out",
+                 .Format = ImageFormat::kSvg},
+        GoodCase{.Name = "AllTrace",
+                 .Arguments = {"--trace", "--all", "lib.scr"},
+                 .Mode = CliMode::kAll,
+                 .Trace = true},
+        GoodCase{.Name = "FileAfterDoubleDash",
+                 .Arguments = {"--list", "--", "lib.scr"},
+                 .Mode = CliMode::kList},
+        GoodCase{.Name = "HelpWinsOverEverything",
+                 .Arguments = {"--bogus", "--help"},
+                 .Mode = CliMode::kHelp},
+        GoodCase{.Name = "ShortHelp", .Arguments = {"-h"}, .Mode = CliMode::kHelp}),
     [](const ::testing::TestParamInfo<GoodCase>& info) { return std::string(info.param.Name); });
 
 struct BadCase {
@@ -185,15 +143,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"FlagWithValue", {"lib.scr", "--list=yes"}, "--list takes no value"},
         BadCase{"EmptyScriptName", {"", "--list"}, "empty"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.Name); });
-
-TEST(FormatFromExtension, LooksOnlyAtTheLastNamePart) {
-  EXPECT_EQ(FormatFromExtension("a.png"), PictureFormat::kPng);
-  EXPECT_EQ(FormatFromExtension("dir.svg/a.PNG"), PictureFormat::kPng);
-  EXPECT_EQ(FormatFromExtension("a.Svg"), PictureFormat::kSvg);
-  EXPECT_EQ(FormatFromExtension("dir.png/a"), std::nullopt);
-  EXPECT_EQ(FormatFromExtension("a.png.bak"), std::nullopt);
-  EXPECT_EQ(FormatFromExtension("png"), std::nullopt);
-}
 
 }  // namespace
 }  // namespace tarvik

@@ -5,13 +5,6 @@
 namespace tarvik {
 namespace {
 
-TEST(FoldAscii, LowersOnlyTheAsciiCapitals) {
-  EXPECT_EQ(FoldAscii("AZaz09@[`{'R1.PAC'"), "azaz09@[`{'r1.pac'");
-  // Latin-1 and UTF-8 capitals are bytes above 0x7F and stay as they are.
-  EXPECT_EQ(FoldAscii("\xC9\xC3\x89"), "\xC9\xC3\x89");
-  EXPECT_EQ(FoldAscii(std::string_view("A\0B", 3)), std::string("a\0b", 3));
-}
-
 TEST(ContainsFolded, FindsTheNeedleAnywhereWithoutRegardToCase) {
   struct Case {
     std::string_view Text;

@@ -78,5 +78,12 @@ TEST(LowerAscii, ChangesOnlyAToZ) {
   EXPECT_EQ(LowerAscii("WiRe \xC4\xE9 Z@["), "wire \xC4\xE9 z@[");
 }
 
+TEST(LowerAscii, LeavesEveryOtherByteIncludingNul) {
+  EXPECT_EQ(LowerAscii("AZaz09@[`{'R1.PAC'"), "azaz09@[`{'r1.pac'");
+  // Latin-1 and UTF-8 capitals are bytes above 0x7F and stay as they are.
+  EXPECT_EQ(LowerAscii("\xC9\xC3\x89"), "\xC9\xC3\x89");
+  EXPECT_EQ(LowerAscii(std::string_view("A\0B", 3)), std::string("a\0b", 3));
+}
+
 }  // namespace
 }  // namespace tarvik

@@ -10,6 +10,7 @@
 #include "core/render_state.h"
 #include "core/section_index.h"
 #include "core/view.h"
+#include "qt/display_text.h"
 #include "qt/preview_image.h"
 #include "raster_support.h"
 
@@ -78,7 +79,8 @@ TEST_F(PreviewTest, TraceLogsTheCallsAndPaintsTheSamePicture) {
   const LineList section{"Edit 'T.pac';", "Layer 1;", "Wire 0.2 (0 0) (2 1);", "Change Size 1;",
                          "Text 'R1' R90 (1 1);"};
   QImage traced = NewPreviewImage();
-  const std::vector<std::string> calls = TraceSection(section, traced);
+  RendererState state = Renderer();
+  const std::vector<std::string> calls = TraceSection(section, traced, state);
   Renderer().Reset();
   Renderer().ViewDefaults = LoadedViewDefaults(kUnitMm, 0.5f);
   QImage painted = NewPreviewImage();
@@ -98,25 +100,25 @@ TEST_F(PreviewTest, PngRoundTripsAndAFailedWriteNamesTheFile) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("w.png"));
-  EXPECT_EQ(WritePng(image, path), "");
+  EXPECT_EQ(WritePng(image, LocalPath(path)), "");
   const QImage back(path);
   EXPECT_EQ(back.size(), QSize(500, 500));
   EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), image);
 
   QImage other = NewPreviewImage();
   other.fill(Qt::red);
-  EXPECT_EQ(WritePng(other, path), "");
+  EXPECT_EQ(WritePng(other, LocalPath(path)), "");
   EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), other) << "replaced";
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("w.png")})
       << "nothing left beside it";
 
   const QString missing = dir.filePath(QStringLiteral("no/such/folder/w.png"));
-  const std::string error = WritePng(image, missing);
+  const std::string error = WritePng(image, LocalPath(missing));
   EXPECT_NE(error.find(missing.toStdString()), std::string::npos) << error;
   EXPECT_GT(error.size(), missing.size() + 16) << "and gives a reason: " << error;
   const QString folder = dir.filePath(QStringLiteral("folder.png"));
   ASSERT_TRUE(QDir().mkpath(folder));
-  EXPECT_NE(WritePng(image, folder), "") << "a folder is no file";
+  EXPECT_NE(WritePng(image, LocalPath(folder)), "") << "a folder is no file";
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("w.png")});
 }
 
@@ -126,7 +128,8 @@ TEST_F(PreviewTest, SvgIsWellFormedAndPictureSized) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("s.svg"));
-  ASSERT_EQ(WriteSectionSvg(section, path), "");
+  RendererState state = Renderer();
+  ASSERT_EQ(WriteSectionSvg(section, state, LocalPath(path)), "");
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   QXmlStreamReader xml(&file);
@@ -158,7 +161,8 @@ TEST_F(PreviewTest, SvgIsWellFormedAndPictureSized) {
 TEST_F(PreviewTest, SvgIntoAMissingFolderFailsWithTheFileName) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("none/s.svg"));
-  const std::string error = WriteSectionSvg({"Edit 'S.pac';"}, path);
+  RendererState state = Renderer();
+  const std::string error = WriteSectionSvg({"Edit 'S.pac';"}, state, LocalPath(path));
   EXPECT_NE(error.find(path.toStdString()), std::string::npos) << error;
 }
 

@@ -1,0 +1,63 @@
+// Writing pictures out from the window: "Save preview as..." writes the shown section to one
+// file, "Export all..." every section of the loaded file and kind into a folder, byte for byte as
+// tarvik-render writes them. Each picture is drawn in a renderer state of its own, so the
+// preview's carried layer, text size and view stay as they were.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "core/image_format.h"
+#include "core/line_list.h"
+#include "core/pac_info.h"
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace tarvik {
+
+class PictureExport : public QObject {
+  Q_OBJECT
+
+ public:
+  // What the window shows, asked for whenever an export starts or the actions are updated.
+  struct Shown {
+    const LineList* Script = nullptr;  // null when no file is loaded
+    std::uint8_t GridUnit = 0;
+    const RPacInfo* Section = nullptr;  // null when no section is shown
+    QString FileName;
+    QString Folder;  // the folder listed, proposed until pictures were written elsewhere
+    int Kind = kPackages;
+  };
+  using ShownNow = std::function<Shown()>;
+
+  // Adds the actions to fileMenu; the actions follow the window's title, which names the file
+  // and section shown.
+  PictureExport(QMainWindow* window, QMenu* fileMenu, ShownNow shownNow);
+
+  // The ...As and All forms ask for the name first; the ...To forms tell the user of any failure
+  // and return false.
+  void SavePreviewAs();
+  bool SavePreviewTo(const QString& path);
+  void ExportAll();
+  bool ExportAllTo(const QString& folder);
+
+  QAction* SavePreviewAct = nullptr;
+  QAction* ExportAllAct = nullptr;
+  QAction* SvgFormatAct = nullptr;  // checked: pictures are written as SVG, else as PNG
+
+ private:
+  void UpdateEnabled();
+  ImageFormat FormatChosen() const;
+  QString StartFolder(const Shown& shown) const;
+
+  QMainWindow* window_;
+  ShownNow shownNow_;
+  // Where pictures were last written, proposed for the next ones.
+  QString lastExportDir_;
+};
+
+}  // namespace tarvik

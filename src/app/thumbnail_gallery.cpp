@@ -1,0 +1,142 @@
+#include "app/thumbnail_gallery.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <algorithm>
+
+#include "app/section_gallery.h"
+#include "app/section_list_box.h"
+#include "app/settings_keys.h"
+
+namespace tarvik {
+namespace {
+
+constexpr int kGalleryColumns = 2;
+constexpr int kPaneMargin = 4;
+
+QString ModeName(GalleryMode mode) {
+  switch (mode) {
+    case GalleryMode::kBeside:
+      return QStringLiteral("beside");
+    case GalleryMode::kInstead:
+      return QStringLiteral("instead");
+    case GalleryMode::kOff:
+      break;
+  }
+  return QStringLiteral("off");
+}
+
+GalleryMode ModeNamed(const QString& name) {
+  if (name.compare(QStringLiteral("beside"), Qt::CaseInsensitive) == 0) return GalleryMode::kBeside;
+  if (name.compare(QStringLiteral("instead"), Qt::CaseInsensitive) == 0) {
+    return GalleryMode::kInstead;
+  }
+  return GalleryMode::kOff;
+}
+
+QAction* ModeAction(QMenu* menu, QActionGroup* group, const QString& text, const char* name,
+                    const QString& shortcut) {
+  QAction* action = menu->addAction(text);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setCheckable(true);
+  action->setShortcut(QKeySequence(shortcut));
+  group->addAction(action);
+  return action;
+}
+
+}  // namespace
+
+ThumbnailGallery::ThumbnailGallery(QMainWindow* window, QMenu* viewMenu, QBoxLayout* columns,
+                                   int column, SectionListBox* list, QLineEdit* filter,
+                                   ThumbnailSource::SectionLines sectionLines)
+    : QObject(window),
+      window_(window),
+      list_(list),
+      filter_(filter),
+      thumbnails_(std::make_unique<ThumbnailSource>(std::move(sectionLines))) {
+  Pane = new QFrame(window->centralWidget());
+  Pane->setObjectName(QStringLiteral("GalleryPane"));
+  Pane->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+  auto* rows = new QVBoxLayout(Pane);
+  rows->setContentsMargins(kPaneMargin, kPaneMargin, kPaneMargin, kPaneMargin);
+  rows->setSpacing(kPaneMargin);
+  View = new SectionGallery(list, thumbnails_.get(), Pane);
+  View->setObjectName(QStringLiteral("Gallery"));
+  rows->addWidget(View, 1);
+  Pane->setFixedWidth(View->WidthFor(kGalleryColumns) + 2 * kPaneMargin + 2 * Pane->frameWidth());
+  Pane->hide();
+  columns->insertWidget(column, Pane);
+  QWidget::setTabOrder(list, View);
+
+  auto* modes = new QActionGroup(this);
+  ListOnlyAct = ModeAction(viewMenu, modes, QStringLiteral("Section list"), "ListOnlyAct",
+                           QStringLiteral("Ctrl+1"));
+  GalleryBesideAct = ModeAction(viewMenu, modes, QStringLiteral("Gallery beside the list"),
+                                "GalleryBesideAct", QStringLiteral("Ctrl+2"));
+  GalleryInsteadAct = ModeAction(viewMenu, modes, QStringLiteral("Gallery instead of the list"),
+                                 "GalleryInsteadAct", QStringLiteral("Ctrl+3"));
+  ListOnlyAct->setChecked(true);
+  connect(ListOnlyAct, &QAction::triggered, this, [this] { SetMode(GalleryMode::kOff); });
+  connect(GalleryBesideAct, &QAction::triggered, this, [this] { SetMode(GalleryMode::kBeside); });
+  connect(GalleryInsteadAct, &QAction::triggered, this, [this] { SetMode(GalleryMode::kInstead); });
+  connect(View, &SectionGallery::ChosenAgain, this, &ThumbnailGallery::ChosenAgain);
+}
+
+ThumbnailGallery::~ThumbnailGallery() = default;
+
+void ThumbnailGallery::SetMode(GalleryMode mode) {
+  const bool wasShown = mode_ != GalleryMode::kOff;
+  const bool shown = mode != GalleryMode::kOff;
+  mode_ = mode;
+  (mode == GalleryMode::kOff      ? ListOnlyAct
+   : mode == GalleryMode::kBeside ? GalleryBesideAct
+                                  : GalleryInsteadAct)
+      ->setChecked(true);
+  PlaceFilter(mode != GalleryMode::kInstead);
+
+  if (shown != wasShown) {
+    // The window grows by the gallery and shrinks back, so the preview keeps its room.
+    const int change = shown ? Pane->width() : -Pane->width();
+    Pane->setVisible(shown);
+    if (!(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+      window_->resize(std::max(window_->minimumSizeHint().width(), window_->width() + change),
+                      window_->height());
+    }
+  }
+  if (shown && list_->currentIndex().isValid()) View->scrollTo(list_->currentIndex());
+}
+
+void ThumbnailGallery::PlaceFilter(bool listShown) {
+  // In place of the list, the gallery takes the filter and the keyboard focus meant for it.
+  if (listShown && list_->Header() == nullptr) {
+    list_->SetHeader(filter_);
+    list_->setFocusProxy(nullptr);
+    list_->show();
+  } else if (!listShown && list_->Header() != nullptr) {
+    list_->TakeHeader();
+    static_cast<QVBoxLayout*>(Pane->layout())->insertWidget(0, filter_);
+    list_->hide();
+    list_->setFocusProxy(View);
+  }
+}
+
+void ThumbnailGallery::StartOver(const RViewParams& viewDefaults) {
+  thumbnails_->StartOver(viewDefaults);
+}
+
+void ThumbnailGallery::Restore(const IniDocument& settings) {
+  const GalleryMode mode = ModeNamed(settings.Value(kSettingsSection, kGalleryKey, QString()));
+  if (mode != GalleryMode::kOff) SetMode(mode);
+}
+
+void ThumbnailGallery::Store(IniDocument& settings) const {
+  if (mode_ == GalleryMode::kOff && !settings.HasValue(kSettingsSection, kGalleryKey)) return;
+  settings.SetValue(kSettingsSection, kGalleryKey, ModeName(mode_));
+}
+
+}  // namespace tarvik
