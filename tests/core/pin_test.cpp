@@ -25,25 +25,46 @@ class PinTest : public RenderTest {
   }
 };
 
-TEST_F(PinTest, ShortR0PinAtTheOrigin) {
-  DrawPin(surface_, "'A' In None Short R0 Both 0 (0 0);");
+// A pin without marks, per orientation: the stem, the label and the name are what change.
+struct OrientationCase {
+  const char* Name;
+  const char* Line;
+  const char* StemEnd;
+  const char* Label;
+  const char* PinName;
+};
+
+class PinOrientationTest : public PinTest, public ::testing::WithParamInterface<OrientationCase> {};
+
+TEST_P(PinOrientationTest, PlacesStemLabelAndName) {
+  const OrientationCase& c = GetParam();
+  DrawPin(surface_, c.Line);
   const Calls expected = {
-      "penwidth 2",
-      "pencolor #000000",
-      "moveto 100 300",
-      "lineto 200 300",  // 100 mils to the right
-      "pencolor #008000",
-      "arc 60 260 140 340 100 300 100 300",
-      "font 75 Arial",
-      "fillclear",
-      "textout -100 240 0 in 0",  // 200 mils left of the connection point
-      "pencolor #800000",
-      "font 120 Arial",
-      "fillclear",
-      "textout 270 234 0 a",  // 70 right of the end and 30 lower
+      "penwidth 2",       "pencolor #000000", "moveto 100 300",
+      c.StemEnd,          "pencolor #008000", "arc 60 260 140 340 100 300 100 300",
+      "font 75 Arial",    "fillclear",        c.Label,
+      "pencolor #800000", "font 120 Arial",   "fillclear",
+      c.PinName,
   };
   EXPECT_EQ(Drawn(), expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Orientations, PinOrientationTest,
+    ::testing::Values(
+        // 100 mils to the right; the label 200 mils left of the connection point; the name 70
+        // right of the end and 30 lower.
+        OrientationCase{"ShortR0AtTheOrigin", "'A' In None Short R0 Both 0 (0 0);",
+                        "lineto 200 300", "textout -100 240 0 in 0", "textout 270 234 0 a"},
+        // The names of r180 and r270 end at their anchors.
+        OrientationCase{"MiddleR180", "'Q' out none middle r180 pin 1 (0 0);", "lineto -100 300",
+                        "textout 150 240 0 out 1", "textout -245 234 0 q"},
+        OrientationCase{"MiddleR270", "'Q' out none middle r270 pin 1 (0 0);", "lineto 100 500",
+                        "textout 40 250 90 out 1", "textout 34 645 90 q"},
+        // An unknown orientation anchors everything at the connection point.
+        OrientationCase{"UnknownR45", "'A' in none short r45 both 0 (0 0);", "lineto 100 300",
+                        "textout 100 240 0 in 0", "textout 100 204 0 a"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PinTest, LongR90PinWithDotAndClock) {
   DrawPin(surface_, "'CLK' in DotClk long r90 pin 3 (10 20);");
@@ -66,41 +87,6 @@ TEST_F(PinTest, LongR90PinWithDotAndClock) {
       "font 120 Arial",
       "fillclear",
       "textout 44 -90 90 clk",
-  };
-  EXPECT_EQ(Drawn(), expected);
-}
-
-TEST_F(PinTest, R180AndR270NamesEndAtTheirAnchors) {
-  DrawPin(surface_, "'Q' out none middle r180 pin 1 (0 0);");
-  const Calls r180 = {
-      "penwidth 2",           "pencolor #000000", "moveto 100 300",
-      "lineto -100 300",      "pencolor #008000", "arc 60 260 140 340 100 300 100 300",
-      "font 75 Arial",        "fillclear",        "textout 150 240 0 out 1",
-      "pencolor #800000",     "font 120 Arial",   "fillclear",
-      "textout -245 234 0 q",
-  };
-  EXPECT_EQ(Drawn(), r180);
-
-  surface_.ClearCalls();
-  DrawPin(surface_, "'Q' out none middle r270 pin 1 (0 0);");
-  const Calls r270 = {
-      "penwidth 2",          "pencolor #000000", "moveto 100 300",
-      "lineto 100 500",      "pencolor #008000", "arc 60 260 140 340 100 300 100 300",
-      "font 75 Arial",       "fillclear",        "textout 40 250 90 out 1",
-      "pencolor #800000",    "font 120 Arial",   "fillclear",
-      "textout 34 645 90 q",
-  };
-  EXPECT_EQ(Drawn(), r270);
-}
-
-TEST_F(PinTest, UnknownOrientationAnchorsEverythingAtTheConnectionPoint) {
-  DrawPin(surface_, "'A' in none short r45 both 0 (0 0);");
-  const Calls expected = {
-      "penwidth 2",          "pencolor #000000", "moveto 100 300",
-      "lineto 100 300",      "pencolor #008000", "arc 60 260 140 340 100 300 100 300",
-      "font 75 Arial",       "fillclear",        "textout 100 240 0 in 0",
-      "pencolor #800000",    "font 120 Arial",   "fillclear",
-      "textout 100 204 0 a",
   };
   EXPECT_EQ(Drawn(), expected);
 }
