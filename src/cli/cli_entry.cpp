@@ -1,5 +1,7 @@
 #include "cli/cli_entry.h"
 
+#include <unistd.h>
+
 #include <QGuiApplication>
 #include <QtGlobal>
 #include <algorithm>
@@ -48,7 +50,7 @@ int RunTarvikRender(int argc, char** argv) {
   int qtArgc = 1;
   char* qtArgv[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
   const QGuiApplication app(qtArgc, qtArgv);
-  return RunRender(parsed.Options, std::cout, std::cerr);
+  return RunRender(parsed.Options, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1);
 }
 
 }  // namespace tarvik

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/section_lookup.h"
+#include "cli/terminal_text.h"
 #include "core/line_list.h"
 #include "core/pac_info.h"
 #include "core/render_state.h"
@@ -37,9 +39,28 @@ std::string KindWord(int kind) {
   return kind == kSymbols ? "symbol" : "package";
 }
 
-void PrintLines(std::ostream& out, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) out << line << '\n';
-}
+// Prints lines that come from the script: as they are into a pipe or file, made harmless on a
+// terminal.
+class LinePrinter {
+ public:
+  LinePrinter(std::ostream& out, bool escape) : out_(out), escape_(escape) {}
+
+  void Print(std::string_view line) {
+    if (escape_) {
+      out_ << TerminalText(line) << '\n';
+    } else {
+      out_ << line << '\n';
+    }
+  }
+
+  void Print(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) Print(line);
+  }
+
+ private:
+  std::ostream& out_;
+  bool escape_;
+};
 
 class ProgressLine {
  public:
@@ -57,12 +78,12 @@ class ProgressLine {
   std::size_t step_;
 };
 
-int RunList(const LoadedScript& script, std::ostream& out) {
-  for (const PacName& entry : script.Names) out << entry.Name << '\n';
+int RunList(const LoadedScript& script, LinePrinter& out) {
+  for (const PacName& entry : script.Names) out.Print(entry.Name);
   return kExitOk;
 }
 
-int RunSection(const LoadedScript& script, const CliOptions& options, std::ostream& out,
+int RunSection(const LoadedScript& script, const CliOptions& options, LinePrinter& out,
                std::ostream& err) {
   const PacName* found = FindSection(script.Names, options.SectionName);
   if (!found) {
@@ -73,7 +94,7 @@ int RunSection(const LoadedScript& script, const CliOptions& options, std::ostre
   if (options.Trace) {
     RendererState state = StartStateFor(script.GridUnit);
     QImage image = NewPreviewImage();
-    PrintLines(out, TraceSection(SectionLines(script.Lines, *found->Record), image, state));
+    out.Print(TraceSection(SectionLines(script.Lines, *found->Record), image, state));
     return kExitOk;
   }
   const std::string error =
@@ -86,20 +107,20 @@ int RunSection(const LoadedScript& script, const CliOptions& options, std::ostre
   return kExitOk;
 }
 
-int TraceAll(const LoadedScript& script, std::ostream& out, std::ostream& err) {
+int TraceAll(const LoadedScript& script, LinePrinter& out, std::ostream& err) {
   RendererState state = StartStateFor(script.GridUnit);
   QImage image = NewPreviewImage();
   ProgressLine progress(err, script.Names.size());
   for (std::size_t i = 0; i < script.Names.size(); ++i) {
     const PacName& entry = script.Names[i];
-    out << "section " << entry.Name << '\n';
-    PrintLines(out, TraceSection(SectionLines(script.Lines, *entry.Record), image, state));
+    out.Print("section " + entry.Name);
+    out.Print(TraceSection(SectionLines(script.Lines, *entry.Record), image, state));
     progress.Done(i + 1);
   }
   return kExitOk;
 }
 
-int RunAll(const LoadedScript& script, const CliOptions& options, std::ostream& out,
+int RunAll(const LoadedScript& script, const CliOptions& options, LinePrinter& out,
            std::ostream& err) {
   if (options.Trace) return TraceAll(script, out, err);
   ProgressLine progress(err, script.Names.size());
@@ -116,7 +137,7 @@ int RunAll(const LoadedScript& script, const CliOptions& options, std::ostream& 
   return kExitOk;
 }
 
-int RunCommand(const LoadedScript& script, const CliOptions& options, std::ostream& out,
+int RunCommand(const LoadedScript& script, const CliOptions& options, LinePrinter& out,
                std::ostream& err) {
   switch (options.Mode) {
     case CliMode::kList:
@@ -135,10 +156,11 @@ int RunCommand(const LoadedScript& script, const CliOptions& options, std::ostre
 
 }  // namespace
 
-int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  LoadResult loaded = LoadLineList(options.ScriptPath);
+int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err, bool outIsTerminal) {
+  // As the window does: a pipe or a device could make the run wait, or read, forever.
+  LoadResult loaded = LoadScriptFile(options.ScriptPath, options.MaxScriptBytes);
   if (!loaded.Ok()) {
-    Report(err, loaded.Error);
+    Report(err, loaded.Error + (loaded.TooLarge ? " (--max-size raises it)" : ""));
     return kExitFailure;
   }
   LoadedScript script;
@@ -146,7 +168,8 @@ int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err) {
   script.GridUnit = DetectGridUnit(script.Lines);
   BuildPacList(script.Lines, script.Names, script.Records, options.Kind);
 
-  const int status = RunCommand(script, options, out, err);
+  LinePrinter printer(out, outIsTerminal);
+  const int status = RunCommand(script, options, printer, err);
   // A listing or trace that did not reach its reader is a failure too.
   if (status == kExitOk && !out.flush()) {
     Report(err, "cannot write to the standard output");

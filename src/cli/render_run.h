@@ -8,7 +8,9 @@
 namespace tarvik {
 
 // Listings and traces go to out, messages to err (one line each); returns the exit status.
+// When out is a terminal, the names and texts printed show their control bytes escaped.
 // Needs a QGuiApplication for the fonts.
-int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err);
+int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err,
+              bool outIsTerminal = false);
 
 }  // namespace tarvik

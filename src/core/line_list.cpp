@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <string>
 
 #include "core/file_closer.h"
 
@@ -82,6 +83,14 @@ class LineSplitter {
 
 std::string Describe(const std::string& path, const char* what, int error) {
   return "Cannot " + std::string(what) + " \"" + path + "\": " + std::strerror(error);
+}
+
+LoadResult TooLarge(const std::string& path, std::uint64_t maxBytes) {
+  LoadResult result;
+  result.Error = "Cannot read \"" + path + "\": it is larger than the limit of " +
+                 std::to_string(maxBytes) + " bytes";
+  result.TooLarge = true;
+  return result;
 }
 
 }  // namespace
@@ -185,7 +194,7 @@ LineList SplitLines(std::string_view text) {
   return lines;
 }
 
-LoadResult LoadLineList(const std::string& path) {
+LoadResult LoadLineList(const std::string& path, std::uint64_t maxBytes) {
   LoadResult result;
   errno = 0;
   FilePtr file(std::fopen(path.c_str(), "rb"));
@@ -197,8 +206,12 @@ LoadResult LoadLineList(const std::string& path) {
   constexpr std::size_t kPieceSize = 1 << 20;
   auto piece = std::make_unique<char[]>(kPieceSize);
   LineSplitter splitter(result.Lines);
+  std::uint64_t total = 0;
   for (;;) {
     const std::size_t got = std::fread(piece.get(), 1, kPieceSize, file.get());
+    total += got;
+    // Counted as read, for a file that grows while it is read or tells no size.
+    if (total > maxBytes) return TooLarge(path, maxBytes);
     if (got > 0 && !splitter.Feed(std::string_view(piece.get(), got))) break;
     if (got < kPieceSize) {
       if (std::ferror(file.get())) {
@@ -213,7 +226,7 @@ LoadResult LoadLineList(const std::string& path) {
   return result;
 }
 
-LoadResult LoadScriptFile(const std::string& path) {
+LoadResult LoadScriptFile(const std::string& path, std::uint64_t maxBytes) {
   std::error_code error;
   const auto type = std::filesystem::status(path, error).type();
   if (!error && type != std::filesystem::file_type::regular &&
@@ -222,7 +235,12 @@ LoadResult LoadScriptFile(const std::string& path) {
     result.Error = "Cannot open \"" + path + "\": not a regular file";
     return result;
   }
-  return LoadLineList(path);
+  if (!error && type == std::filesystem::file_type::regular) {
+    // Refused before reading, rather than after reading up to the limit.
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > maxBytes) return TooLarge(path, maxBytes);
+  }
+  return LoadLineList(path, maxBytes);
 }
 
 }  // namespace tarvik
