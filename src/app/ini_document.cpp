@@ -177,6 +177,12 @@ IniReadResult ReadIniFile(const QString& path) {
 }
 
 QString WriteIniFile(const IniDocument& document, const QString& path) {
+  // What a link leads to is written in its place: a device or a pipe there must stay.
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile()) {
+    return QStringLiteral("Cannot write the settings file \"%1\": it is not a regular file")
+        .arg(path);
+  }
   QSaveFile file(path);
   const QByteArray bytes = document.ToBytes();
   // commit() does not look at how flushing its buffer went: after a failed flush (a full disk) it

@@ -55,7 +55,8 @@ inline constexpr qint64 kMaxSettingsFileBytes = qint64{16} << 20;
 IniReadResult ReadIniFile(const QString& path);
 
 // Writes the whole document through a temporary file that replaces the old one only when
-// complete, so a failed write (a full disk above all) leaves the old file as it was. Returns an
+// complete, so a failed write (a full disk above all) leaves the old file as it was. A link is
+// followed; anything but a regular file at its end is refused. Returns an
 // error naming the file and the reason, or an empty text.
 QString WriteIniFile(const IniDocument& document, const QString& path);
 

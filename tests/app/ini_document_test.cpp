@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -178,6 +179,18 @@ TEST(IniFileTest, FailedWriteLeavesWhatWasThereAndNoTemporaryFile) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
+TEST(IniFileTest, WriteLeavesWhatIsNoRegularFileAlone) {
+  QTemporaryDir dir;
+  const QString pipe = dir.filePath("pipe");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString path = dir.filePath("config.ini");
+  ASSERT_TRUE(QFile::link(pipe, path));
+  const QString error = WriteIniFile(IniDocument::Parse("[General]\nLastDir=/x\n"), path);
+  EXPECT_TRUE(error.contains("not a regular file")) << error.toStdString();
+  EXPECT_FALSE(QFileInfo(pipe).isFile());
+  EXPECT_TRUE(QFileInfo(path).isSymLink());
+}
+
 TEST(IniFileTest, WriteReplacesTheWholeFile) {
   QTemporaryDir dir;
   const QString path = dir.filePath("config.ini");
@@ -314,8 +327,15 @@ bool MakeNamedPipe(const QString& path) {
   return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
 
+// A link to a node like /dev/zero made in the library folder where this run may make one (as
+// the superuser), else to /dev/zero itself: a close gone wrong writes through the link, and only
+// a run without rights cannot replace /dev/zero then.
 bool MakeLinkToEndlessDevice(const QString& path) {
-  return QFile::link(QStringLiteral("/dev/zero"), path);
+  const QString node = QFileInfo(path).dir().filePath(QStringLiteral("lib/zero"));
+  if (mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 5)) == 0) {
+    return QFile::link(node, path);
+  }
+  return geteuid() != 0 && QFile::link(QStringLiteral("/dev/zero"), path);
 }
 
 // Mostly holes, so it costs no disk.

@@ -7,10 +7,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <algorithm>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "render_process.h"
+
+// Readable failure messages; found by argument-dependent lookup, so they live beside QString.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
+  *os << '"' << bytes.toStdString() << '"';
+}
 
 namespace tarvik {
 namespace {
@@ -185,10 +195,10 @@ TEST_F(RenderRunTest, TracesOnATerminalEscapeNamesAndTexts) {
   ASSERT_EQ(shown.ExitCode, 0) << shown.Err.toStdString();
   EXPECT_TRUE(shown.Out.contains("section 'X\\x1B[2J\\xC2\\x9B\\xFF.pac'\n"));
   EXPECT_TRUE(shown.Out.contains("T\\x07\\x1B]0;owned\\x07")) << shown.Out.toStdString();
-  for (const char byte : shown.Out) {
-    EXPECT_TRUE(byte == '\n' || byte == '\t' || static_cast<unsigned char>(byte) >= 0x20)
-        << "control byte " << int(byte) << " reached the terminal";
-  }
+  const auto controls = std::count_if(shown.Out.begin(), shown.Out.end(), [](char byte) {
+    return byte != '\n' && byte != '\t' && static_cast<unsigned char>(byte) < 0x20;
+  });
+  EXPECT_EQ(controls, 0) << "control bytes reached the terminal";
   // The same calls, line for line.
   EXPECT_EQ(shown.Out.count('\n'), piped.Out.count('\n'));
 }
