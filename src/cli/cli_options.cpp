@@ -44,8 +44,17 @@ class ArgReader {
       return FlagWithoutValue(option, inlineValue, [this] { SetMode(CliMode::kList, "--list"); });
     if (option == "--all")
       return FlagWithoutValue(option, inlineValue, [this] { SetMode(CliMode::kAll, "--all"); });
-    if (option == "--symbols")
-      return FlagWithoutValue(option, inlineValue, [this] { options_.Kind = kSymbols; });
+    if (option == "--skipped")
+      return FlagWithoutValue(option, inlineValue,
+                              [this] { SetMode(CliMode::kSkipped, "--skipped"); });
+    if (option == "--symbols") {
+      return FlagWithoutValue(option, inlineValue, [this] {
+        options_.Kind = kSymbols;
+        hasSymbols_ = true;
+      });
+    }
+    if (option == "--complete")
+      return FlagWithoutValue(option, inlineValue, [this] { options_.Complete = true; });
     if (option == "--trace")
       return FlagWithoutValue(option, inlineValue, [this] { options_.Trace = true; });
     if (option == "--section") {
@@ -129,7 +138,13 @@ class ArgReader {
     if (options_.ScriptPath.empty()) return Fail("the script file name is empty");
     switch (options_.Mode) {
       case CliMode::kNone:
-        return Fail("say what to do: --list, --section NAME or --all");
+        return Fail("say what to do: --list, --section NAME or --all; or --skipped");
+      case CliMode::kSkipped:
+        if (options_.Trace) return Fail("--trace cannot be combined with --skipped");
+        if (hasSymbols_) {
+          return Fail("--skipped looks at packages and symbols together: drop --symbols");
+        }
+        return RefusePictureOptions("--skipped");
       case CliMode::kList:
         if (options_.Trace) return Fail("--trace cannot be combined with --list");
         return RefusePictureOptions("--list");
@@ -172,6 +187,7 @@ class ArgReader {
   bool hasScript_ = false;
   bool hasOutput_ = false;
   bool hasFormat_ = false;
+  bool hasSymbols_ = false;
 };
 
 }  // namespace
@@ -202,10 +218,11 @@ std::optional<std::uint64_t> ByteSizeNamed(std::string_view text) {
 
 std::string UsageText() {
   return R"(Usage:
-  tarvik-render FILE.scr --list [--symbols]
-  tarvik-render FILE.scr --section NAME [--symbols] -o OUT.png|OUT.svg
-  tarvik-render FILE.scr --all [--symbols] -o DIR [--format png|svg]
-  tarvik-render FILE.scr (--section NAME | --all) [--symbols] --trace
+  tarvik-render FILE.scr --list [--symbols] [--complete]
+  tarvik-render FILE.scr --section NAME [--symbols] [--complete] -o OUT.png|OUT.svg
+  tarvik-render FILE.scr --all [--symbols] [--complete] -o DIR [--format png|svg]
+  tarvik-render FILE.scr (--section NAME | --all) [--symbols] [--complete] --trace
+  tarvik-render FILE.scr --skipped [--complete]
 
 Draws the packages of a library script, or its symbols with --symbols, as the viewer's
 500 by 500 preview.
@@ -215,6 +232,15 @@ Draws the packages of a library script, or its symbols with --symbols, as the vi
   --all           draw every section in file order, one after another as in the viewer,
                   into DIR (made if missing); files are named after the sections
   --symbols       work on the symbols (.sym) instead of the packages (.pac)
+  --complete      the complete drawing: every command as library scripts write it today
+                  (curved wires, turned and rounded pads, holes, polygons, aligned texts),
+                  in true scale, coloured by layer, fitted to what each part draws; parts
+                  are named in any case (.PAC, .SYM) and each is drawn alone, in the unit
+                  and settings in force at its edit line
+  --skipped       print each drawing line (wire, arc, circle, rect, polygon, smd, pad, hole,
+                  text, pin) of every package and symbol that the drawing leaves out, as
+                  FILE:LINE: TEXT (LINE counted in the file from 1), then the line
+                  "N of M drawing lines drawn"; the classic drawing unless --complete
   -o PATH         the picture (.png or .svg) for --section, the folder for --all
   --format FMT    png (the default) or svg, for --all
   --trace         print every drawing call instead of writing pictures; with --all each
@@ -228,6 +254,17 @@ Pictures are written to a temporary file beside OUT, then renamed over it, so a 
 leaves OUT as it was; a read-only OUT is left alone and the run fails.
 --list and --trace print names and texts as the script has them when writing into a pipe or
 a file; on a terminal, control bytes and invalid UTF-8 show as \xHH instead.
+
+Trace lines name the call and its numbers in pixels, as "lineto X Y" or "rect X1 Y1 X2 Y2".
+The complete drawing also uses:
+  curveto X Y SWEEP        an arc from the current point to X Y, turning SWEEP degrees
+                           (counterclockwise positive)
+  polygon X Y [curve SWEEP] X Y ... [curve SWEEP]
+                           a filled outline through the corners; "curve SWEEP" before a
+                           corner curves the side that ends there, at the end the closing side
+  textcolor #RRGGBB        the colour of the texts that follow
+  textoutmirrored X Y ANGLE TEXT
+                           a text mirrored left to right, reaching left from X Y
 
 Exit status: 0 on success, 1 when the work fails, 2 for bad arguments.
 )";

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/complete_run.h"
+#include "cli/run_support.h"
 #include "cli/section_lookup.h"
 #include "cli/terminal_text.h"
 #include "core/line_list.h"
@@ -20,62 +22,12 @@
 namespace tarvik {
 namespace {
 
-// More sections than fit on a screen get progress lines.
-constexpr std::size_t kScreenful = 25;
-
 // The script of a run and its sections, owned for the whole run.
 struct LoadedScript {
   LineList Lines;
   std::uint8_t GridUnit = kUnitNone;
   PacRecordList Records;
   PacNameList Names;
-};
-
-void Report(std::ostream& err, const std::string& message) {
-  err << "tarvik-render: " << message << '\n';
-}
-
-std::string KindWord(int kind) {
-  return kind == kSymbols ? "symbol" : "package";
-}
-
-// Prints lines that come from the script: as they are into a pipe or file, made harmless on a
-// terminal.
-class LinePrinter {
- public:
-  LinePrinter(std::ostream& out, bool escape) : out_(out), escape_(escape) {}
-
-  void Print(std::string_view line) {
-    if (escape_) {
-      out_ << TerminalText(line) << '\n';
-    } else {
-      out_ << line << '\n';
-    }
-  }
-
-  void Print(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) Print(line);
-  }
-
- private:
-  std::ostream& out_;
-  bool escape_;
-};
-
-class ProgressLine {
- public:
-  ProgressLine(std::ostream& err, std::size_t total)
-      : err_(err), total_(total), step_(std::max<std::size_t>(kScreenful, total / 20)) {}
-
-  void Done(std::size_t count) {
-    if (total_ <= kScreenful || (count % step_ != 0 && count != total_)) return;
-    Report(err_, std::to_string(count) + " of " + std::to_string(total_) + " sections drawn");
-  }
-
- private:
-  std::ostream& err_;
-  std::size_t total_;
-  std::size_t step_;
 };
 
 int RunList(const LoadedScript& script, LinePrinter& out) {
@@ -148,6 +100,7 @@ int RunCommand(const LoadedScript& script, const CliOptions& options, LinePrinte
       return RunAll(script, options, out, err);
     case CliMode::kNone:
     case CliMode::kHelp:
+    case CliMode::kSkipped:
       break;
   }
   Report(err, "nothing to do");
@@ -163,13 +116,19 @@ int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err, b
     Report(err, loaded.Error + (loaded.TooLarge ? " (--max-size raises it)" : ""));
     return kExitFailure;
   }
-  LoadedScript script;
-  script.Lines = std::move(loaded.Lines);
-  script.GridUnit = DetectGridUnit(script.Lines);
-  BuildPacList(script.Lines, script.Names, script.Records, options.Kind);
-
   LinePrinter printer(out, outIsTerminal);
-  const int status = RunCommand(script, options, printer, err);
+  int status = kExitOk;
+  if (options.Mode == CliMode::kSkipped) {
+    status = RunSkipped(options, std::move(loaded.Lines), printer);
+  } else if (options.Complete) {
+    status = RunCompleteCommand(options, std::move(loaded.Lines), printer, err);
+  } else {
+    LoadedScript script;
+    script.Lines = std::move(loaded.Lines);
+    script.GridUnit = DetectGridUnit(script.Lines);
+    BuildPacList(script.Lines, script.Names, script.Records, options.Kind);
+    status = RunCommand(script, options, printer, err);
+  }
   // A listing or trace that did not reach its reader is a failure too.
   if (status == kExitOk && !out.flush()) {
     Report(err, "cannot write to the standard output");

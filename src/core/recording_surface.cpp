@@ -1,6 +1,7 @@
 #include "core/recording_surface.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -16,6 +17,13 @@ std::string Ints(std::initializer_list<int> values) {
     out += std::to_string(v);
   }
   return out;
+}
+
+// A sweep as the shortest decimal that reads back as the same double, without a locale.
+std::string Degrees(double sweep) {
+  char buffer[32];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, sweep);
+  return error == std::errc() ? std::string(buffer, end) : std::string("?");
 }
 
 constexpr std::int64_t kDefaultCell = 16;
@@ -111,6 +119,42 @@ void RecordingSurface::TextOut(int x, int y, int angle, std::string_view text) {
   line.append(text);
   Log(std::move(line));
   if (inner_) inner_->TextOut(x, y, angle, text);
+}
+
+}  // namespace tarvik
+
+namespace tarvik {
+
+void RecordingSurface::CurveTo(int x, int y, double sweep) {
+  Log("curveto" + Ints({x, y}) + " " + Degrees(sweep));
+  if (inner_) inner_->CurveTo(x, y, sweep);
+}
+
+// The corners in order, a curved side written as "curve SWEEP" before the corner it ends at,
+// the closing side's curve last: polygon 0 0 10 0 curve 90 10 10 curve 45
+void RecordingSurface::Polygon(const std::vector<SurfacePoint>& points) {
+  std::string line = "polygon";
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i > 0 && points[i].Sweep != 0) line += " curve " + Degrees(points[i].Sweep);
+    line += Ints({points[i].X, points[i].Y});
+  }
+  if (!points.empty() && points.front().Sweep != 0) {
+    line += " curve " + Degrees(points.front().Sweep);
+  }
+  Log(std::move(line));
+  if (inner_) inner_->Polygon(points);
+}
+
+void RecordingSurface::SetTextColour(Colour c) {
+  Log("textcolor " + ColourToHex(c));
+  if (inner_) inner_->SetTextColour(c);
+}
+
+void RecordingSurface::MirroredTextOut(int x, int y, int angle, std::string_view text) {
+  std::string line = "textoutmirrored" + Ints({x, y, angle}) + " ";
+  line.append(text);
+  Log(std::move(line));
+  if (inner_) inner_->MirroredTextOut(x, y, angle, text);
 }
 
 }  // namespace tarvik

@@ -32,6 +32,10 @@ class RecordingSurface : public Surface {
   int TextWidth(std::string_view text) override;
   int TextHeight(std::string_view text) override;
   void TextOut(int x, int y, int angle, std::string_view text) override;
+  void CurveTo(int x, int y, double sweep) override;
+  void Polygon(const std::vector<SurfacePoint>& points) override;
+  void SetTextColour(Colour c) override;
+  void MirroredTextOut(int x, int y, int angle, std::string_view text) override;
 
  private:
   void Log(std::string line);

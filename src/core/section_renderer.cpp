@@ -32,7 +32,9 @@ void DrawChange(Surface& surface, std::string_view rest) {
   }
 }
 
-void DrawLine(Surface& surface, std::string_view line) {
+}  // namespace
+
+void DrawPacLine(Surface& surface, std::string_view line) {
   switch (CommandKind(line)) {
     case kCmdWire:
       DrawWire(surface, line);
@@ -66,8 +68,6 @@ void DrawLine(Surface& surface, std::string_view line) {
   }
 }
 
-}  // namespace
-
 void DrawPacLines(const LineList& lines, Surface& surface) {
   RendererState& state = Renderer();
   state.View = state.ViewDefaults;
@@ -75,7 +75,7 @@ void DrawPacLines(const LineList& lines, Surface& surface) {
   ComputeBounds(lines, bounds);
   FitView(bounds, state.View);
   DrawGrid(surface, kWhite, kSilver, kPictureSize, kPictureSize);
-  for (std::string_view line : lines) DrawLine(surface, line);
+  for (std::string_view line : lines) DrawPacLine(surface, line);
 }
 
 void DrawPacLines(const LineList& lines, Surface& surface, RendererState& state) {

@@ -1,6 +1,8 @@
 // Repaints the whole picture from the lines of one section.
 #pragma once
 
+#include <string_view>
+
 #include "core/line_list.h"
 #include "core/render_state.h"
 #include "core/surface.h"
@@ -16,5 +18,9 @@ void DrawPacLines(const LineList& lines, Surface& surface);
 // The same in a renderer state of the caller's own, swapped in for this one drawing only: the
 // preview's state is neither read nor changed, and what the drawing leaves is kept in state.
 void DrawPacLines(const LineList& lines, Surface& surface, RendererState& state);
+
+// Draws one line of a section as DrawPacLines does, in the preview's renderer state as it
+// stands; a caller with a state of its own puts it in place with ScopedRendererState first.
+void DrawPacLine(Surface& surface, std::string_view line);
 
 }  // namespace tarvik

@@ -4,10 +4,19 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/colour.h"
 
 namespace tarvik {
+
+// A corner of a polygon; Sweep curves the side that ends at it (see Surface::Polygon).
+struct SurfacePoint {
+  int X = 0;
+  int Y = 0;
+  double Sweep = 0;
+  friend bool operator==(const SurfacePoint&, const SurfacePoint&) = default;
+};
 
 class Surface {
  public:
@@ -40,6 +49,20 @@ class Surface {
   // Draws text turned counterclockwise by angle degrees about (x, y), the top-left corner of
   // its cell before turning. Text is raw script bytes.
   virtual void TextOut(int x, int y, int angle, std::string_view text) = 0;
+
+  // A circular arc with the pen from the current position to (x, y), which becomes the current
+  // position, turning by sweep degrees: positive counterclockwise on the screen, 180 a half
+  // circle, 0 a straight line. Ends are round, like those of LineTo.
+  virtual void CurveTo(int x, int y, double sweep) = 0;
+  // The closed outline through the points, outlined with the pen and filled with the fill. A
+  // point's Sweep curves the side that ends at it, as CurveTo does; the first point's curves the
+  // side that closes the outline.
+  virtual void Polygon(const std::vector<SurfacePoint>& points) = 0;
+  // The colour of the texts drawn after it, in place of the surface's default text colour.
+  virtual void SetTextColour(Colour c) = 0;
+  // As TextOut, mirrored left to right: the text reads backwards and covers the cell that lies
+  // to the left of (x, y) in its turned frame.
+  virtual void MirroredTextOut(int x, int y, int angle, std::string_view text) = 0;
 };
 
 }  // namespace tarvik

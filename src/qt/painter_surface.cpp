@@ -13,6 +13,7 @@
 
 #include "core/numeric.h"
 #include "qt/display_text.h"
+#include "qt/path_geometry.h"
 #include "qt/surface_clip.h"
 
 namespace tarvik {
@@ -29,6 +30,11 @@ constexpr int kMaxFlattenedStroke = 4096;
 // outlines of this size, scaled.
 constexpr int kMaxDirectEm = 4096;
 constexpr int kReferenceEm = 1024;
+// Curved sides of polygons too far out for the painter are cut into this many segments a turn.
+constexpr int kSegmentsPerTurn = 720;
+// Points further than this outside the device are cut off before they reach the painter.
+constexpr double kPainterReach = 1 << 16;
+constexpr double kDegreesPerRadian = 360 / kTwoPi;
 
 QColor ToQColor(Colour c) {
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
@@ -297,6 +303,104 @@ void PainterSurface::DrawTextAt(const ChosenFont& font, const QString& text) {
   QPainterPath outline;
   outline.addText(QPointF(0, font.Scaled.ascent()), font.Font, text);
   painter_.fillPath(outline, textColour_);
+}
+
+namespace {
+
+QRectF BoxOf(const EllipseShape& circle) {
+  return QRectF(circle.Centre.x() - circle.Rx, circle.Centre.y() - circle.Ry, 2 * circle.Rx,
+                2 * circle.Ry);
+}
+
+// A straight or curved side from one point to the next, added to a path that stands at from.
+void AddSide(QPainterPath& path, QPointF from, const SurfacePoint& to) {
+  if (const std::optional<ScreenArc> arc = ScreenArcBetween(from, QPointF(to.X, to.Y), to.Sweep)) {
+    path.arcTo(BoxOf(arc->Circle), arc->Start * kDegreesPerRadian, arc->Sweep * kDegreesPerRadian);
+  } else {
+    path.lineTo(to.X, to.Y);
+  }
+}
+
+}  // namespace
+
+void PainterSurface::CurveTo(int x, int y, double sweep) {
+  const QPointF from(position_);
+  const std::optional<ScreenArc> arc = ScreenArcBetween(from, QPointF(x, y), sweep);
+  if (!arc) return LineTo(x, y);
+  position_ = QPoint(x, y);
+  const QRectF window = WindowFor(penWidth_);
+  const QRectF box = BoxOf(arc->Circle);
+  if (!window.intersects(box)) return;
+  painter_.setPen(Pen(penWidth_));
+  painter_.setBrush(Qt::NoBrush);
+  const QPointF shift = StrokeShift(penWidth_);
+  if (arc->Circle.Rx <= kMaxPainterRadius) {
+    QPainterPath path(from);
+    path.arcTo(box, arc->Start * kDegreesPerRadian, arc->Sweep * kDegreesPerRadian);
+    painter_.drawPath(path.translated(shift));
+    return;
+  }
+  // The visible part of a large arc, sampled here: its start and the way it runs counterclockwise.
+  double start = arc->Start;
+  double span = arc->Sweep;
+  if (span < 0) {
+    start = std::fmod(start + span + kTwoPi, kTwoPi);
+    span = -span;
+  }
+  for (const QPolygonF& line : FlattenVisibleArc(arc->Circle, start, span, window)) {
+    painter_.drawPolyline(line.translated(shift));
+  }
+}
+
+void PainterSurface::Polygon(const std::vector<SurfacePoint>& points) {
+  if (points.empty()) return;
+  painter_.setPen(Pen(penWidth_));
+  painter_.setBrush(Fill());
+  const QPointF shift = StrokeShift(penWidth_);
+  const QRectF reach =
+      deviceArea_.adjusted(-kPainterReach, -kPainterReach, kPainterReach, kPainterReach);
+  bool nearby = true;
+  for (std::size_t i = 0; i < points.size() && nearby; ++i) {
+    const SurfacePoint& to = points[i];
+    const SurfacePoint& from = points[(i + points.size() - 1) % points.size()];
+    nearby = reach.contains(QPointF(to.X, to.Y));
+    const auto arc = ScreenArcBetween(QPointF(from.X, from.Y), QPointF(to.X, to.Y), to.Sweep);
+    if (arc && arc->Circle.Rx > kMaxPainterRadius) nearby = false;
+  }
+  if (nearby) {
+    QPainterPath path(QPointF(points.front().X, points.front().Y));
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      AddSide(path, path.currentPosition(), points[i]);
+    }
+    AddSide(path, path.currentPosition(), points.front());
+    path.closeSubpath();
+    painter_.drawPath(path.translated(shift));
+    return;
+  }
+  const QPolygonF visible =
+      ClipPolygon(FlattenOutline(points, kSegmentsPerTurn), WindowFor(penWidth_));
+  if (!visible.isEmpty()) painter_.drawPolygon(visible.translated(shift));
+}
+
+void PainterSurface::SetTextColour(Colour c) {
+  textColour_ = ToQColor(c);
+}
+
+void PainterSurface::MirroredTextOut(int x, int y, int angle, std::string_view text) {
+  const ChosenFont& font = Font();
+  if (text.empty()) return;
+  const QString shown = DisplayText(text);
+  const double width = font.Advance(shown);
+  const double reach = width + font.Cell;
+  if (!deviceArea_.adjusted(-reach, -reach, reach, reach).contains(QPointF(x, y))) return;
+
+  painter_.save();
+  painter_.translate(x, y);
+  painter_.rotate(-(angle % 360));
+  painter_.scale(-1, 1);
+  if (fillSolid_) painter_.fillRect(QRectF(0, 0, width, font.Cell), fillColour_);
+  DrawTextAt(font, shown);
+  painter_.restore();
 }
 
 }  // namespace tarvik

@@ -69,6 +69,24 @@ std::string WritePng(const QImage& image, const std::filesystem::path& path) {
 
 std::string WriteSectionSvg(const LineList& lines, RendererState& state,
                             const std::filesystem::path& path) {
+  return WriteSvgDrawing([&](Surface& surface) { DrawPacLines(lines, surface, state); }, path);
+}
+
+void RenderDrawing(const PictureDrawing& draw, QImage& image) {
+  QPainter painter(&image);
+  PainterSurface surface(painter);
+  draw(surface);
+}
+
+std::vector<std::string> TraceDrawing(const PictureDrawing& draw, QImage& image) {
+  QPainter painter(&image);
+  PainterSurface surface(painter);
+  RecordingSurface recorder(&surface);
+  draw(recorder);
+  return recorder.Calls();
+}
+
+std::string WriteSvgDrawing(const PictureDrawing& draw, const std::filesystem::path& path) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
@@ -82,7 +100,7 @@ std::string WriteSectionSvg(const LineList& lines, RendererState& state,
     QPainter painter;
     if (!painter.begin(&svg)) return WriteError(path, "the SVG writer did not start");
     PainterSurface surface(painter);
-    DrawPacLines(lines, surface, state);
+    draw(surface);
   }
   return WriteWhole(path, buffer.data());
 }

@@ -3,11 +3,13 @@
 
 #include <QImage>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/line_list.h"
 #include "core/render_state.h"
+#include "core/surface.h"
 
 namespace tarvik {
 
@@ -32,5 +34,17 @@ std::vector<std::string> TraceSection(const LineList& lines, QImage& image, Rend
 std::string WritePng(const QImage& image, const std::filesystem::path& path);
 std::string WriteSectionSvg(const LineList& lines, RendererState& state,
                             const std::filesystem::path& path);
+
+// A drawing of the whole picture onto a surface, for the writers below that take any drawing.
+using PictureDrawing = std::function<void(Surface&)>;
+
+// Repaints image with the drawing.
+void RenderDrawing(const PictureDrawing& draw, QImage& image);
+
+// The same, returning every surface call in order, as TraceSection does.
+std::vector<std::string> TraceDrawing(const PictureDrawing& draw, QImage& image);
+
+// Writes the drawing as an SVG file, as WriteSectionSvg writes a section.
+std::string WriteSvgDrawing(const PictureDrawing& draw, const std::filesystem::path& path);
 
 }  // namespace tarvik

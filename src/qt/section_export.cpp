@@ -48,22 +48,19 @@ std::string WriteSectionPicture(const LineList& script, std::uint8_t gridUnit,
   return WriteLines(SectionLines(script, record), state, format, image, path);
 }
 
-ExportOutcome WriteAllSectionPictures(const LineList& script, std::uint8_t gridUnit,
-                                      const PacNameList& names, ImageFormat format,
-                                      const std::filesystem::path& folder,
-                                      const ExportProgress& progress) {
+ExportOutcome WritePicturesInto(const PacNameList& names, ImageFormat format,
+                                const std::filesystem::path& folder, const ExportProgress& progress,
+                                const PictureWriter& write) {
   ExportOutcome outcome;
   outcome.Error = MakeFolder(folder);
   if (!outcome.Ok()) return outcome;
 
-  RendererState state = StartStateFor(gridUnit);
-  QImage image = NewPreviewImage();
   OutputNamer namer;
   const std::string extension(ImageExtension(format));
   const std::size_t total = names.size();
-  for (const PacName& entry : names) {
-    const std::filesystem::path path = FileInFolder(folder, namer.Next(entry.Name) + extension);
-    outcome.Error = WriteLines(SectionLines(script, *entry.Record), state, format, image, path);
+  for (std::size_t i = 0; i < total; ++i) {
+    const std::filesystem::path path = FileInFolder(folder, namer.Next(names[i].Name) + extension);
+    outcome.Error = write(i, path);
     if (!outcome.Ok()) return outcome;
     ++outcome.Written;
     if (progress && !progress(outcome.Written, total) && outcome.Written < total) {
@@ -72,6 +69,42 @@ ExportOutcome WriteAllSectionPictures(const LineList& script, std::uint8_t gridU
     }
   }
   return outcome;
+}
+
+ExportOutcome WriteAllSectionPictures(const LineList& script, std::uint8_t gridUnit,
+                                      const PacNameList& names, ImageFormat format,
+                                      const std::filesystem::path& folder,
+                                      const ExportProgress& progress) {
+  RendererState state = StartStateFor(gridUnit);
+  QImage image = NewPreviewImage();
+  return WritePicturesInto(names, format, folder, progress,
+                           [&](std::size_t index, const std::filesystem::path& path) {
+                             const LineList section = SectionLines(script, *names[index].Record);
+                             return WriteLines(section, state, format, image, path);
+                           });
+}
+
+std::string WriteCompletePicture(const LineList& script, const CompletePart& part,
+                                 ImageFormat format, const std::filesystem::path& path,
+                                 const HiddenLayers& hidden) {
+  const PartReading reading = ReadCompletePart(SectionLines(script, part.Record), part.Start);
+  const PictureDrawing draw = [&](Surface& surface) {
+    PaintCompletePart(reading, surface, hidden);
+  };
+  if (format == ImageFormat::kSvg) return WriteSvgDrawing(draw, path);
+  QImage image = NewPreviewImage();
+  RenderDrawing(draw, image);
+  return WritePng(image, path);
+}
+
+ExportOutcome WriteAllCompletePictures(const LineList& script, const CompletePartList& parts,
+                                       ImageFormat format, const std::filesystem::path& folder,
+                                       const ExportProgress& progress, const HiddenLayers& hidden) {
+  return WritePicturesInto(NamesOf(parts), format, folder, progress,
+                           [&](std::size_t index, const std::filesystem::path& path) {
+                             return WriteCompletePicture(script, parts[index], format, path,
+                                                         hidden);
+                           });
 }
 
 }  // namespace tarvik

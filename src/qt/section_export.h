@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/complete_index.h"
+#include "core/complete_renderer.h"
 #include "core/image_format.h"
 #include "core/line_list.h"
 #include "core/pac_info.h"
@@ -46,5 +48,28 @@ ExportOutcome WriteAllSectionPictures(const LineList& script, std::uint8_t gridU
                                       const PacNameList& names, ImageFormat format,
                                       const std::filesystem::path& folder,
                                       const ExportProgress& progress);
+
+// Writes one picture for every listed name into folder, made if missing, in list order: write
+// draws the entry at the given index of names into the file at the given path and returns an
+// error or an empty text. Files are named by OutputNamer with the format's extension. Stops at
+// the first error; the pictures written until then stay.
+using PictureWriter =
+    std::function<std::string(std::size_t index, const std::filesystem::path& path)>;
+ExportOutcome WritePicturesInto(const PacNameList& names, ImageFormat format,
+                                const std::filesystem::path& folder, const ExportProgress& progress,
+                                const PictureWriter& write);
+
+// The complete drawing of one part, alone as it always is, written to path; hidden layers are
+// left out.
+std::string WriteCompletePicture(const LineList& script, const CompletePart& part,
+                                 ImageFormat format, const std::filesystem::path& path,
+                                 const HiddenLayers& hidden = {});
+
+// The complete drawing of every part into folder, as WriteAllSectionPictures writes the classic
+// one; each part is drawn alone.
+ExportOutcome WriteAllCompletePictures(const LineList& script, const CompletePartList& parts,
+                                       ImageFormat format, const std::filesystem::path& folder,
+                                       const ExportProgress& progress,
+                                       const HiddenLayers& hidden = {});
 
 }  // namespace tarvik

@@ -1,0 +1,159 @@
+#include "core/complete_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "core/layer_roles.h"
+#include "core/numeric.h"
+#include "core/section_renderer.h"
+
+namespace tarvik {
+namespace {
+
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
+// The text cell's top lies this far above the baseline, in cells, as the classic drawing has it.
+constexpr double kBaselinePerCell = 0.8;
+
+int PenWidthOf(double widthMils, const CompleteView& view) {
+  return std::max(1, RoundToInt(widthMils * view.Scale));
+}
+
+SurfacePoint ToSurface(const ShapePoint& point, const CompleteView& view) {
+  return {RoundToInt(view.PixX(point.X)), RoundToInt(view.PixY(point.Y)), point.Curve};
+}
+
+void PaintPath(Surface& surface, const PathShape& path, Colour colour, const CompleteView& view) {
+  surface.SetPenColour(colour);
+  surface.SetPenWidth(PenWidthOf(path.Width, view));
+  if (path.Closed) {
+    std::vector<SurfacePoint> corners;
+    corners.reserve(path.Points.size());
+    for (const ShapePoint& point : path.Points) corners.push_back(ToSurface(point, view));
+    surface.SetFillColour(colour);
+    surface.Polygon(corners);
+    return;
+  }
+  const SurfacePoint first = ToSurface(path.Points.front(), view);
+  surface.MoveTo(first.X, first.Y);
+  for (std::size_t i = 1; i < path.Points.size(); ++i) {
+    const SurfacePoint next = ToSurface(path.Points[i], view);
+    if (next.Sweep == 0) {
+      surface.LineTo(next.X, next.Y);
+    } else {
+      surface.CurveTo(next.X, next.Y, next.Sweep);
+    }
+  }
+}
+
+void PaintCircle(Surface& surface, const CircleShape& circle, Colour colour,
+                 const CompleteView& view) {
+  const double x = view.PixX(circle.X);
+  const double y = view.PixY(circle.Y);
+  const double r = circle.Radius * view.Scale;
+  surface.SetPenColour(colour);
+  switch (circle.Fill) {
+    case CircleFill::kNone:
+      surface.SetPenWidth(PenWidthOf(circle.Width, view));
+      surface.ClearFill();
+      break;
+    case CircleFill::kLayer:
+      surface.SetPenWidth(1);
+      surface.SetFillColour(colour);
+      break;
+    case CircleFill::kBackground:
+      surface.SetPenWidth(1);
+      surface.SetFillColour(kWhite);
+      break;
+  }
+  surface.Ellipse(RoundToInt(x - r), RoundToInt(y - r), RoundToInt(x + r), RoundToInt(y + r));
+}
+
+// The text's cell is placed so that its anchor falls where the alignment says: bottom on the
+// baseline, top on the top of the capitals, centre between them; left, centre or right of its
+// width. The whole turns about the anchor.
+void PaintText(Surface& surface, const TextShape& text, Colour colour, const CompleteView& view) {
+  const TextPlacement placement = PlacementOf(text);
+  const double capital = text.Size * view.Scale;
+  const int em = std::max(1, RoundToInt(kEmPerTextSize * capital));
+  surface.SetFont(-em, "Arial");
+  surface.SetTextColour(colour);
+  const double cell = surface.TextHeight(text.Text);
+  const double width = surface.TextWidth(text.Text);
+  const double baseline = kBaselinePerCell * cell;
+  const double down = placement.Align.Vertical == VerticalAlign::kBottom   ? baseline
+                      : placement.Align.Vertical == VerticalAlign::kCenter ? baseline - capital / 2
+                                                                           : baseline - capital;
+  const double along = placement.Align.Horizontal == HorizontalAlign::kLeft     ? 0
+                       : placement.Align.Horizontal == HorizontalAlign::kCenter ? width / 2
+                                                                                : width;
+  // From the anchor to the corner of the cell the surface turns about, in the text's frame
+  // (y down); a mirrored text covers the cell to the left of that corner.
+  const double u = text.Mirror ? along : -along;
+  const double v = -down;
+  const double radians = placement.Angle * kRadiansPerDegree;
+  const double c = std::cos(radians);
+  const double s = std::sin(radians);
+  const int x = RoundToInt(view.PixX(text.X) + u * c + v * s);
+  const int y = RoundToInt(view.PixY(text.Y) - u * s + v * c);
+  const int angle = RoundToInt(placement.Angle) % 360;
+  surface.ClearFill();
+  if (text.Mirror) {
+    surface.MirroredTextOut(x, y, angle, text.Text);
+  } else {
+    surface.TextOut(x, y, angle, text.Text);
+  }
+}
+
+void PaintShape(Surface& surface, const Shape& shape, const CompleteView& view) {
+  const Colour colour = CompleteLayerColour(shape.Layer);
+  if (const auto* path = std::get_if<PathShape>(&shape.Geometry)) {
+    PaintPath(surface, *path, colour, view);
+  } else if (const auto* circle = std::get_if<CircleShape>(&shape.Geometry)) {
+    PaintCircle(surface, *circle, colour, view);
+  } else {
+    PaintText(surface, std::get<TextShape>(shape.Geometry), colour, view);
+  }
+}
+
+}  // namespace
+
+std::vector<LayerInUse> LayersInUse(const PartReading& part) {
+  std::set<int> numbers;
+  for (const Shape& shape : part.Shapes) numbers.insert(shape.Layer);
+  std::vector<LayerInUse> layers;
+  for (const int number : numbers) {
+    const auto named = part.Names.find(number);
+    layers.push_back({number, named != part.Names.end() ? named->second : LayerDescription(number),
+                      CompleteLayerColour(number)});
+  }
+  return layers;
+}
+
+void PaintCompleteShapes(const std::vector<Shape>& shapes, const CompleteView& view,
+                         Surface& surface, const HiddenLayers& hidden) {
+  std::vector<std::size_t> order(shapes.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&shapes](std::size_t a, std::size_t b) {
+    return StackingRank(shapes[a].Layer) < StackingRank(shapes[b].Layer);
+  });
+  for (const std::size_t index : order) {
+    const Shape& shape = shapes[index];
+    if (!hidden.contains(shape.Layer)) PaintShape(surface, shape, view);
+  }
+}
+
+CompleteView PaintCompletePart(const PartReading& part, Surface& surface,
+                               const HiddenLayers& hidden) {
+  const CompleteView view = FitCompleteView(ExtentOf(part.Shapes), part.GridUnit, kPictureSize);
+  PaintCompleteBackground(surface, view, kPictureSize);
+  PaintCompleteShapes(part.Shapes, view, surface, hidden);
+  return view;
+}
+
+CompleteView DrawCompletePart(const LineList& section, const CarriedSettings& start,
+                              Surface& surface, const HiddenLayers& hidden) {
+  return PaintCompletePart(ReadCompletePart(section, start), surface, hidden);
+}
+
+}  // namespace tarvik

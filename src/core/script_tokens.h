@@ -1,0 +1,42 @@
+// Reading a script line the way library scripts are written today: quoted texts, coordinate
+// groups, numbers and words, with several commands on one line separated by ";".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvik {
+
+enum class TokenKind {
+  kWord,       // any other run of bytes: a command name, R90, Round, mm...
+  kNumber,     // a bare decimal number
+  kText,       // a quoted text
+  kPoint,      // a coordinate group of two numbers, (x y)
+  kMalformed,  // a group that is not two numbers, a quote that is never closed, a stray ")"
+};
+
+struct ScriptToken {
+  TokenKind Kind = TokenKind::kWord;
+  std::string_view Source;  // the token as written in the line
+  std::string Text;         // kText: the text between the quotes, with '' read as one quote
+  float X = 0;              // kNumber: the value; kPoint: x
+  float Y = 0;              // kPoint: y
+};
+
+struct ScriptCommand {
+  std::string Name;  // the first token lower-cased when it is a word; empty otherwise
+  std::vector<ScriptToken> Tokens;  // all tokens, the name included
+};
+
+// The commands of one line in order; empty commands (";;") and comments (from a "#" that starts
+// a token to the end of the line) are left out.
+std::vector<ScriptCommand> ReadCommands(std::string_view line);
+
+// A decimal number with "." as its point, whatever the locale: an optional sign, digits with at
+// most one point (at least one digit), an optional exponent. Nothing when the text is anything
+// else or lies beyond a double; a value beyond a float reads as infinite.
+std::optional<float> ReadScriptNumber(std::string_view text);
+
+}  // namespace tarvik

@@ -1,0 +1,33 @@
+// Geometry for the painter surface's curved lines and polygons: the circle of a curved side, and
+// outlines cut to a window when their coordinates lie too far out for the painter.
+#pragma once
+
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <optional>
+#include <vector>
+
+#include "core/surface.h"
+#include "qt/surface_clip.h"
+
+namespace tarvik {
+
+// The circle arc from one screen point to another turning by sweepDegrees, counterclockwise on
+// the screen positive; nothing for a straight or empty side, or a turn of a whole circle or more.
+struct ScreenArc {
+  EllipseShape Circle;  // Rx == Ry
+  double Start = 0;     // parameter of the first point, in [0, 2pi)
+  double Sweep = 0;     // radians, counterclockwise positive
+};
+std::optional<ScreenArc> ScreenArcBetween(QPointF from, QPointF to, double sweepDegrees);
+
+// The outline of a polygon with curved sides as straight segments, each arc cut into at most
+// segmentsPerTurn segments a whole turn.
+QPolygonF FlattenOutline(const std::vector<SurfacePoint>& points, int segmentsPerTurn);
+
+// The part of a polygon that lies in window (every edge of the result that is not an edge of
+// the polygon lies on window's border).
+QPolygonF ClipPolygon(const QPolygonF& polygon, const QRectF& window);
+
+}  // namespace tarvik
