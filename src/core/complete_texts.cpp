@@ -20,8 +20,8 @@ constexpr double kPinNameSize = 60;
 constexpr double kPinNameGap = 40;
 
 bool IsPinDirection(const std::string& word) {
-  return word == "nc" || word == "in" || word == "out" || word == "io" || word == "oc" ||
-         word == "hiz" || word == "pas" || word == "pwr" || word == "sup";
+  return word == "nc" || word == "in" || word == "out" || word == "i/o" || word == "io" ||
+         word == "oc" || word == "hiz" || word == "pas" || word == "pwr" || word == "sup";
 }
 
 std::optional<double> PinLengthNamed(const std::string& word) {

@@ -16,7 +16,7 @@ namespace tarvik {
 // Text: the font's em is this many times the height of a capital letter, and a letter is
 // reckoned this many times that height wide when the extent is estimated.
 inline constexpr double kEmPerTextSize = 1.4;
-inline constexpr double kAdvancePerTextSize = 0.85;
+inline constexpr double kAdvancePerTextSize = 1.0;
 
 // Pixels kept free on every side of the fitted part.
 inline constexpr int kCompleteMargin = 12;

@@ -114,9 +114,9 @@ Colour RoleColour(LayerRole role) {
     case LayerRole::kNamesAndValues:
       return 0x8E24AA;  // purple
     case LayerRole::kMasksAndPaste:
-      return 0x4DB6AC;  // light teal
+      return 0xA5D8D2;  // pale teal: areas that lie under the copper
     case LayerRole::kKeepOutAndRestrict:
-      return 0xF09030;  // orange
+      return 0xF6C48E;  // pale orange
     case LayerRole::kDocumentation:
       return 0x9C7A54;  // brown
     case LayerRole::kSymbolOutline:
