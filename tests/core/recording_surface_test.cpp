@@ -32,6 +32,23 @@ TEST(RecordingSurfaceTest, LogsEveryDrawingCallInItsOwnFormat) {
       {"text keeps its bytes", [](Surface& s) { s.TextOut(10, 20, 90, " a  b\xE9 "); },
        "textout 10 20 90  a  b\xE9 "},
       {"empty text", [](Surface& s) { s.TextOut(0, 0, 0, ""); }, "textout 0 0 0 "},
+      {"curve", [](Surface& s) { s.CurveTo(-3, 4, -180); }, "curveto -3 4 -180"},
+      {"curve of a fraction of a degree", [](Surface& s) { s.CurveTo(0, 0, 45.5); },
+       "curveto 0 0 45.5"},
+      {"straight polygon",
+       [](Surface& s) {
+         s.Polygon({{0, 0}, {10, 0}, {10, 10}});
+       },
+       "polygon 0 0 10 0 10 10"},
+      {"curves before the corner they end at, the closing one last",
+       [](Surface& s) {
+         s.Polygon({{0, 0, 45}, {10, 0, 0}, {10, 10, 90}});
+       },
+       "polygon 0 0 10 0 curve 90 10 10 curve 45"},
+      {"empty polygon", [](Surface& s) { s.Polygon({}); }, "polygon"},
+      {"text colour", [](Surface& s) { s.SetTextColour(0x8E24AA); }, "textcolor #8e24aa"},
+      {"mirrored text", [](Surface& s) { s.MirroredTextOut(5, 6, 270, "BOT"); },
+       "textoutmirrored 5 6 270 BOT"},
   };
   for (const LoggedCall& c : cases) {
     RecordingSurface surface;
@@ -102,7 +119,11 @@ TEST(RecordingSurfaceTest, PassesEveryCallToTheInnerSurfaceAndTakesItsExtents) {
   outer.Ellipse(9, 10, 11, 12);
   outer.Arc(1, 2, 3, 4, 5, 6, 7, 8);
   outer.TextOut(1, 2, 45, "hi");
-  EXPECT_EQ(outer.Calls().size(), 11u);
+  outer.CurveTo(5, 6, 90);
+  outer.Polygon({{1, 1, 0}, {2, 2, -45}});
+  outer.SetTextColour(0xFF0000);
+  outer.MirroredTextOut(3, 4, 0, "ho");
+  EXPECT_EQ(outer.Calls().size(), 15u);
   EXPECT_EQ(inner.Calls(), outer.Calls());
   EXPECT_EQ(outer.TextWidth("abcd"), 28);
   EXPECT_EQ(outer.TextHeight("abcd"), 3);
