@@ -30,8 +30,11 @@ constexpr int kMaxFlattenedStroke = 4096;
 // outlines of this size, scaled.
 constexpr int kMaxDirectEm = 4096;
 constexpr int kReferenceEm = 1024;
-// Curved sides of polygons too far out for the painter are cut into this many segments a turn.
-constexpr int kSegmentsPerTurn = 720;
+// Curved sides of polygons too far out for the painter are cut into chords that stray from
+// them by at most this many pixels.
+constexpr double kMaxChordSagitta = 0.25;
+// Circles up to this radius are sampled by their parameter, only where they can be seen.
+constexpr double kMaxSampledRadius = 1 << 30;
 // Points further than this outside the device are cut off before they reach the painter.
 constexpr double kPainterReach = 1 << 16;
 constexpr double kDegreesPerRadian = 360 / kTwoPi;
@@ -340,6 +343,19 @@ void PainterSurface::CurveTo(int x, int y, double sweep) {
     painter_.drawPath(path.translated(shift));
     return;
   }
+  if (arc->Circle.Rx > kMaxSampledRadius) {
+    // So large a circle is sampled along its chord, which its parameters are too coarse for.
+    QPolygonF line;
+    line << from;
+    AppendArcPoints(line, from, QPointF(x, y), sweep, kMaxChordSagitta);
+    line << QPointF(x, y);
+    for (qsizetype i = 1; i < line.size(); ++i) {
+      QPointF a = line[i - 1];
+      QPointF b = line[i];
+      if (ClipSegment(a, b, window)) painter_.drawLine(QLineF(a, b).translated(shift));
+    }
+    return;
+  }
   // The visible part of a large arc, sampled here: its start and the way it runs counterclockwise.
   double start = arc->Start;
   double span = arc->Sweep;
@@ -378,7 +394,7 @@ void PainterSurface::Polygon(const std::vector<SurfacePoint>& points) {
     return;
   }
   const QPolygonF visible =
-      ClipPolygon(FlattenOutline(points, kSegmentsPerTurn), WindowFor(penWidth_));
+      ClipPolygon(FlattenOutline(points, kMaxChordSagitta), WindowFor(penWidth_));
   if (!visible.isEmpty()) painter_.drawPolygon(visible.translated(shift));
 }
 

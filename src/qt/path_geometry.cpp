@@ -1,5 +1,6 @@
 #include "qt/path_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -47,19 +48,40 @@ std::optional<ScreenArc> ScreenArcBetween(QPointF from, QPointF to, double sweep
   return arc;
 }
 
-QPolygonF FlattenOutline(const std::vector<SurfacePoint>& points, int segmentsPerTurn) {
+void AppendArcPoints(QPolygonF& points, QPointF from, QPointF to, double sweepDegrees,
+                     double maxSagitta) {
+  if (sweepDegrees == 0 || !(std::fabs(sweepDegrees) < 360)) return;
+  // In y-up coordinates: the chord to the point a part alpha of the way round leaves from at
+  // the tangent's direction turned by alpha / 2, and is 2 r sin(alpha / 2) long.
+  const double dx = to.x() - from.x();
+  const double dy = -(to.y() - from.y());
+  const double chord = std::hypot(dx, dy);
+  if (!(chord > 0)) return;
+  const double sweep = sweepDegrees * kRadiansPerDegree;
+  const double halfSine = std::sin(sweep / 2);
+  const double radius = chord / 2 / std::fabs(halfSine);
+  // A chord of angle a strays r (1 - cos(a / 2)), about r a^2 / 8, from its arc.
+  const double chordAngle = std::sqrt(8 * maxSagitta / radius);
+  const double chords = std::ceil(std::fabs(sweep) / chordAngle);
+  const int steps = static_cast<int>(std::clamp(chords, 1.0, double{kMaxChordsPerArc}));
+  const double tangent = std::atan2(dy, dx) - sweep / 2;
+  for (int k = 1; k < steps; ++k) {
+    const double alpha = sweep * k / steps;
+    const double length = chord * std::sin(alpha / 2) / halfSine;
+    const double direction = tangent + alpha / 2;
+    points << QPointF(from.x() + length * std::cos(direction),
+                      from.y() - length * std::sin(direction));
+  }
+}
+
+QPolygonF FlattenOutline(const std::vector<SurfacePoint>& points, double maxSagitta) {
   QPolygonF outline;
   const std::size_t count = points.size();
   for (std::size_t i = 0; i < count; ++i) {
     const SurfacePoint& to = points[(i + 1) % count];
     const QPointF from(points[i].X, points[i].Y);
     outline << from;
-    if (count < 2) break;
-    const std::optional<ScreenArc> arc = ScreenArcBetween(from, QPointF(to.X, to.Y), to.Sweep);
-    if (!arc) continue;
-    const int steps =
-        std::max(1, static_cast<int>(std::ceil(std::fabs(arc->Sweep) / kTwoPi * segmentsPerTurn)));
-    for (int k = 1; k < steps; ++k) outline << arc->Circle.At(arc->Start + arc->Sweep * k / steps);
+    if (count > 1) AppendArcPoints(outline, from, QPointF(to.X, to.Y), to.Sweep, maxSagitta);
   }
   return outline;
 }

@@ -22,9 +22,15 @@ struct ScreenArc {
 };
 std::optional<ScreenArc> ScreenArcBetween(QPointF from, QPointF to, double sweepDegrees);
 
-// The outline of a polygon with curved sides as straight segments, each arc cut into at most
-// segmentsPerTurn segments a whole turn.
-QPolygonF FlattenOutline(const std::vector<SurfacePoint>& points, int segmentsPerTurn);
+// The points between from and to on the arc that turns by sweepDegrees, such that the chords
+// through them stray at most maxSagitta from the arc (but never more than kMaxChordsPerArc of
+// them). Worked out along the chord, so that an arc of a huge circle keeps its course.
+inline constexpr int kMaxChordsPerArc = 4096;
+void AppendArcPoints(QPolygonF& points, QPointF from, QPointF to, double sweepDegrees,
+                     double maxSagitta);
+
+// The outline of a polygon with curved sides as straight segments, as AppendArcPoints cuts them.
+QPolygonF FlattenOutline(const std::vector<SurfacePoint>& points, double maxSagitta);
 
 // The part of a polygon that lies in window (every edge of the result that is not an edge of
 // the polygon lies on window's border).

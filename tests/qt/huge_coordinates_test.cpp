@@ -248,5 +248,37 @@ TEST(HugeCoordinates, ScaledOutlinesMatchRenderedGlyphs) {
   EXPECT_LT(differ, 400);
 }
 
+TEST(HugeCoordinates, PolygonFarBeyondThePictureFillsWhatCanBeSeen) {
+  Canvas canvas;
+  PainterSurface& surface = canvas.Surface();
+  surface.SetPenColour(kBlack);
+  surface.SetFillColour(kRed);
+  // The bottom side, 2^32 long, bows downwards by a millionth of a degree: 9.2 pixels in its
+  // middle, and nearly as much all across the picture.
+  surface.Polygon(
+      {{INT_MIN, INT_MIN, 0}, {INT_MAX, INT_MIN, 0}, {INT_MAX, 300, 0}, {INT_MIN, 300, -1e-6}});
+  const QImage& image = canvas.Finished();
+  EXPECT_EQ(Rgb(image, 250, 100), kRedPixel);
+  EXPECT_EQ(Rgb(image, 0, 0), kRedPixel);
+  EXPECT_EQ(Rgb(image, 250, 305), kRedPixel);
+  EXPECT_TRUE(ColourNear(image, 250, 309, kBlack, 1));
+  EXPECT_EQ(Rgb(image, 250, 312), kWhitePixel);
+}
+
+TEST(HugeCoordinates, CurveOfAHugeCircleKeepsItsCourse) {
+  Canvas canvas;
+  PainterSurface& surface = canvas.Surface();
+  surface.SetPenWidth(3);
+  // A chord of 2000 turning 0.1146 degrees: a circle of radius a million whose top, half a
+  // pixel above the chord, passes (250, 250).
+  surface.MoveTo(1250, 251);
+  surface.CurveTo(-750, 251, 2 * 0.001 * 180 / 3.14159265358979323846);
+  surface.MoveTo(INT_MIN, 0);
+  surface.CurveTo(INT_MAX, 0, 90);
+  const QImage& image = canvas.Finished();
+  for (const int x : {10, 250, 490}) EXPECT_TRUE(InkNear(image, x, 250, 1)) << x;
+  EXPECT_FALSE(InkNear(image, 250, 240, 3));
+}
+
 }  // namespace
 }  // namespace tarvik

@@ -316,5 +316,100 @@ TEST(PainterSurfaceTextColour, DefaultTextColourIsThePalettesWindowText) {
   EXPECT_TRUE(ColourNear(image, 20, 25, expected, 12));
 }
 
+TEST(PainterSurfaceCurves, CurveRunsCounterclockwiseForAPositiveSweep) {
+  for (const double sweep : {180.0, -180.0}) {
+    Canvas canvas;
+    PainterSurface& surface = canvas.Surface();
+    surface.SetPenWidth(3);
+    surface.MoveTo(350, 250);
+    surface.CurveTo(150, 250, sweep);
+    const QImage& image = canvas.Finished();
+    // Counterclockwise from the right to the left goes over the top.
+    const int through = sweep > 0 ? 150 : 350;
+    const int away = sweep > 0 ? 350 : 150;
+    EXPECT_TRUE(InkNear(image, 250, through, 2)) << sweep;
+    EXPECT_FALSE(InkNear(image, 250, away, 10)) << sweep;
+    // On the circle at 135 or 225 degrees.
+    EXPECT_TRUE(InkNear(image, 179, sweep > 0 ? 179 : 321, 2)) << sweep;
+  }
+}
+
+TEST(PainterSurfaceCurves, CurveSetsTheCurrentPositionAndAZeroSweepIsALine) {
+  Canvas canvas;
+  PainterSurface& surface = canvas.Surface();
+  surface.MoveTo(100, 100);
+  surface.CurveTo(200, 100, 0);
+  surface.LineTo(200, 200);
+  const QImage& image = canvas.Finished();
+  EXPECT_TRUE(InkNear(image, 150, 100, 0));
+  EXPECT_TRUE(InkNear(image, 200, 150, 0));
+  EXPECT_FALSE(InkNear(image, 150, 150, 20));
+}
+
+TEST(PainterSurfaceCurves, PolygonIsFilledAndOutlinedWithACurvedSide) {
+  Canvas canvas;
+  PainterSurface& surface = canvas.Surface();
+  surface.SetPenColour(kBlack);
+  surface.SetFillColour(kRed);
+  // A square whose right side is a half circle bulging out to x = 250.
+  surface.Polygon({{100, 100, 0}, {100, 200, 0}, {200, 200, 0}, {200, 100, 180}});
+  const QImage& image = canvas.Finished();
+  EXPECT_EQ(Rgb(image, 150, 150), kRedPixel);
+  EXPECT_EQ(Rgb(image, 240, 150), kRedPixel);
+  EXPECT_EQ(Rgb(image, 255, 150), kWhitePixel);
+  EXPECT_EQ(Rgb(image, 100, 150), kBlackPixel);
+  EXPECT_EQ(Rgb(image, 150, 100), kBlackPixel);
+  EXPECT_TRUE(ColourNear(image, 250, 150, kBlack, 1));
+  // Without a fill only the outline.
+  Canvas outline;
+  outline.Surface().ClearFill();
+  outline.Surface().Polygon({{100, 100}, {300, 100}, {200, 300}});
+  EXPECT_EQ(Rgb(outline.Finished(), 200, 150), kWhitePixel);
+}
+
+TEST(PainterSurfaceTextColour, SetTextColourColoursTheTextsAfterIt) {
+  Canvas canvas;
+  PainterSurface& surface = canvas.Surface();
+  surface.SetFont(40, "Arial");
+  surface.ClearFill();
+  surface.SetTextColour(kRed);
+  surface.TextOut(10, 10, 0, "HH");
+  const QImage& image = canvas.Finished();
+  EXPECT_TRUE(ColourNear(image, 25, 30, kRed, 12));
+  EXPECT_FALSE(ColourNear(image, 25, 30, kBlack, 12));
+}
+
+TEST(PainterSurfaceText, MirroredTextIsTheTextReflectedAboutItsCorner) {
+  auto inkOf = [](bool mirrored) {
+    Canvas canvas;
+    PainterSurface& surface = canvas.Surface();
+    surface.SetFont(30, "Arial");
+    surface.ClearFill();
+    if (mirrored) {
+      surface.MirroredTextOut(250, 200, 0, "Fb");
+    } else {
+      surface.TextOut(250, 200, 0, "Fb");
+    }
+    return canvas.Finished().copy();
+  };
+  const QImage plain = inkOf(false);
+  const QImage mirrored = inkOf(true);
+  const QRect a = InkBounds(plain);
+  const QRect b = InkBounds(mirrored);
+  ASSERT_FALSE(a.isNull());
+  EXPECT_LE(b.right(), 251);
+  EXPECT_NEAR(b.left(), 500 - a.right(), 2);
+  EXPECT_NEAR(a.top(), b.top(), 1);
+  EXPECT_NEAR(a.height(), b.height(), 1);
+  // Pixel for pixel, within the antialiasing of the glyphs.
+  int differing = 0;
+  for (int y = a.top(); y <= a.bottom(); ++y) {
+    for (int x = a.left(); x <= a.right(); ++x) {
+      differing += (Rgb(plain, x, y) == kWhitePixel) != (Rgb(mirrored, 499 - x, y) == kWhitePixel);
+    }
+  }
+  EXPECT_LT(differing, a.width() * a.height() / 10);
+}
+
 }  // namespace
 }  // namespace tarvik
