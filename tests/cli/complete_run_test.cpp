@@ -1,0 +1,156 @@
+// tarvik-render with --complete and --skipped, as a user runs it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QRegularExpression>
+
+#include "render_process.h"
+
+namespace tarvik {
+namespace {
+
+using cli_test::FilesBelow;
+using cli_test::RunRenderExe;
+using cli_test::RunResult;
+using cli_test::Scratch;
+
+// Line numbers in the file are on the right. A continued line and a description that spans two
+// lines shift the indexes of the loaded script against the file's lines.
+const QByteArray kLibrary =
+    "Grid mm;\n"                                // 1
+    "Edit 'A.pac';\n"                           // 2
+    "Description 'first\\\n"                    // 3
+    "second';\n"                                // 4
+    "Layer 1;\n"                                // 5
+    "Smd 1 1 -20 R90 '1' (0 0);\n"              // 6: classic left out
+    "Wire 0.1 (0 0) \\\n"                       // 7: a curve at the end, complete left out
+    "(1 0) 45;\n"                               // 8
+    "Pad 1.6 Round '1' (2 0);\n"                // 9: classic left out
+    "Wire 0.1 (0 0);\n"                         // 10: both left out
+    "EDIT 'B.PAC';\n"                           // 11
+    "Wire 0.1 (0 0) (1 0);\n"                   // 12
+    "Edit 'S.sym';\n"                           // 13
+    "Pin 'P' In None Short R0 Both 0 (0 0);\n"  // 14
+    "Text 'x' R0 (0 0); Text 'y' R0 (1 1);\n";  // 15: classic left out
+
+class CompleteRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(scratch_.Valid());
+    library_ = scratch_.Write("lib.scr", kLibrary);
+  }
+
+  QByteArray Expected(const QStringList& lines) const {
+    QByteArray text;
+    for (const QString& line : lines) text += QString(line).replace("%1", library_).toUtf8() + '\n';
+    return text;
+  }
+
+  Scratch scratch_;
+  QString library_;
+};
+
+TEST_F(CompleteRun, SkippedListsWhatTheClassicDrawingLeavesOut) {
+  const RunResult run = RunRenderExe({library_, "--skipped"});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
+  EXPECT_EQ(run.Out,
+            Expected({"%1:6: Smd 1 1 -20 R90 '1' (0 0);", "%1:9: Pad 1.6 Round '1' (2 0);",
+                      "%1:10: Wire 0.1 (0 0);", "%1:15: Text 'x' R0 (0 0); Text 'y' R0 (1 1);",
+                      "3 of 7 drawing lines drawn"}));
+}
+
+TEST_F(CompleteRun, SkippedWithCompleteListsWhatTheCompleteDrawingLeavesOut) {
+  const RunResult run = RunRenderExe({library_, "--complete", "--skipped"});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Out, Expected({"%1:7: Wire 0.1 (0 0) (1 0) 45;", "%1:10: Wire 0.1 (0 0);",
+                               "5 of 7 drawing lines drawn"}));
+}
+
+TEST_F(CompleteRun, ListsNamesInAnyCase) {
+  EXPECT_EQ(RunRenderExe({library_, "--list", "--complete"}).Out, "'A.pac'\n'B.PAC'\n");
+  EXPECT_EQ(RunRenderExe({library_, "--list", "--complete", "--symbols"}).Out, "'S.sym'\n");
+  // The classic list is as it was.
+  EXPECT_EQ(RunRenderExe({library_, "--list"}).Out, "'A.pac'\n");
+}
+
+TEST_F(CompleteRun, TraceOfOnePartByItsBareName) {
+  const RunResult run = RunRenderExe({library_, "--section", "B.PAC", "--complete", "--trace"});
+  EXPECT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  const QList<QByteArray> calls = run.Out.split('\n');
+  ASSERT_GE(calls.size(), 4);
+  EXPECT_EQ(calls[3], "rect 0 0 500 500");
+  // The wire 1 mm long and 0.1 wide, fitted with its round ends within the margins.
+  EXPECT_TRUE(run.Out.contains("\nmoveto 34 250\nlineto 466 250\n")) << run.Out.toStdString();
+}
+
+TEST_F(CompleteRun, AllWritesEveryPartAloneAsPngOrSvg) {
+  const RunResult pictures =
+      RunRenderExe({library_, "--all", "--complete", "-o", scratch_.Path("png")});
+  EXPECT_EQ(pictures.ExitCode, 0) << pictures.Err.toStdString();
+  EXPECT_EQ(FilesBelow(scratch_.Path("png")), (QStringList{"_A.pac_.png", "_B.PAC_.png"}));
+  const QImage image(scratch_.Path("png/_B.PAC_.png"));
+  EXPECT_EQ(image.size(), QSize(500, 500));
+
+  const RunResult svg = RunRenderExe({library_, "--all", "--complete", "--symbols", "--format",
+                                      "svg", "-o", scratch_.Path("svg")});
+  EXPECT_EQ(svg.ExitCode, 0);
+  EXPECT_EQ(FilesBelow(scratch_.Path("svg")), (QStringList{"_S.sym_.svg"}));
+
+  const RunResult trace = RunRenderExe({library_, "--all", "--complete", "--trace"});
+  EXPECT_EQ(trace.ExitCode, 0);
+  EXPECT_EQ(trace.Out.count("\nsection "), 1);
+  EXPECT_TRUE(trace.Out.startsWith("section 'A.pac'\n"));
+  EXPECT_TRUE(trace.Out.contains("\nsection 'B.PAC'\n"));
+}
+
+TEST_F(CompleteRun, SectionPictureAndMissingPart) {
+  const RunResult one =
+      RunRenderExe({library_, "--section", "'A.pac'", "--complete", "-o", scratch_.Path("a.svg")});
+  EXPECT_EQ(one.ExitCode, 0);
+  EXPECT_TRUE(QFile::exists(scratch_.Path("a.svg")));
+  const RunResult missing =
+      RunRenderExe({library_, "--section", "C.PAC", "--complete", "-o", scratch_.Path("c.png")});
+  EXPECT_EQ(missing.ExitCode, 1);
+  EXPECT_TRUE(missing.OneErrorLine());
+  EXPECT_TRUE(missing.Err.contains("no package named 'C.PAC'"));
+}
+
+TEST_F(CompleteRun, SkippedRefusesPictureOptions) {
+  for (const QStringList& args :
+       {QStringList{"--skipped", "-o", "x.png"}, QStringList{"--skipped", "--symbols"},
+        QStringList{"--skipped", "--trace"}, QStringList{"--skipped", "--list"},
+        QStringList{"--complete"}}) {
+    const RunResult run = RunRenderExe(QStringList{library_} + args);
+    EXPECT_EQ(run.ExitCode, 2) << args.join(' ').toStdString();
+    EXPECT_TRUE(run.OneErrorLine()) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.isEmpty());
+  }
+}
+
+TEST_F(CompleteRun, HelpNamesTheCompleteDrawingAndItsTraceLines) {
+  const RunResult run = RunRenderExe({"--help"});
+  for (const char* word : {"--complete", "--skipped", "FILE:LINE: TEXT", "curveto X Y SWEEP",
+                           "polygon X Y", "textcolor #RRGGBB", "textoutmirrored X Y ANGLE TEXT"}) {
+    EXPECT_TRUE(run.Out.contains(word)) << word;
+  }
+}
+
+TEST(SampleLibraryInCompleteDrawing, EveryDrawingLineIsDrawn) {
+  const QDir dir(QStringLiteral(TARVIK_EXAMPLES_DIR));
+  const QStringList scripts = dir.entryList({QStringLiteral("*.scr")}, QDir::Files, QDir::Name);
+  ASSERT_FALSE(scripts.isEmpty());
+  const QRegularExpression allDrawn(QStringLiteral("^(\\d+) of \\1 drawing lines drawn\\n$"));
+  for (const QString& script : scripts) {
+    const RunResult run = RunRenderExe({dir.filePath(script), "--skipped", "--complete"});
+    EXPECT_EQ(run.ExitCode, 0) << script.toStdString();
+    EXPECT_TRUE(allDrawn.match(QString::fromUtf8(run.Out)).hasMatch())
+        << script.toStdString() << ":\n"
+        << run.Out.toStdString();
+    EXPECT_FALSE(run.Out.startsWith("0 of")) << script.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace tarvik
