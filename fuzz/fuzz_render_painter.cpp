@@ -1,9 +1,11 @@
-// Rendering arbitrary text onto the painter surface over the 500 by 500 preview image.
+// Rendering arbitrary text onto the painter surface over the 500 by 500 preview image, in the
+// classic and in the complete drawing.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdlib>
 
+#include "complete_input.h"
 #include "qt/painter_surface.h"
 #include "render_input.h"
 
@@ -18,5 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QPainter painter(&image);
   tarvik::PainterSurface surface(painter);
   tarvik::fuzzing::RenderInput(data, size, surface, [] {});
+  tarvik::fuzzing::DrawCompleteInput(data, size, surface, [] {});
   return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "core/recording_surface.h"
 #include "core/scanners.h"
+#include "fuzz/complete_input.h"
 #include "fuzz/render_input.h"
 
 namespace tarvik {
@@ -52,6 +53,28 @@ TEST(FuzzRegressions, EveryInputLoadsIndexesScansAndRenders) {
       EXPECT_LE(ScanPoints(line, points), kMaxPoints);
       EXPECT_LE(SplitWords(line, words, quoted), kMaxWords);
     }
+  }
+}
+
+TEST(FuzzRegressions, EveryInputAndSampleDrawsInTheCompleteDrawing) {
+  auto inputs = FuzzInputs();
+  for (const auto& entry : std::filesystem::directory_iterator(TARVIK_EXAMPLES_DIR)) {
+    if (entry.path().extension() == ".scr") inputs.push_back(entry.path());
+  }
+  for (const auto& path : inputs) {
+    SCOPED_TRACE(path.string());
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::string text = bytes.str();
+    RecordingSurface surface;
+    std::size_t calls = 0;
+    fuzzing::DrawCompleteInput(reinterpret_cast<const std::uint8_t*>(text.data()), text.size(),
+                               surface, [&] {
+                                 calls += surface.Calls().size();
+                                 surface.ClearCalls();
+                               });
+    EXPECT_GT(calls, 0u);
   }
 }
 

@@ -1,0 +1,59 @@
+// The token reader, orientation words and settings on arbitrary text: every token lies within
+// the line, in order, and reads back as what it says it is.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "core/orientation.h"
+#include "core/part_settings.h"
+#include "core/script_tokens.h"
+
+namespace {
+
+bool Within(std::string_view part, std::string_view whole) {
+  return part.data() >= whole.data() && part.data() + part.size() <= whole.data() + whole.size();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace tarvik;
+  const std::string_view line(reinterpret_cast<const char*>(data), size);
+  const char* previousEnd = line.data();
+  CarriedSettings settings;
+  LayerNames names;
+  for (const ScriptCommand& command : ReadCommands(line)) {
+    if (command.Tokens.empty()) std::abort();
+    for (const ScriptToken& token : command.Tokens) {
+      if (token.Source.empty() || !Within(token.Source, line)) std::abort();
+      if (token.Source.data() < previousEnd) std::abort();
+      previousEnd = token.Source.data() + token.Source.size();
+      switch (token.Kind) {
+        case TokenKind::kNumber:
+          if (std::isnan(token.X) || ReadScriptNumber(token.Source) != token.X) std::abort();
+          break;
+        case TokenKind::kWord:
+          if (ReadScriptNumber(token.Source).has_value()) std::abort();
+          if (const auto turn = ReadOrientation(token.Source);
+              turn && !std::isfinite(turn->Angle)) {
+            std::abort();
+          }
+          break;
+        case TokenKind::kText:
+          if (token.Text.size() >= token.Source.size()) std::abort();
+          break;
+        case TokenKind::kPoint:
+          if (std::isnan(token.X) || std::isnan(token.Y)) std::abort();
+          break;
+        case TokenKind::kMalformed:
+          break;
+      }
+    }
+    ApplySetting(command, settings, &names);
+  }
+  if (settings.Layer < 0 || !(settings.TextSizeMils >= 0) || !(settings.DrillMils >= 0)) {
+    std::abort();
+  }
+  return 0;
+}
