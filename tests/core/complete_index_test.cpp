@@ -107,7 +107,10 @@ TEST(BuildCompleteList, PartsStartFromTheSettingsTheScriptLeftBefore) {
   // Nothing set before the first part: the kind's start layer and the defaults.
   EXPECT_EQ(parts[0].Start.Layer, kPackageStartLayer);
   EXPECT_EQ(parts[0].Start.GridUnit, kUnitMm);
-  EXPECT_EQ(parts[0].Start, (CarriedSettings{kUnitMm, kPackageStartLayer}));
+  CarriedSettings defaults;
+  defaults.GridUnit = kUnitMm;
+  defaults.Layer = kPackageStartLayer;
+  EXPECT_EQ(parts[0].Start, defaults);
 
   const CarriedSettings& symbol = parts[1].Start;
   EXPECT_EQ(symbol.Layer, 25);
