@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "core/section_index.h"
-#include "core/utilit.h"
 
 namespace tarvik {
 namespace {
@@ -15,7 +14,7 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// The line's first word, lower-cased, when it is one of the few the index looks for.
+// The line's first word, as written.
 std::string_view FirstWordOf(std::string_view line) {
   std::size_t start = 0;
   while (start < line.size() && IsBlank(line[start])) ++start;
@@ -27,29 +26,38 @@ std::string_view FirstWordOf(std::string_view line) {
   return line.substr(start, end - start);
 }
 
+char Folded(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool IsWord(std::string_view word, std::string_view lower) {
-  return word.size() == lower.size() && LowerAscii(word) == lower;
+  if (word.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (Folded(word[i]) != lower[i]) return false;
+  }
+  return true;
 }
 
 bool ContainsCaseless(std::string_view text, std::string_view lower) {
-  if (lower.empty() || text.size() < lower.size()) return lower.empty();
+  if (text.size() < lower.size()) return false;
   for (std::size_t i = 0; i + lower.size() <= text.size(); ++i) {
-    std::size_t k = 0;
-    while (k < lower.size()) {
-      const char c = text[i + k];
-      const char folded = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-      if (folded != lower[k]) break;
-      ++k;
-    }
-    if (k == lower.size()) return true;
+    if (IsWord(text.substr(i, lower.size()), lower)) return true;
   }
   return false;
 }
 
-// Only lines that name a setting command need reading in full.
+// Only lines with a command that changes a setting need reading in full: one whose first word,
+// at the line's start or after a ";", is grid, layer or change.
 bool MayChangeSettings(std::string_view line) {
-  return ContainsCaseless(line, "layer") || ContainsCaseless(line, "change") ||
-         ContainsCaseless(line, "grid");
+  std::size_t start = 0;
+  while (start < line.size()) {
+    const std::string_view word = FirstWordOf(line.substr(start));
+    if (IsWord(word, "layer") || IsWord(word, "change") || IsWord(word, "grid")) return true;
+    const std::size_t next = line.find(';', start);
+    if (next == std::string_view::npos) return false;
+    start = next + 1;
+  }
+  return false;
 }
 
 // A description runs to the first ";" outside quotes, over as many lines as it takes.
