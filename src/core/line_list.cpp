@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "core/file_closer.h"
+#include "core/whole_file.h"
 
 namespace tarvik {
 namespace {
@@ -79,10 +80,6 @@ class LineSplitter {
   LineList& lines_;
   bool skipLf_ = false;
 };
-
-std::string Describe(const std::string& path, const char* what, int error) {
-  return "Cannot " + std::string(what) + " \"" + path + "\": " + std::strerror(error);
-}
 
 }  // namespace
 
@@ -190,7 +187,7 @@ LoadResult LoadLineList(const std::string& path) {
   errno = 0;
   FilePtr file(std::fopen(path.c_str(), "rb"));
   if (!file) {
-    result.Error = Describe(path, "open", errno != 0 ? errno : ENOENT);
+    result.Error = FileError(path, "open", errno != 0 ? errno : ENOENT);
     return result;
   }
   // Reading in pieces keeps the peak memory close to the size of the lines themselves.
@@ -203,7 +200,7 @@ LoadResult LoadLineList(const std::string& path) {
     if (got < kPieceSize) {
       if (std::ferror(file.get())) {
         result.Lines = LineList();
-        result.Error = Describe(path, "read", errno != 0 ? errno : EIO);
+        result.Error = FileError(path, "read", errno != 0 ? errno : EIO);
         return result;
       }
       break;
@@ -214,14 +211,9 @@ LoadResult LoadLineList(const std::string& path) {
 }
 
 LoadResult LoadScriptFile(const std::string& path) {
-  std::error_code error;
-  const auto type = std::filesystem::status(path, error).type();
-  if (!error && type != std::filesystem::file_type::regular &&
-      type != std::filesystem::file_type::directory) {
-    LoadResult result;
-    result.Error = "Cannot open \"" + path + "\": not a regular file";
-    return result;
-  }
+  LoadResult result;
+  result.Error = SpecialFileError(path);
+  if (!result.Ok()) return result;
   return LoadLineList(path);
 }
 

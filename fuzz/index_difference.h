@@ -1,0 +1,69 @@
+// Whether the one-pass ScriptIndex finds in a text what the line-list functions find: the unit,
+// the names and records of both kinds, every section's lines and description, and the joined
+// lines. Shared by the differential fuzz target and the tests.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "core/line_list.h"
+#include "core/pac_info.h"
+#include "core/script_index.h"
+#include "core/section_index.h"
+
+namespace tarvik::fuzzing {
+
+namespace detail {
+
+inline std::string RecordText(const RPacInfo& r) {
+  std::ostringstream out;
+  out << r.Name << " lines " << r.LineStart << '-' << r.LineEnd << " description " << r.DescrStart
+      << '-' << r.DescrEnd << " \"" << r.Descr << '"';
+  return out.str();
+}
+
+}  // namespace detail
+
+// Empty when both agree; otherwise what differs first.
+inline std::string IndexDifference(std::string_view text) {
+  LineList lines = SplitLines(text);
+  const ScriptIndex index(text);
+  if (index.GridUnit() != DetectGridUnit(lines)) {
+    return "grid unit " + std::to_string(index.GridUnit()) + " instead of " +
+           std::to_string(DetectGridUnit(lines));
+  }
+  PacRecordList records;
+  for (const int kind : {kPackages, kSymbols}) {
+    PacNameList names;
+    BuildPacList(lines, names, records, kind);
+    PacNameList fastNames;
+    PacRecordList fastRecords;
+    index.ListSections(kind, fastNames, fastRecords);
+    const std::string where = "kind " + std::to_string(kind) + ": ";
+    if (fastNames.size() != names.size()) {
+      return where + std::to_string(fastNames.size()) + " sections instead of " +
+             std::to_string(names.size());
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      RPacInfo fast = *fastNames[i].Record;
+      index.FillDescription(fast);
+      const std::string expected = detail::RecordText(*names[i].Record);
+      if (fastNames[i].Name != names[i].Name || detail::RecordText(fast) != expected) {
+        return where + "section " + std::to_string(i) + " is " + detail::RecordText(fast) +
+               " instead of " + expected;
+      }
+      if (index.SectionLines(*fastNames[i].Record) != SectionLines(lines, *names[i].Record)) {
+        return where + "section " + std::to_string(i) + " has other lines";
+      }
+    }
+  }
+  if (index.LineCount() != static_cast<std::int32_t>(lines.size())) {
+    return std::to_string(index.LineCount()) + " joined lines instead of " +
+           std::to_string(lines.size());
+  }
+  if (index.JoinedLines() != lines) return "other joined lines";
+  return {};
+}
+
+}  // namespace tarvik::fuzzing

@@ -1,0 +1,103 @@
+#include "core/whole_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace tarvik {
+namespace {
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+std::string ReadToEnd(int fd, const std::string& path, PaddedBytes& bytes) {
+  // One byte more than the file's size, so that the end is seen without growing the buffer
+  // unless the file grew meanwhile.
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && status.st_size > 0) {
+    bytes.Reserve(static_cast<std::size_t>(status.st_size) + 1);
+  }
+  for (;;) {
+    if (bytes.Size() == bytes.Capacity()) {
+      bytes.Reserve(std::max<std::size_t>(bytes.Capacity() * 2, 1 << 16));
+    }
+    const ssize_t got = ::read(fd, bytes.FreeRoom(), bytes.Capacity() - bytes.Size());
+    if (got == 0) return {};
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return FileError(path, "read", errno);
+    }
+    bytes.Grew(static_cast<std::size_t>(got));
+  }
+}
+
+}  // namespace
+
+const char PaddedBytes::kNoBytes[kPadding] = {};
+
+PaddedBytes::PaddedBytes(std::string_view bytes) {
+  Reserve(bytes.size());
+  if (!bytes.empty()) std::memcpy(FreeRoom(), bytes.data(), bytes.size());
+  Grew(bytes.size());
+}
+
+void PaddedBytes::Reserve(std::size_t capacity) {
+  if (data_ && capacity <= capacity_) return;
+  // Not zeroed: the pages of a large file are touched once, by the read that fills them.
+  auto data = std::make_unique_for_overwrite<char[]>(capacity + kPadding);
+  if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
+  std::memset(data.get() + size_, 0, kPadding);
+  data_ = std::move(data);
+  capacity_ = capacity;
+}
+
+void PaddedBytes::Grew(std::size_t count) {
+  size_ += count;
+  std::memset(data_.get() + size_, 0, kPadding);
+}
+
+std::string FileError(const std::string& path, const char* what, int error) {
+  return "Cannot " + std::string(what) + " \"" + path + "\": " + std::strerror(error);
+}
+
+std::string SpecialFileError(const std::string& path) {
+  std::error_code error;
+  const auto type = std::filesystem::status(path, error).type();
+  if (error || type == std::filesystem::file_type::regular ||
+      type == std::filesystem::file_type::directory) {
+    return {};
+  }
+  return "Cannot open \"" + path + "\": not a regular file";
+}
+
+WholeFile ReadWholeFile(const std::string& path) {
+  WholeFile result;
+  errno = 0;
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.Get() < 0) {
+    result.Error = FileError(path, "open", errno != 0 ? errno : ENOENT);
+    return result;
+  }
+  result.Error = ReadToEnd(file.Get(), path, result.Bytes);
+  if (!result.Ok()) result.Bytes = PaddedBytes();
+  return result;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,58 @@
+// Reading a whole file into one buffer, for a scan that goes through it once.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tarvik {
+
+// Bytes followed by kPadding zero bytes that belong to none of them: a scan may read whole
+// 16-byte blocks past the end, and always meets a NUL there.
+class PaddedBytes {
+ public:
+  static constexpr std::size_t kPadding = 16;
+
+  PaddedBytes() = default;
+  explicit PaddedBytes(std::string_view bytes);
+
+  const char* Data() const { return data_ ? data_.get() : kNoBytes; }
+  std::size_t Size() const { return size_; }
+  std::string_view View() const { return {Data(), size_}; }
+
+  // Filling from a reader: room for `capacity` bytes in all, the bytes kept so far preserved.
+  void Reserve(std::size_t capacity);
+  std::size_t Capacity() const { return capacity_; }
+  char* FreeRoom() { return data_.get() + size_; }
+  // Counts `count` more bytes written to FreeRoom() and pads again after them.
+  void Grew(std::size_t count);
+
+ private:
+  static const char kNoBytes[kPadding];
+
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
+// "Cannot WHAT "PATH": REASON", as every file error of the script model reads.
+std::string FileError(const std::string& path, const char* what, int error);
+
+// Refuses pipes, sockets and devices, whose reading could wait forever for a writer: the error
+// for one of them, else an empty text. A folder is left to the reading to report.
+std::string SpecialFileError(const std::string& path);
+
+// Either the file's bytes, or an error that names the file and the reason.
+struct WholeFile {
+  PaddedBytes Bytes;
+  std::string Error;
+  bool Ok() const { return Error.empty(); }
+};
+
+// Reads the file to its end with plain reads into one buffer sized from the file. No copy of the
+// file is mapped: a file that another program cuts short meanwhile gives fewer bytes, never a
+// fault.
+WholeFile ReadWholeFile(const std::string& path);
+
+}  // namespace tarvik
