@@ -1,9 +1,11 @@
 #include "cli/cli_entry.h"
 
+#include <malloc.h>
 #include <QGuiApplication>
 #include <QtGlobal>
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,11 @@ void ChooseHeadlessPlatform() {
 }
 
 int RunTarvikRender(int argc, char** argv) {
+  // Each picture takes and gives back a few hundred KiB (its indexes, the compressor's tables).
+  // Given back to the system, they come back as fresh pages, each costing a fault on first
+  // touch, which added up to more than the encoding; kept at the top of the heap, they are
+  // reused.
+  mallopt(M_TOP_PAD, 4 << 20);
   const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
   const ParsedArgs parsed = ParseCliArgs(args);
   if (!parsed.Ok()) {
@@ -47,8 +54,13 @@ int RunTarvikRender(int argc, char** argv) {
   char fallbackName[] = "tarvik-render";
   int qtArgc = 1;
   char* qtArgv[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
-  const QGuiApplication app(qtArgc, qtArgv);
-  return RunRender(parsed.Options, std::cout, std::cerr);
+  // Started only when something is drawn or a text measured: its start costs more than listing
+  // a small script.
+  std::optional<QGuiApplication> app;
+  const auto startGui = [&] {
+    if (!app && QGuiApplication::instance() == nullptr) app.emplace(qtArgc, qtArgv);
+  };
+  return RunRender(parsed.Options, std::cout, std::cerr, startGui);
 }
 
 }  // namespace tarvik

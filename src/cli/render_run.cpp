@@ -1,18 +1,22 @@
 #include "cli/render_run.h"
 
-#include <QImage>
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "cli/cli_output.h"
+#include "cli/list_run.h"
 #include "cli/section_lookup.h"
+#include "cli/text_measure_surface.h"
 #include "core/line_list.h"
 #include "core/pac_info.h"
+#include "core/recording_surface.h"
 #include "core/render_state.h"
+#include "core/script_index.h"
 #include "core/section_index.h"
-#include "qt/preview_image.h"
+#include "core/section_renderer.h"
 #include "qt/section_export.h"
 
 namespace tarvik {
@@ -23,15 +27,10 @@ constexpr std::size_t kScreenful = 25;
 
 // The script of a run and its sections, owned for the whole run.
 struct LoadedScript {
-  LineList Lines;
-  std::uint8_t GridUnit = kUnitNone;
+  ScriptIndex Index;
   PacRecordList Records;
   PacNameList Names;
 };
-
-void Report(std::ostream& err, const std::string& message) {
-  err << "tarvik-render: " << message << '\n';
-}
 
 std::string KindWord(int kind) {
   return kind == kSymbols ? "symbol" : "package";
@@ -39,6 +38,19 @@ std::string KindWord(int kind) {
 
 void PrintLines(std::ostream& out, const std::vector<std::string>& lines) {
   for (const std::string& line : lines) out << line << '\n';
+}
+
+// Every surface call of the section, as the preview would make them.
+std::vector<std::string> TraceLines(const LineList& section, RendererState& state,
+                                    const StartGui& startGui) {
+  TextMeasureSurface measure(startGui);
+  RecordingSurface recorder(&measure);
+  DrawPacLines(section, recorder, state);
+  return recorder.Calls();
+}
+
+void Start(const StartGui& startGui) {
+  if (startGui) startGui();
 }
 
 class ProgressLine {
@@ -57,13 +69,8 @@ class ProgressLine {
   std::size_t step_;
 };
 
-int RunList(const LoadedScript& script, std::ostream& out) {
-  for (const PacName& entry : script.Names) out << entry.Name << '\n';
-  return kExitOk;
-}
-
 int RunSection(const LoadedScript& script, const CliOptions& options, std::ostream& out,
-               std::ostream& err) {
+               std::ostream& err, const StartGui& startGui) {
   const PacName* found = FindSection(script.Names, options.SectionName);
   if (!found) {
     Report(err, "no " + KindWord(options.Kind) + " named '" + options.SectionName + "' in '" +
@@ -71,13 +78,13 @@ int RunSection(const LoadedScript& script, const CliOptions& options, std::ostre
     return kExitFailure;
   }
   if (options.Trace) {
-    RendererState state = StartStateFor(script.GridUnit);
-    QImage image = NewPreviewImage();
-    PrintLines(out, TraceSection(SectionLines(script.Lines, *found->Record), image, state));
+    RendererState state = StartStateFor(script.Index.GridUnit());
+    PrintLines(out, TraceLines(script.Index.SectionLines(*found->Record), state, startGui));
     return kExitOk;
   }
+  Start(startGui);
   const std::string error =
-      WriteSectionPicture(script.Lines, script.GridUnit, *found->Record, options.Format,
+      WriteSectionPicture(script.Index, script.Index.GridUnit(), *found->Record, options.Format,
                           std::filesystem::path(options.OutputPath));
   if (!error.empty()) {
     Report(err, error);
@@ -86,25 +93,26 @@ int RunSection(const LoadedScript& script, const CliOptions& options, std::ostre
   return kExitOk;
 }
 
-int TraceAll(const LoadedScript& script, std::ostream& out, std::ostream& err) {
-  RendererState state = StartStateFor(script.GridUnit);
-  QImage image = NewPreviewImage();
+int TraceAll(const LoadedScript& script, std::ostream& out, std::ostream& err,
+             const StartGui& startGui) {
+  RendererState state = StartStateFor(script.Index.GridUnit());
   ProgressLine progress(err, script.Names.size());
   for (std::size_t i = 0; i < script.Names.size(); ++i) {
     const PacName& entry = script.Names[i];
     out << "section " << entry.Name << '\n';
-    PrintLines(out, TraceSection(SectionLines(script.Lines, *entry.Record), image, state));
+    PrintLines(out, TraceLines(script.Index.SectionLines(*entry.Record), state, startGui));
     progress.Done(i + 1);
   }
   return kExitOk;
 }
 
 int RunAll(const LoadedScript& script, const CliOptions& options, std::ostream& out,
-           std::ostream& err) {
-  if (options.Trace) return TraceAll(script, out, err);
+           std::ostream& err, const StartGui& startGui) {
+  if (options.Trace) return TraceAll(script, out, err, startGui);
+  Start(startGui);
   ProgressLine progress(err, script.Names.size());
   const ExportOutcome outcome = WriteAllSectionPictures(
-      script.Lines, script.GridUnit, script.Names, options.Format,
+      script.Index, script.Index.GridUnit(), script.Names, options.Format,
       std::filesystem::path(options.OutputPath), [&progress](std::size_t done, std::size_t) {
         progress.Done(done);
         return true;
@@ -117,16 +125,15 @@ int RunAll(const LoadedScript& script, const CliOptions& options, std::ostream& 
 }
 
 int RunCommand(const LoadedScript& script, const CliOptions& options, std::ostream& out,
-               std::ostream& err) {
+               std::ostream& err, const StartGui& startGui) {
   switch (options.Mode) {
-    case CliMode::kList:
-      return RunList(script, out);
     case CliMode::kSection:
-      return RunSection(script, options, out, err);
+      return RunSection(script, options, out, err, startGui);
     case CliMode::kAll:
-      return RunAll(script, options, out, err);
+      return RunAll(script, options, out, err, startGui);
     case CliMode::kNone:
     case CliMode::kHelp:
+    case CliMode::kList:
       break;
   }
   Report(err, "nothing to do");
@@ -135,24 +142,19 @@ int RunCommand(const LoadedScript& script, const CliOptions& options, std::ostre
 
 }  // namespace
 
-int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  LoadResult loaded = LoadLineList(options.ScriptPath);
+int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err,
+              const StartGui& startGui) {
+  if (options.Mode == CliMode::kList) return RunList(options, out, err);
+  ScriptIndexResult loaded = ReadScriptIndex(options.ScriptPath, TextKept::kYes);
   if (!loaded.Ok()) {
     Report(err, loaded.Error);
     return kExitFailure;
   }
   LoadedScript script;
-  script.Lines = std::move(loaded.Lines);
-  script.GridUnit = DetectGridUnit(script.Lines);
-  BuildPacList(script.Lines, script.Names, script.Records, options.Kind);
+  script.Index = std::move(loaded.Index);
+  script.Index.ListSections(options.Kind, script.Names, script.Records);
 
-  const int status = RunCommand(script, options, out, err);
-  // A listing or trace that did not reach its reader is a failure too.
-  if (status == kExitOk && !out.flush()) {
-    Report(err, "cannot write to the standard output");
-    return kExitFailure;
-  }
-  return status;
+  return FinishOutput(RunCommand(script, options, out, err, startGui), out, err);
 }
 
 }  // namespace tarvik

@@ -1,14 +1,20 @@
 // Carrying out a command line of tarvik-render.
 #pragma once
 
+#include <functional>
 #include <ostream>
 
 #include "cli/cli_options.h"
 
 namespace tarvik {
 
+// Makes sure a QGuiApplication exists; drawing and measuring texts need one.
+using StartGui = std::function<void()>;
+
 // Listings and traces go to out, messages to err (one line each); returns the exit status.
-// Needs a QGuiApplication for the fonts.
-int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err);
+// startGui is called before anything that needs the GUI: never for a listing, for a trace only
+// when a text is measured. Without it a QGuiApplication must exist already.
+int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err,
+              const StartGui& startGui = {});
 
 }  // namespace tarvik

@@ -113,9 +113,14 @@ void LineList::clear() {
 
 void LineList::Reserve(std::size_t extra) {
   if (extra <= room_ - openLength_) return;
-  constexpr std::size_t kBlockSize = 1 << 20;
+  // Blocks grow from a page to 1 MiB: a section of a few lines takes little, a whole script
+  // few blocks.
+  constexpr std::size_t kFirstBlockSize = 4096;
+  constexpr std::size_t kLargestBlockSize = 1 << 20;
   const std::size_t needed = openLength_ + extra;
-  const std::size_t size = std::max(kBlockSize, needed + needed / 2);
+  const std::size_t next =
+      blocks_.empty() ? kFirstBlockSize : std::min(kLargestBlockSize, 2 * blockSize_);
+  const std::size_t size = std::max(next, needed + needed / 2);
   auto block = std::make_unique_for_overwrite<char[]>(size);
   if (openLength_ > 0) std::memcpy(block.get(), free_, openLength_);
   // A block that holds nothing but the open line is replaced rather than kept, so one very
@@ -123,6 +128,7 @@ void LineList::Reserve(std::size_t extra) {
   const bool onlyOpenLine = !blocks_.empty() && free_ == blocks_.back().get();
   free_ = block.get();
   room_ = size;
+  blockSize_ = size;
   if (onlyOpenLine) {
     blocks_.back() = std::move(block);
   } else {

@@ -1,13 +1,16 @@
 #include "core/whole_file.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 namespace tarvik {
@@ -48,6 +51,18 @@ std::string ReadToEnd(int fd, const std::string& path, PaddedBytes& bytes) {
   }
 }
 
+// A buffer for reading into, not zeroed. A large one is asked for in huge pages where the system
+// offers them: filling fresh memory faults once per page, and with 4 KiB pages those faults cost
+// more than scanning the text.
+char* AllocateBuffer(std::size_t size) {
+  constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  if (size < 2 * kHugePage) return static_cast<char*>(std::malloc(size));
+  const std::size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
+  void* buffer = std::aligned_alloc(kHugePage, rounded);
+  if (buffer != nullptr) ::madvise(buffer, rounded, MADV_HUGEPAGE);
+  return static_cast<char*>(buffer);
+}
+
 }  // namespace
 
 const char PaddedBytes::kNoBytes[kPadding] = {};
@@ -58,10 +73,14 @@ PaddedBytes::PaddedBytes(std::string_view bytes) {
   Grew(bytes.size());
 }
 
+void PaddedBytes::Free::operator()(char* p) const {
+  std::free(p);
+}
+
 void PaddedBytes::Reserve(std::size_t capacity) {
   if (data_ && capacity <= capacity_) return;
-  // Not zeroed: the pages of a large file are touched once, by the read that fills them.
-  auto data = std::make_unique_for_overwrite<char[]>(capacity + kPadding);
+  std::unique_ptr<char, Free> data(AllocateBuffer(capacity + kPadding));
+  if (!data) throw std::bad_alloc();
   if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
   std::memset(data.get() + size_, 0, kPadding);
   data_ = std::move(data);

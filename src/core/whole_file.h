@@ -30,8 +30,11 @@ class PaddedBytes {
 
  private:
   static const char kNoBytes[kPadding];
+  struct Free {
+    void operator()(char* p) const;
+  };
 
-  std::unique_ptr<char[]> data_;
+  std::unique_ptr<char, Free> data_;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "qt/section_export.h"
 
 #include <QImage>
+#include <functional>
 #include <system_error>
 
 #include "core/output_names.h"
@@ -32,26 +33,19 @@ std::filesystem::path FileInFolder(const std::filesystem::path& folder, const st
   return std::filesystem::path(folder.native() + "/" + name);
 }
 
-}  // namespace
+// The lines of a listed section, from the script however it is held.
+using SectionLinesOf = std::function<LineList(const RPacInfo&)>;
 
-RendererState StartStateFor(std::uint8_t gridUnit) {
-  RendererState state;
-  state.ViewDefaults = LoadedViewDefaults(gridUnit, StartViewDefaults().UnitFactor);
-  return state;
-}
-
-std::string WriteSectionPicture(const LineList& script, std::uint8_t gridUnit,
-                                const RPacInfo& record, ImageFormat format,
-                                const std::filesystem::path& path) {
+std::string WriteOnePicture(const LineList& section, std::uint8_t gridUnit, ImageFormat format,
+                            const std::filesystem::path& path) {
   RendererState state = StartStateFor(gridUnit);
   QImage image = NewPreviewImage();
-  return WriteLines(SectionLines(script, record), state, format, image, path);
+  return WriteLines(section, state, format, image, path);
 }
 
-ExportOutcome WriteAllSectionPictures(const LineList& script, std::uint8_t gridUnit,
-                                      const PacNameList& names, ImageFormat format,
-                                      const std::filesystem::path& folder,
-                                      const ExportProgress& progress) {
+ExportOutcome WriteAll(const SectionLinesOf& sectionLines, std::uint8_t gridUnit,
+                       const PacNameList& names, ImageFormat format,
+                       const std::filesystem::path& folder, const ExportProgress& progress) {
   ExportOutcome outcome;
   outcome.Error = MakeFolder(folder);
   if (!outcome.Ok()) return outcome;
@@ -63,7 +57,7 @@ ExportOutcome WriteAllSectionPictures(const LineList& script, std::uint8_t gridU
   const std::size_t total = names.size();
   for (const PacName& entry : names) {
     const std::filesystem::path path = FileInFolder(folder, namer.Next(entry.Name) + extension);
-    outcome.Error = WriteLines(SectionLines(script, *entry.Record), state, format, image, path);
+    outcome.Error = WriteLines(sectionLines(*entry.Record), state, format, image, path);
     if (!outcome.Ok()) return outcome;
     ++outcome.Written;
     if (progress && !progress(outcome.Written, total) && outcome.Written < total) {
@@ -72,6 +66,42 @@ ExportOutcome WriteAllSectionPictures(const LineList& script, std::uint8_t gridU
     }
   }
   return outcome;
+}
+
+}  // namespace
+
+RendererState StartStateFor(std::uint8_t gridUnit) {
+  RendererState state;
+  state.ViewDefaults = LoadedViewDefaults(gridUnit, StartViewDefaults().UnitFactor);
+  return state;
+}
+
+std::string WriteSectionPicture(const LineList& script, std::uint8_t gridUnit,
+                                const RPacInfo& record, ImageFormat format,
+                                const std::filesystem::path& path) {
+  return WriteOnePicture(SectionLines(script, record), gridUnit, format, path);
+}
+
+std::string WriteSectionPicture(const ScriptIndex& script, std::uint8_t gridUnit,
+                                const RPacInfo& record, ImageFormat format,
+                                const std::filesystem::path& path) {
+  return WriteOnePicture(script.SectionLines(record), gridUnit, format, path);
+}
+
+ExportOutcome WriteAllSectionPictures(const LineList& script, std::uint8_t gridUnit,
+                                      const PacNameList& names, ImageFormat format,
+                                      const std::filesystem::path& folder,
+                                      const ExportProgress& progress) {
+  return WriteAll([&script](const RPacInfo& record) { return SectionLines(script, record); },
+                  gridUnit, names, format, folder, progress);
+}
+
+ExportOutcome WriteAllSectionPictures(const ScriptIndex& script, std::uint8_t gridUnit,
+                                      const PacNameList& names, ImageFormat format,
+                                      const std::filesystem::path& folder,
+                                      const ExportProgress& progress) {
+  return WriteAll([&script](const RPacInfo& record) { return script.SectionLines(record); },
+                  gridUnit, names, format, folder, progress);
 }
 
 }  // namespace tarvik
