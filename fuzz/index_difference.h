@@ -58,6 +58,29 @@ inline std::string IndexDifference(std::string_view text) {
       }
     }
   }
+  // Read in pieces for a listing, with lines, CR LF pairs and continued lines across them.
+  for (const std::size_t pieceSize : {1, 2, 3, 16, 17, 61}) {
+    const ScriptIndex listing = ScriptIndex::WithoutText(text, pieceSize);
+    for (const int kind : {kPackages, kSymbols}) {
+      PacNameList fastNames;
+      PacRecordList fastRecords;
+      index.ListSections(kind, fastNames, fastRecords);
+      PacNameList listedNames;
+      PacRecordList listedRecords;
+      listing.ListSections(kind, listedNames, listedRecords);
+      bool same = listedNames.size() == fastNames.size();
+      for (std::size_t i = 0; same && i < listedNames.size(); ++i) {
+        same =
+            listedNames[i].Name == fastNames[i].Name &&
+            detail::RecordText(*listedNames[i].Record) == detail::RecordText(*fastNames[i].Record);
+      }
+      if (!same || listing.GridUnit() != index.GridUnit() ||
+          listing.LineCount() != index.LineCount()) {
+        return "read in pieces of " + std::to_string(pieceSize) + ", kind " + std::to_string(kind) +
+               " differs";
+      }
+    }
+  }
   if (index.LineCount() != static_cast<std::int32_t>(lines.size())) {
     return std::to_string(index.LineCount()) + " joined lines instead of " +
            std::to_string(lines.size());

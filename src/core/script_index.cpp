@@ -48,49 +48,109 @@ bool Contains(std::string_view s, std::string_view part) {
 }  // namespace
 
 // The one pass over the text: lines, continued lines, the grid unit, "Edit " lines and the
-// descriptions of the sections they open, as the reference finds them.
+// descriptions of the sections they open, as the reference finds them. The text comes in one
+// piece or in several; a line may run from one piece into the next.
 class ScriptIndexer {
  public:
-  explicit ScriptIndexer(ScriptIndex& index) : index_(index), data_(index.bytes_.Data()) {}
+  // With viewsIntoPieces, the pieces stay where they are for the index's life, and the index
+  // keeps views into them instead of copies.
+  ScriptIndexer(ScriptIndex& index, bool viewsIntoPieces)
+      : index_(index), viewsIntoPieces_(viewsIntoPieces) {}
 
-  void Run() {
-    // The buffer is padded with zero bytes, so the last block read always meets a NUL and ends
-    // the text; a NUL inside the text ends it as well.
+  // Scans the next piece of the text, which lies `offset` bytes into it; kBlock bytes past its
+  // end must be readable. False once a NUL has ended the text.
+  bool Feed(const char* piece, std::size_t size, std::size_t offset) {
     std::size_t lineStart = 0;
-    for (std::size_t block = 0;; block += kBlock) {
-      for (std::uint32_t mask = BreakMask(data_ + block); mask != 0; mask &= mask - 1) {
+    if (skipLf_ && size > 0) {
+      skipLf_ = false;
+      if (piece[0] == '\n') lineStart = 1;
+    }
+    for (std::size_t block = 0; block < size; block += kBlock) {
+      std::uint32_t mask = BreakMask(piece + block);
+      if (size - block < kBlock) mask &= (1u << (size - block)) - 1;  // past the piece
+      for (; mask != 0; mask &= mask - 1) {
         const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(mask));
         if (at < lineStart) continue;  // the LF of a CR LF, already passed
-        if (data_[at] == '\0') {
-          if (lineStart < at) PhysicalLine(lineStart, at, false);
-          index_.textEnd_ = at;
-          return;
+        if (piece[at] == '\0') {
+          if (at > lineStart || !carried_.empty()) {
+            EndLine(piece + lineStart, at - lineStart, offset + lineStart);
+          }
+          End(offset + at);
+          return false;
         }
-        std::size_t next = at + 1;
-        if (data_[at] == '\r' && data_[next] == '\n') ++next;
-        // A break at the very end of the text adds no line.
-        PhysicalLine(lineStart, at, data_[next] != '\0');
-        lineStart = next;
+        if (carried_.empty() && OnlyCounts(piece + lineStart, at - lineStart)) {
+          if (index_.lineCount_ != INT32_MAX) ++index_.lineCount_;
+        } else {
+          EndLine(piece + lineStart, at - lineStart, offset + lineStart);
+        }
+        lineStart = at + 1;
+        if (piece[at] == '\r') {
+          if (lineStart == size) {
+            skipLf_ = true;  // an LF starting the next piece belongs to this break
+          } else if (piece[lineStart] == '\n') {
+            ++lineStart;
+          }
+        }
       }
     }
+    if (lineStart < size) {
+      if (carried_.empty()) carriedOffset_ = offset + lineStart;
+      carried_.append(piece + lineStart, size - lineStart);
+    }
+    return true;
+  }
+
+  // The text ends at `end` without a NUL; a break at its very end adds no line.
+  void Finish(std::size_t end) {
+    if (!carried_.empty()) EndLine(nullptr, 0, 0);
+    End(end);
   }
 
  private:
-  // A line as loaded, from begin up to its break; hasNext tells whether another line follows.
-  void PhysicalLine(std::size_t begin, std::size_t end, bool hasNext) {
-    const std::string_view piece(data_ + begin, end - begin);
-    if (!gridFound_ && !piece.empty() && (piece[0] == 'g' || piece[0] == 'G')) CheckGrid(piece);
+  // Most lines draw something and matter here only to the count: one that continues no line and
+  // is not continued, begins no "Edit ", "Description" or "grid " line and lies outside any
+  // description. Telling them by their first and last bytes keeps the pass at memory speed.
+  bool OnlyCounts(const char* line, std::size_t size) const {
+    if (size == 0 || joining_ || state_ == kInDescription || line[size - 1] == '\\') return false;
+    const char first = line[0];
+    return first != 'E' && first != 'D' && (gridFound_ || (first != 'g' && first != 'G'));
+  }
+
+  void EndLine(const char* rest, std::size_t size, std::size_t offset) {
+    if (carried_.empty()) {
+      PhysicalLine(std::string_view(rest, size), offset, viewsIntoPieces_);
+      return;
+    }
+    carried_.append(rest, size);
+    PhysicalLine(carried_, carriedOffset_, false);
+    carried_.clear();
+  }
+
+  void End(std::size_t end) {
+    // A line still waiting for the line it continues on is the last: it keeps its "\".
+    if (joining_) {
+      joined_ += '\\';
+      joining_ = false;
+      JoinedLine(joined_, joinedOffset_, false);
+    }
+    index_.textEnd_ = end;
+  }
+
+  // A line as loaded, without its break. One that ends with "\" is joined with the next, which
+  // is known to exist only when it comes: the join is undone by End if none does.
+  void PhysicalLine(std::string_view line, std::size_t offset, bool inPiece) {
+    if (!gridFound_ && !line.empty() && (line[0] == 'g' || line[0] == 'G')) CheckGrid(line);
     if (!joining_) {
-      if (piece.empty() || piece.back() != '\\' || !hasNext) return JoinedLine(piece, begin, true);
-      // Continued lines are rare: they are joined in a buffer of their own, as the reference
-      // joins them, including a joined line that ends with "\" again.
-      joined_.assign(piece.substr(0, piece.size() - 1));
-      joinedOffset_ = begin;
+      if (line.empty() || line.back() != '\\') return JoinedLine(line, offset, inPiece);
+      // Continued lines are rare: they are joined in a buffer of their own as the reference
+      // joins them, a joined line that ends with "\" again going on to the next.
+      joined_.assign(line.substr(0, line.size() - 1));
+      joinedOffset_ = offset;
       joining_ = true;
       return;
     }
-    joined_.append(piece);
-    if (!joined_.empty() && joined_.back() == '\\' && hasNext) {
+    joined_.append(line);
+    if (!joined_.empty() && joined_.back() == '\\') {
       joined_.pop_back();
       return;
     }
@@ -98,25 +158,29 @@ class ScriptIndexer {
     JoinedLine(joined_, joinedOffset_, false);
   }
 
-  void CheckGrid(std::string_view piece) {
-    if (LowerAscii(piece.substr(0, 5)) != "grid ") return;
-    index_.gridUnit_ = DetectGridUnit(LineList{piece});
+  void CheckGrid(std::string_view line) {
+    if (LowerAscii(line.substr(0, 5)) != "grid ") return;
+    index_.gridUnit_ = DetectGridUnit(LineList{line});
     gridFound_ = true;
   }
 
   // BuildPacList's state machine, run for every "Edit " line whatever its kind: the description
   // of a section depends only on its own lines, so one pass serves packages and symbols alike.
-  void JoinedLine(std::string_view line, std::size_t offset, bool inText) {
+  void JoinedLine(std::string_view line, std::size_t offset, bool inPiece) {
     // Line numbers are 32-bit, and BuildPacList looks at no line beyond them.
     if (index_.lineCount_ == INT32_MAX) return;
     const std::int32_t number = index_.lineCount_++;
     if (StartsWith(line, "Edit ")) {
-      if (!inText) {
-        index_.joinedEditLines_.push_back(line);
-        line = index_.joinedEditLines_.back();
+      ScriptIndex::EditLine edit{number, 0, 0, Contains(line, ".pac"), Contains(line, ".sym")};
+      edit.Offset = offset;
+      // A name longer than 4 GiB is cut there; no real line comes near.
+      edit.TextSize = static_cast<std::uint32_t>(std::min<std::size_t>(line.size(), UINT32_MAX));
+      if (!inPiece) {
+        edit.TextCopied = true;
+        edit.TextAt = index_.editTexts_.size();
+        index_.editTexts_.insert(index_.editTexts_.end(), line.begin(), line.end());
       }
-      index_.edits_.push_back(
-          {number, 0, 0, Contains(line, ".pac"), Contains(line, ".sym"), offset, line});
+      index_.edits_.push_back(edit);
       state_ = kInside;
       return;
     }
@@ -132,7 +196,10 @@ class ScriptIndexer {
   }
 
   ScriptIndex& index_;
-  const char* data_;
+  const bool viewsIntoPieces_;
+  bool skipLf_ = false;
+  std::string carried_;  // the start of a line that runs on into the next piece
+  std::size_t carriedOffset_ = 0;
   bool gridFound_ = false;
   bool joining_ = false;
   std::string joined_;
@@ -140,8 +207,21 @@ class ScriptIndexer {
   enum { kOutside, kInside, kInDescription } state_ = kOutside;
 };
 
-ScriptIndex::ScriptIndex(PaddedBytes bytes) : bytes_(std::move(bytes)) {
-  ScriptIndexer(*this).Run();
+ScriptIndex::ScriptIndex(PaddedBytes bytes) : bytes_(std::move(bytes)), hasText_(true) {
+  // The padding's first zero byte is fed as the NUL that ends the text.
+  ScriptIndexer(*this, true).Feed(bytes_.Data(), bytes_.Size() + 1, 0);
+}
+
+ScriptIndex ScriptIndex::WithoutText(std::string_view text, std::size_t pieceSize) {
+  ScriptIndex index;
+  ScriptIndexer indexer(index, false);
+  PaddedBytes piece;
+  for (std::size_t offset = 0; offset < text.size(); offset += pieceSize) {
+    piece = PaddedBytes(text.substr(offset, pieceSize));
+    if (!indexer.Feed(piece.Data(), piece.Size(), offset)) return index;
+  }
+  indexer.Finish(text.size());
+  return index;
 }
 
 void ScriptIndex::ListSections(int kind, PacNameList& names, PacRecordList& records) const {
@@ -161,10 +241,15 @@ void ScriptIndex::ListSections(int kind, PacNameList& names, PacRecordList& reco
     record->LineEnd = (i + 1 < edits_.size() ? edits_[i + 1].Line : lineCount_) - 1;
     record->DescrStart = edit.DescrStart;
     record->DescrEnd = edit.DescrEnd;
-    record->Name = SectionName(edit.Text);
+    record->Name = SectionName(TextOf(edit));
     names.push_back({record->Name, record.get()});
     records.push_back(std::move(record));
   }
+}
+
+std::string_view ScriptIndex::TextOf(const EditLine& edit) const {
+  if (edit.TextCopied) return {editTexts_.data() + edit.TextAt, edit.TextSize};
+  return bytes_.View().substr(edit.Offset, edit.TextSize);
 }
 
 const ScriptIndex::EditLine* ScriptIndex::EditAt(std::int32_t lineStart) const {
@@ -183,7 +268,7 @@ LineList ScriptIndex::JoinedSectionLines(const EditLine& edit) const {
 }
 
 void ScriptIndex::FillDescription(RPacInfo& record) const {
-  const EditLine* edit = EditAt(record.LineStart);
+  const EditLine* edit = hasText_ ? EditAt(record.LineStart) : nullptr;
   if (!edit) return;
   // The section alone, listed by the reference, holds just this section's record.
   LineList lines = JoinedSectionLines(*edit);
@@ -194,7 +279,7 @@ void ScriptIndex::FillDescription(RPacInfo& record) const {
 }
 
 LineList ScriptIndex::SectionLines(const RPacInfo& record) const {
-  const EditLine* edit = EditAt(record.LineStart);
+  const EditLine* edit = hasText_ ? EditAt(record.LineStart) : nullptr;
   if (!edit) return {};
   // The record's line numbers, counted from the section's first line.
   RPacInfo local = record;
@@ -208,22 +293,44 @@ LineList ScriptIndex::SectionLines(const RPacInfo& record) const {
 }
 
 LineList ScriptIndex::JoinedLines() const {
+  if (!hasText_) return {};
   LineList lines = SplitLines(bytes_.View().substr(0, textEnd_));
   JoinContinuedLines(lines);
   return lines;
+}
+
+ScriptIndexResult ReadScriptIndex(const std::string& path, TextKept kept) {
+  ScriptIndexResult result;
+  if (kept == TextKept::kYes) {
+    WholeFile file = ReadWholeFile(path);
+    if (file.Ok()) {
+      result.Index = ScriptIndex(std::move(file.Bytes));
+    } else {
+      result.Error = std::move(file.Error);
+    }
+    return result;
+  }
+  ScriptIndexer indexer(result.Index, false);
+  std::size_t offset = 0;
+  bool ended = false;
+  result.Error = ReadFileInPieces(path, [&](const char* piece, std::size_t size) {
+    ended = !indexer.Feed(piece, size, offset);
+    offset += size;
+    return !ended;
+  });
+  if (!result.Ok()) {
+    result.Index = ScriptIndex();
+    return result;
+  }
+  if (!ended) indexer.Finish(offset);
+  return result;
 }
 
 ScriptIndexResult LoadScriptIndex(const std::string& path) {
   ScriptIndexResult result;
   result.Error = SpecialFileError(path);
   if (!result.Ok()) return result;
-  WholeFile file = ReadWholeFile(path);
-  if (!file.Ok()) {
-    result.Error = std::move(file.Error);
-    return result;
-  }
-  result.Index = ScriptIndex(std::move(file.Bytes));
-  return result;
+  return ReadScriptIndex(path, TextKept::kYes);
 }
 
 }  // namespace tarvik

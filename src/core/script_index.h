@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/large_memory.h"
 #include "core/line_list.h"
 #include "core/pac_info.h"
 #include "core/section_index.h"
@@ -25,6 +26,10 @@ class ScriptIndex {
   ScriptIndex() = default;
   explicit ScriptIndex(PaddedBytes bytes);
   explicit ScriptIndex(std::string_view text) : ScriptIndex(PaddedBytes(text)) {}
+
+  // The index of text read in pieces of pieceSize bytes, keeping none of it, as
+  // ReadScriptIndex makes it for a listing.
+  static ScriptIndex WithoutText(std::string_view text, std::size_t pieceSize);
 
   // As DetectGridUnit on the lines as loaded, before any joining.
   std::uint8_t GridUnit() const { return gridUnit_; }
@@ -44,6 +49,10 @@ class ScriptIndex {
   // Every line, continued lines joined: what BuildPacList leaves in the list it is given.
   LineList JoinedLines() const;
 
+  // False for an index made for a listing alone, which kept none of the text: it has no
+  // section lines, descriptions or joined lines to give.
+  bool HasText() const { return hasText_; }
+
  private:
   friend class ScriptIndexer;
 
@@ -52,11 +61,14 @@ class ScriptIndex {
     std::int32_t Line = 0;  // index among the joined lines
     std::int32_t DescrStart = 0;
     std::int32_t DescrEnd = 0;
-    bool Package = false;    // holds ".pac"
-    bool Symbol = false;     // holds ".sym"
+    bool Package = false;     // holds ".pac"
+    bool Symbol = false;      // holds ".sym"
+    bool TextCopied = false;  // its text lies in editTexts_, else in bytes_ at Offset
+    std::uint32_t TextSize = 0;
     std::size_t Offset = 0;  // where its first byte lies in the text
-    std::string_view Text;   // the whole line, joined
+    std::size_t TextAt = 0;  // where its text, joined, lies in editTexts_
   };
+  std::string_view TextOf(const EditLine& edit) const;
 
   // The section's lines, joined, or nullptr when no "Edit " line is at lineStart.
   const EditLine* EditAt(std::int32_t lineStart) const;
@@ -64,8 +76,9 @@ class ScriptIndex {
 
   PaddedBytes bytes_;
   std::size_t textEnd_ = 0;  // the first NUL, or the size
-  std::vector<EditLine> edits_;
-  LineList joinedEditLines_;  // the text of "Edit " lines made of continued lines
+  std::vector<EditLine, LargeAllocator<EditLine>> edits_;
+  std::vector<char, LargeAllocator<char>> editTexts_;  // "Edit " lines not kept in bytes_
+  bool hasText_ = false;
   std::int32_t lineCount_ = 0;
   std::uint8_t gridUnit_ = kUnitNone;
 };
@@ -77,7 +90,14 @@ struct ScriptIndexResult {
   bool Ok() const { return Error.empty(); }
 };
 
-// Reads and indexes a script file, refusing what LoadScriptFile refuses.
+enum class TextKept { kYes, kNo };
+
+// Reads and indexes a file as LoadLineList reads it. Without the text kept, the file is read in
+// small pieces into one buffer used again for each: a listing then takes little memory, and no
+// time to fill fresh pages with the whole file.
+ScriptIndexResult ReadScriptIndex(const std::string& path, TextKept kept);
+
+// Reads and indexes a script file with its text, refusing what LoadScriptFile refuses.
 ScriptIndexResult LoadScriptIndex(const std::string& path);
 
 }  // namespace tarvik

@@ -1,7 +1,8 @@
 #include "core/whole_file.h"
 
+#include "core/large_memory.h"
+
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,18 +52,6 @@ std::string ReadToEnd(int fd, const std::string& path, PaddedBytes& bytes) {
   }
 }
 
-// A buffer for reading into, not zeroed. A large one is asked for in huge pages where the system
-// offers them: filling fresh memory faults once per page, and with 4 KiB pages those faults cost
-// more than scanning the text.
-char* AllocateBuffer(std::size_t size) {
-  constexpr std::size_t kHugePage = std::size_t{2} << 20;
-  if (size < 2 * kHugePage) return static_cast<char*>(std::malloc(size));
-  const std::size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
-  void* buffer = std::aligned_alloc(kHugePage, rounded);
-  if (buffer != nullptr) ::madvise(buffer, rounded, MADV_HUGEPAGE);
-  return static_cast<char*>(buffer);
-}
-
 }  // namespace
 
 const char PaddedBytes::kNoBytes[kPadding] = {};
@@ -79,7 +68,7 @@ void PaddedBytes::Free::operator()(char* p) const {
 
 void PaddedBytes::Reserve(std::size_t capacity) {
   if (data_ && capacity <= capacity_) return;
-  std::unique_ptr<char, Free> data(AllocateBuffer(capacity + kPadding));
+  std::unique_ptr<char, Free> data(static_cast<char*>(AllocateLarge(capacity + kPadding)));
   if (!data) throw std::bad_alloc();
   if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
   std::memset(data.get() + size_, 0, kPadding);
@@ -117,6 +106,25 @@ WholeFile ReadWholeFile(const std::string& path) {
   result.Error = ReadToEnd(file.Get(), path, result.Bytes);
   if (!result.Ok()) result.Bytes = PaddedBytes();
   return result;
+}
+
+std::string ReadFileInPieces(const std::string& path,
+                             const std::function<bool(const char*, std::size_t)>& take,
+                             std::size_t pieceSize) {
+  errno = 0;
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.Get() < 0) return FileError(path, "open", errno != 0 ? errno : ENOENT);
+  PaddedBytes buffer;
+  buffer.Reserve(pieceSize);
+  for (;;) {
+    const ssize_t got = ::read(file.Get(), buffer.FreeRoom(), pieceSize);
+    if (got == 0) return {};
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return FileError(path, "read", errno);
+    }
+    if (!take(buffer.Data(), static_cast<std::size_t>(got))) return {};
+  }
 }
 
 }  // namespace tarvik

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,5 +58,12 @@ struct WholeFile {
 // file is mapped: a file that another program cuts short meanwhile gives fewer bytes, never a
 // fault.
 WholeFile ReadWholeFile(const std::string& path);
+
+// Reads the file to its end in pieces of up to pieceSize bytes into one buffer used again for
+// each, handing each piece to take, which may read kPadding bytes past its end. Stops early when
+// take returns false. Returns an error naming the file and the reason, or an empty text.
+std::string ReadFileInPieces(const std::string& path,
+                             const std::function<bool(const char*, std::size_t)>& take,
+                             std::size_t pieceSize = std::size_t{256} << 10);
 
 }  // namespace tarvik
