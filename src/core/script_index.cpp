@@ -215,10 +215,12 @@ ScriptIndex::ScriptIndex(PaddedBytes bytes) : bytes_(std::move(bytes)), hasText_
 ScriptIndex ScriptIndex::WithoutText(std::string_view text, std::size_t pieceSize) {
   ScriptIndex index;
   ScriptIndexer indexer(index, false);
-  PaddedBytes piece;
+  // One buffer for every piece, padded as a read buffer is.
+  std::string piece(pieceSize + PaddedBytes::kPadding, '\0');
   for (std::size_t offset = 0; offset < text.size(); offset += pieceSize) {
-    piece = PaddedBytes(text.substr(offset, pieceSize));
-    if (!indexer.Feed(piece.Data(), piece.Size(), offset)) return index;
+    const std::string_view bytes = text.substr(offset, pieceSize);
+    bytes.copy(piece.data(), bytes.size());
+    if (!indexer.Feed(piece.data(), bytes.size(), offset)) return index;
   }
   indexer.Finish(text.size());
   return index;
