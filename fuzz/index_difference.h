@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/line_list.h"
 #include "core/pac_info.h"
@@ -41,6 +42,13 @@ inline std::string IndexDifference(std::string_view text) {
     PacRecordList fastRecords;
     index.ListSections(kind, fastNames, fastRecords);
     const std::string where = "kind " + std::to_string(kind) + ": ";
+    std::vector<std::string> eachName;
+    index.ForEachName(kind, [&](std::string_view name) { eachName.emplace_back(name); });
+    for (std::size_t i = 0; i < eachName.size() || i < names.size(); ++i) {
+      if (i >= eachName.size() || i >= names.size() || eachName[i] != names[i].Name) {
+        return where + "name " + std::to_string(i) + " differs from one by one";
+      }
+    }
     if (fastNames.size() != names.size()) {
       return where + std::to_string(fastNames.size()) + " sections instead of " +
              std::to_string(names.size());

@@ -1,7 +1,6 @@
 #include "cli/list_run.h"
 
 #include "cli/cli_output.h"
-#include "core/pac_info.h"
 #include "core/script_index.h"
 
 namespace tarvik {
@@ -13,10 +12,7 @@ int RunList(const CliOptions& options, std::ostream& out, std::ostream& err) {
     Report(err, loaded.Error);
     return kExitFailure;
   }
-  PacNameList names;
-  PacRecordList records;
-  loaded.Index.ListSections(options.Kind, names, records);
-  for (const PacName& entry : names) out << entry.Name << '\n';
+  loaded.Index.ForEachName(options.Kind, [&out](std::string_view name) { out << name << '\n'; });
   return FinishOutput(kExitOk, out, err);
 }
 

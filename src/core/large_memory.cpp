@@ -8,7 +8,7 @@ namespace tarvik {
 
 void* AllocateLarge(std::size_t size) {
   constexpr std::size_t kHugePage = std::size_t{2} << 20;
-  if (size < 2 * kHugePage) return std::malloc(size);
+  if (size < kHugePage / 2) return std::malloc(size);
   const std::size_t rounded = (size + kHugePage - 1) / kHugePage * kHugePage;
   void* memory = std::aligned_alloc(kHugePage, rounded);
   if (memory != nullptr) ::madvise(memory, rounded, MADV_HUGEPAGE);

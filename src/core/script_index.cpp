@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <cstring>
 #include <memory>
 
 #if defined(__SSE2__)
@@ -178,7 +179,8 @@ class ScriptIndexer {
       if (!inPiece) {
         edit.TextCopied = true;
         edit.TextAt = index_.editTexts_.size();
-        index_.editTexts_.insert(index_.editTexts_.end(), line.begin(), line.end());
+        index_.editTexts_.resize(edit.TextAt + edit.TextSize);
+        std::memcpy(index_.editTexts_.data() + edit.TextAt, line.data(), edit.TextSize);
       }
       index_.edits_.push_back(edit);
       state_ = kInside;
@@ -246,6 +248,17 @@ void ScriptIndex::ListSections(int kind, PacNameList& names, PacRecordList& reco
     record->Name = SectionName(TextOf(edit));
     names.push_back({record->Name, record.get()});
     records.push_back(std::move(record));
+  }
+}
+
+void ScriptIndex::ForEachName(int kind,
+                              const std::function<void(std::string_view name)>& take) const {
+  const bool symbols = kind == kSymbols;
+  for (const EditLine& edit : edits_) {
+    if (!(symbols ? edit.Symbol : edit.Package)) continue;
+    // As SectionName cuts it: from the 6th to the next-to-last character.
+    const std::string_view text = TextOf(edit);
+    take(text.size() <= 6 ? std::string_view() : text.substr(5, text.size() - 6));
   }
 }
 

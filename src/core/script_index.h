@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,10 @@ class ScriptIndex {
   // cleaning every description costs more than the whole listing, and most are never shown.
   // FillDescription fills one in.
   void ListSections(int kind, PacNameList& names, PacRecordList& records) const;
+  // The names ListSections gives, in its order, without making a record for each: for a listing
+  // of a large script, the records would take most of its time.
+  void ForEachName(int kind, const std::function<void(std::string_view name)>& take) const;
+
   // Sets record.Descr as BuildPacList sets it, for a record this index listed.
   void FillDescription(RPacInfo& record) const;
 
