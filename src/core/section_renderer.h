@@ -17,4 +17,11 @@ void DrawPacLines(const LineList& lines, Surface& surface);
 // preview's state is neither read nor changed, and what the drawing leaves is kept in state.
 void DrawPacLines(const LineList& lines, Surface& surface, RendererState& state);
 
+// DrawPacLines in its three steps, for a caller that keeps a picture of the grid: FitPacView sets
+// the preview renderer's view for the lines, DrawPacGrid draws the grid of that view, DrawPacShapes
+// draws the lines over it.
+void FitPacView(const LineList& lines);
+void DrawPacGrid(Surface& surface);
+void DrawPacShapes(const LineList& lines, Surface& surface);
+
 }  // namespace tarvik

@@ -55,10 +55,9 @@ TEST(EncodePng, PicturesOfEverySectionDecodeToTheirPixels) {
       PacRecordList records;
       script.ListSections(kind, names, records);
       RendererState state = StartStateFor(script.GridUnit());
-      const ScopedRendererState ownState(state);
       QImage image = NewPreviewImage();
       for (const PacName& name : names) {
-        RenderSection(script.SectionLines(*name.Record), image);
+        RenderSection(script.SectionLines(*name.Record), image, state);
         ExpectSamePixels(image, name.Name);
         QByteArray png;
         ASSERT_EQ(EncodePng(image, png), "");
