@@ -12,7 +12,9 @@ namespace tarvik {
 // scanning the text. Null when there is no memory. Released with std::free.
 void* AllocateLarge(std::size_t size);
 
-// For std::vector: a vector that grows into megabytes grows into huge pages.
+// For std::vector: a vector that grows into megabytes grows into huge pages. The names are those
+// the standard library asks of an allocator.
+// NOLINTBEGIN(readability-identifier-naming)
 template <typename T>
 struct LargeAllocator {
   using value_type = T;
@@ -29,5 +31,6 @@ struct LargeAllocator {
   void deallocate(T* p, std::size_t) { std::free(p); }
   friend bool operator==(const LargeAllocator&, const LargeAllocator&) { return true; }
 };
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace tarvik

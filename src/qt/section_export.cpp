@@ -6,16 +6,18 @@
 
 #include "core/output_names.h"
 #include "core/section_index.h"
+#include "qt/preview_grid.h"
 #include "qt/preview_image.h"
 
 namespace tarvik {
 namespace {
 
-// The PNG is drawn into image first, so a run can reuse one picture for all its sections.
+// The PNG is drawn into image first, so a run can reuse one picture for all its sections, and
+// the grid of a view for every section drawn in it.
 std::string WriteLines(const LineList& section, RendererState& state, ImageFormat format,
-                       QImage& image, const std::filesystem::path& path) {
+                       PreviewGrid& grid, QImage& image, const std::filesystem::path& path) {
   if (format == ImageFormat::kSvg) return WriteSectionSvg(section, state, path);
-  RenderSection(section, image, state);
+  grid.Render(section, image, state);
   return WritePng(image, path);
 }
 
@@ -40,7 +42,8 @@ std::string WriteOnePicture(const LineList& section, std::uint8_t gridUnit, Imag
                             const std::filesystem::path& path) {
   RendererState state = StartStateFor(gridUnit);
   QImage image = NewPreviewImage();
-  return WriteLines(section, state, format, image, path);
+  PreviewGrid grid;
+  return WriteLines(section, state, format, grid, image, path);
 }
 
 ExportOutcome WriteAll(const SectionLinesOf& sectionLines, std::uint8_t gridUnit,
@@ -52,12 +55,13 @@ ExportOutcome WriteAll(const SectionLinesOf& sectionLines, std::uint8_t gridUnit
 
   RendererState state = StartStateFor(gridUnit);
   QImage image = NewPreviewImage();
+  PreviewGrid grid;
   OutputNamer namer;
   const std::string extension(ImageExtension(format));
   const std::size_t total = names.size();
   for (const PacName& entry : names) {
     const std::filesystem::path path = FileInFolder(folder, namer.Next(entry.Name) + extension);
-    outcome.Error = WriteLines(sectionLines(*entry.Record), state, format, image, path);
+    outcome.Error = WriteLines(sectionLines(*entry.Record), state, format, grid, image, path);
     if (!outcome.Ok()) return outcome;
     ++outcome.Written;
     if (progress && !progress(outcome.Written, total) && outcome.Written < total) {
