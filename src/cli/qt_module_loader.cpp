@@ -1,16 +1,35 @@
 #include <dlfcn.h>
 
+#include <filesystem>
 #include <iostream>
+#include <string>
+#include <system_error>
 
 #include "cli/cli_output.h"
 #include "cli/qt_module.h"
 
 namespace tarvik {
+namespace {
+
+// Beside the program in the build, in its library folder once installed. Found from the
+// program's own place rather than through a run path, which a sanitizer's dlopen does not see.
+std::string ModulePath() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return kQtModuleName;
+  const std::filesystem::path folder = program.parent_path();
+  for (const std::filesystem::path& candidate :
+       {folder / kQtModuleName, folder / ".." / TARVIK_MODULE_LIBDIR / kQtModuleName}) {
+    if (std::filesystem::is_regular_file(candidate, error)) return candidate.string();
+  }
+  return kQtModuleName;
+}
+
+}  // namespace
 
 int RunInQtModule(const CliOptions& options, char* programName) {
-  // Found through the program's run path: beside it in the build, in its library folder once
-  // installed. Loaded for good: Qt's libraries do not support being unloaded.
-  void* module = ::dlopen(kQtModuleName, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  // Loaded for good: Qt's libraries do not support being unloaded.
+  void* module = ::dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (module == nullptr) {
     const char* why = ::dlerror();
     Report(std::cerr, std::string("cannot load the drawing module: ") + (why ? why : "unknown"));
