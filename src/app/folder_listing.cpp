@@ -22,8 +22,10 @@ bool NameOrder(const QString& a, const QString& b) {
 
 FolderListing Failure(const QString& folder, const std::error_code& error) {
   FolderListing listing;
+  // A NUL byte is shown, where a message box would end the name.
+  const QString shown = QString(folder).replace(QChar(u'\0'), QStringLiteral("\\0"));
   listing.Error = QStringLiteral("Cannot open the folder \"%1\": %2")
-                      .arg(folder, QString::fromLocal8Bit(error.message()));
+                      .arg(shown, QString::fromLocal8Bit(error.message()));
   return listing;
 }
 
@@ -34,6 +36,10 @@ FolderListing ListScriptFiles(const QString& folder) {
   // An empty name is no folder; it must not list the current one.
   if (folder.isEmpty()) {
     return Failure(folder, std::make_error_code(std::errc::no_such_file_or_directory));
+  }
+  // The file system would take the name as ending at its NUL, and list another folder.
+  if (folder.contains(QChar(u'\0'))) {
+    return Failure(folder, std::make_error_code(std::errc::invalid_argument));
   }
   std::error_code error;
   fs::directory_iterator entries(fs::path(FileNameBytes(folder)), error);

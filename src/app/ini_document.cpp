@@ -43,6 +43,17 @@ bool SameName(const QString& a, const QString& b) {
   return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+IniReadResult ReadFailure(const QString& path, const QString& reason) {
+  IniReadResult result;
+  result.Error = QStringLiteral("Cannot read the settings file \"%1\": %2").arg(path, reason);
+  return result;
+}
+
+QString TooLarge() {
+  return QStringLiteral("it is larger than %1 MiB, which no settings file is")
+      .arg(kMaxSettingsFileBytes >> 20);
+}
+
 }  // namespace
 
 IniDocument IniDocument::Parse(const QByteArray& bytes) {
@@ -93,7 +104,10 @@ QString IniDocument::Value(const QString& section, const QString& key,
 }
 
 bool IniDocument::SetValue(const QString& section, const QString& key, const QString& value) {
-  if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r'))) return false;
+  if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')) ||
+      value.contains(QChar(u'\0'))) {
+    return false;
+  }
   const int existing = FindKey(section, key);
   if (existing >= 0) {
     // Keep the key as the file spells it.
@@ -135,33 +149,47 @@ QByteArray IniDocument::ToBytes() const {
   return bytes;
 }
 
+QString QuotedWhereNeeded(const QString& value) {
+  const bool quotedAlready =
+      value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"'));
+  if (!quotedAlready && value.trimmed() == value) return value;
+  return QLatin1Char('"') + value + QLatin1Char('"');
+}
+
 IniReadResult ReadIniFile(const QString& path) {
-  IniReadResult result;
   const QFileInfo info(path);
-  if (!info.exists() && !info.isSymLink()) return result;
+  if (!info.exists() && !info.isSymLink()) return {};
+  if (info.isDir()) return ReadFailure(path, QStringLiteral("it is a folder"));
+  // Looked at before opening: opening a named pipe would already wait for a writer.
+  if (info.exists() && !info.isFile()) {
+    return ReadFailure(path, QStringLiteral("it is not a regular file"));
+  }
+  if (info.size() > kMaxSettingsFileBytes) return ReadFailure(path, TooLarge());
   QFile file(path);
-  if (info.isDir()) {
-    result.Error = QStringLiteral("Cannot read the settings file \"%1\": it is a folder").arg(path);
-    return result;
-  }
-  if (!file.open(QIODevice::ReadOnly)) {
-    result.Error =
-        QStringLiteral("Cannot read the settings file \"%1\": %2").arg(path, file.errorString());
-    return result;
-  }
-  result.Document = IniDocument::Parse(file.readAll());
-  if (file.error() != QFileDevice::NoError) {
-    result.Document = IniDocument();
-    result.Error =
-        QStringLiteral("Cannot read the settings file \"%1\": %2").arg(path, file.errorString());
-  }
+  if (!file.open(QIODevice::ReadOnly)) return ReadFailure(path, file.errorString());
+  // Bounded again while reading, for a file that grows meanwhile.
+  const QByteArray bytes = file.read(kMaxSettingsFileBytes + 1);
+  if (file.error() != QFileDevice::NoError) return ReadFailure(path, file.errorString());
+  if (bytes.size() > kMaxSettingsFileBytes) return ReadFailure(path, TooLarge());
+  IniReadResult result;
+  result.Document = IniDocument::Parse(bytes);
   return result;
 }
 
 QString WriteIniFile(const IniDocument& document, const QString& path) {
+  // What a link leads to is written in its place: a device or a pipe there must stay.
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile()) {
+    return QStringLiteral("Cannot write the settings file \"%1\": it is not a regular file")
+        .arg(path);
+  }
   QSaveFile file(path);
   const QByteArray bytes = document.ToBytes();
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+  // commit() does not look at how flushing its buffer went: after a failed flush (a full disk) it
+  // would put an empty or cut file in place of the old one. So the buffer is flushed first; a
+  // flush cut short gives no reason, and flushing the rest gives it.
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
+      !(file.flush() || file.flush()) || !file.commit()) {
     return QStringLiteral("Cannot write the settings file \"%1\": %2")
         .arg(path, file.errorString());
   }

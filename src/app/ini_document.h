@@ -20,8 +20,8 @@ class IniDocument {
   bool HasValue(const QString& section, const QString& key) const;
 
   // Replaces the first matching key line, else adds the key at the end of the section, else adds
-  // the section at the end. A value with a line break cannot be stored: returns false and
-  // changes nothing.
+  // the section at the end. A value with a line break or a NUL byte cannot be stored: returns
+  // false and changes nothing.
   bool SetValue(const QString& section, const QString& key, const QString& value);
 
   QByteArray ToBytes() const;
@@ -35,19 +35,29 @@ class IniDocument {
   bool utf8Bom_ = false;
 };
 
+// The value as it must be stored for Value to give it back whole: in double quotes when the
+// reader would otherwise trim blanks at its ends or drop a pair of quotes around it, as it is
+// otherwise, so that the file keeps the plain form every INI reader understands.
+QString QuotedWhereNeeded(const QString& value);
+
 // What reading the settings file gave: the document, or an error naming the file and the reason.
-// A file that does not exist yet reads as an empty document without error.
+// A file that does not exist yet reads as an empty document without error. Anything but a regular
+// file (or a link to one) of at most kMaxSettingsFileBytes is refused unread: a named pipe would
+// wait for a writer, a device could be endless.
 struct IniReadResult {
   IniDocument Document;
   QString Error;
   bool Ok() const { return Error.isEmpty(); }
 };
 
+inline constexpr qint64 kMaxSettingsFileBytes = qint64{16} << 20;
+
 IniReadResult ReadIniFile(const QString& path);
 
 // Writes the whole document through a temporary file that replaces the old one only when
-// complete, so a failed write leaves the old file as it was. Returns an error naming the file and
-// the reason, or an empty text.
+// complete, so a failed write (a full disk above all) leaves the old file as it was. A link is
+// followed; anything but a regular file at its end is refused. Returns an
+// error naming the file and the reason, or an empty text.
 QString WriteIniFile(const IniDocument& document, const QString& path);
 
 }  // namespace tarvik

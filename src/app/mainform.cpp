@@ -302,7 +302,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::FormCreate() {
   IniReadResult settings = ReadIniFile(settingsPath_);
-  if (!settings.Ok()) ShowErrorBox(this, settings.Error);
+  settingsReadAtStart_ = settings.Ok();
+  if (!settingsReadAtStart_) {
+    ShowErrorBox(this, settings.Error + QStringLiteral("\n\nThe window starts with its defaults "
+                                                       "and leaves the file as it is."));
+  }
   IniFile = std::move(settings.Document);
 
   state_.PacRecords.clear();
@@ -497,11 +501,14 @@ void TForm1::PanTopRResize() {
 QString TForm1::SaveSettings() {
   // Start from the file as it is now, so entries written meanwhile by others survive.
   IniReadResult current = ReadIniFile(settingsPath_);
+  // A file read neither at start nor now would be replaced by this run's few entries, losing
+  // whatever else it holds: it is left as it is, as the start said.
+  if (!current.Ok() && !settingsReadAtStart_) return {};
   IniDocument document = current.Ok() ? std::move(current.Document) : IniFile;
-  if (!document.SetValue(kSettingsSection, kLastDirKey, state_.LastDir)) {
+  if (!document.SetValue(kSettingsSection, kLastDirKey, QuotedWhereNeeded(state_.LastDir))) {
     return QStringLiteral(
                "Cannot write the settings file \"%1\": the folder name \"%2\" holds a "
-               "line break, which the file cannot keep")
+               "line break or a NUL byte, which the file cannot keep")
         .arg(settingsPath_, state_.LastDir);
   }
   // Where the user was is kept once something was loaded; until then the file holds nothing but

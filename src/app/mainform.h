@@ -164,6 +164,8 @@ class TForm1 : public QMainWindow {
   ViewerState state_;
   QString settingsPath_;
   IniDocument IniFile;
+  // False when the settings file was there but could not be read at start.
+  bool settingsReadAtStart_ = false;
   QButtonGroup* kindButtons_ = nullptr;
   // LST's current row when the mouse went down, to tell a click on the selected item.
   int lstRowAtPress_ = -1;

@@ -1,5 +1,5 @@
 // The window's messages: boxes, each modal until the user answers it, and the time a message
-// stays in the status line.
+// stays in the status line. A box shows its text as plain text, never markup.
 #pragma once
 
 #include <QString>

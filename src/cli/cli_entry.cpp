@@ -1,5 +1,7 @@
 #include "cli/cli_entry.h"
 
+#include <unistd.h>
+
 #include <malloc.h>
 #include <QGuiApplication>
 #include <QtGlobal>
@@ -45,7 +47,7 @@ int RunWithQt(const CliOptions& options, char* programName) {
   const auto startGui = [&] {
     if (!app && QGuiApplication::instance() == nullptr) app.emplace(qtArgc, qtArgv);
   };
-  return RunRender(options, std::cout, std::cerr, startGui);
+  return RunRender(options, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1, startGui);
 }
 
 }  // namespace tarvik

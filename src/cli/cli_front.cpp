@@ -1,5 +1,7 @@
 #include "cli/cli_front.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <iostream>
 #include <string>
@@ -20,7 +22,9 @@ int RunCommandLine(int argc, char** argv, const RunWithQtFn& runWithQt) {
     std::cout << UsageText();
     return kExitOk;
   }
-  if (parsed.Options.Mode == CliMode::kList) return RunList(parsed.Options, std::cout, std::cerr);
+  if (parsed.Options.Mode == CliMode::kList) {
+    return RunList(parsed.Options, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1);
+  }
   return runWithQt(parsed.Options);
 }
 

@@ -1,6 +1,10 @@
 #include "cli/cli_options.h"
 
+#include <cstdint>
+#include <limits>
 #include <optional>
+
+#include "core/utilit.h"
 
 namespace tarvik {
 namespace {
@@ -57,6 +61,15 @@ class ArgReader {
       if (const auto value = Value(option, inlineValue, "a path")) {
         if (value->empty()) return Fail(option + " needs a non-empty path");
         options_.OutputPath = *value;
+      }
+      return;
+    }
+    if (option == "--max-size") {
+      if (const auto value = Value(option, inlineValue, "a size such as 2G")) {
+        const auto bytes = ByteSizeNamed(*value);
+        if (!bytes)
+          return Fail("--max-size needs a size such as 2G, 500M or 64K, not '" + *value + "'");
+        options_.MaxScriptBytes = *bytes;
       }
       return;
     }
@@ -167,6 +180,26 @@ ParsedArgs ParseCliArgs(const std::vector<std::string>& args) {
   return ArgReader(args).Read();
 }
 
+std::optional<std::uint64_t> ByteSizeNamed(std::string_view text) {
+  int shift = 0;
+  if (!text.empty()) {
+    const char unit = LowerAsciiByte(text.back());
+    shift = unit == 'k' ? 10 : unit == 'm' ? 20 : unit == 'g' ? 30 : 0;
+    if (shift != 0) text.remove_suffix(1);
+  }
+  if (text.empty() || text.size() > 12) return std::nullopt;
+  std::uint64_t count = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    count = count * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  // Twelve digits cannot overflow; the unit could, above 2^34 G.
+  if (count == 0 || count > (std::numeric_limits<std::uint64_t>::max() >> shift)) {
+    return std::nullopt;
+  }
+  return count << shift;
+}
+
 std::string UsageText() {
   return R"(Usage:
   tarvik-render FILE.scr --list [--symbols]
@@ -186,7 +219,15 @@ Draws the packages of a library script, or its symbols with --symbols, as the vi
   --format FMT    png (the default) or svg, for --all
   --trace         print every drawing call instead of writing pictures; with --all each
                   section's calls follow a line "section NAME"
+  --max-size SIZE refuse a script larger than SIZE bytes (K, M, G for binary units);
+                  the default, 1G, is far above any real library
   -h, --help      show this text
+
+FILE.scr must be a regular file: a pipe or a device (piped standard input too) is refused.
+Pictures are written to a temporary file beside OUT, then renamed over it, so a failed run
+leaves OUT as it was; a read-only OUT is left alone and the run fails.
+--list and --trace print names and texts as the script has them when writing into a pipe or
+a file; on a terminal, control bytes and invalid UTF-8 show as \xHH instead.
 
 Exit status: 0 on success, 1 when the work fails, 2 for bad arguments.
 )";

@@ -5,14 +5,22 @@
 
 namespace tarvik {
 
-int RunList(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  // The names alone are needed: the file is read in small pieces, none of it kept.
-  const ScriptIndexResult loaded = ReadScriptIndex(options.ScriptPath, TextKept::kNo);
+void ReportLoadError(std::ostream& err, const std::string& error, bool tooLarge) {
+  Report(err, error + (tooLarge ? " (--max-size raises it)" : ""));
+}
+
+int RunList(const CliOptions& options, std::ostream& out, std::ostream& err, bool outIsTerminal) {
+  // As the window does: a pipe or a device could make the run wait, or read, forever. The names
+  // alone are needed: the file is read in small pieces, none of it kept.
+  const ScriptIndexResult loaded =
+      LoadScriptIndex(options.ScriptPath, TextKept::kNo, options.MaxScriptBytes);
   if (!loaded.Ok()) {
-    Report(err, loaded.Error);
+    ReportLoadError(err, loaded.Error, loaded.TooLarge);
     return kExitFailure;
   }
-  loaded.Index.ForEachName(options.Kind, [&out](std::string_view name) { out << name << '\n'; });
+  LinePrinter printer(out, outIsTerminal);
+  loaded.Index.ForEachName(options.Kind,
+                           [&printer](std::string_view name) { printer.Print(name); });
   return FinishOutput(kExitOk, out, err);
 }
 

@@ -7,8 +7,11 @@
 
 namespace tarvik {
 
-// Prints the names of the script's sections of the chosen kind, one a line; returns the exit
-// status.
-int RunList(const CliOptions& options, std::ostream& out, std::ostream& err);
+// Prints the names of the script's sections of the chosen kind, one a line, escaped when out is
+// a terminal; returns the exit status.
+int RunList(const CliOptions& options, std::ostream& out, std::ostream& err, bool outIsTerminal);
+
+// The error line for a script that cannot be read.
+void ReportLoadError(std::ostream& err, const std::string& error, bool tooLarge);
 
 }  // namespace tarvik

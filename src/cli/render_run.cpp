@@ -36,10 +36,6 @@ std::string KindWord(int kind) {
   return kind == kSymbols ? "symbol" : "package";
 }
 
-void PrintLines(std::ostream& out, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) out << line << '\n';
-}
-
 // Every surface call of the section, as the preview would make them.
 std::vector<std::string> TraceLines(const LineList& section, RendererState& state,
                                     const StartGui& startGui) {
@@ -69,7 +65,7 @@ class ProgressLine {
   std::size_t step_;
 };
 
-int RunSection(const LoadedScript& script, const CliOptions& options, std::ostream& out,
+int RunSection(const LoadedScript& script, const CliOptions& options, LinePrinter& out,
                std::ostream& err, const StartGui& startGui) {
   const PacName* found = FindSection(script.Names, options.SectionName);
   if (!found) {
@@ -79,7 +75,7 @@ int RunSection(const LoadedScript& script, const CliOptions& options, std::ostre
   }
   if (options.Trace) {
     RendererState state = StartStateFor(script.Index.GridUnit());
-    PrintLines(out, TraceLines(script.Index.SectionLines(*found->Record), state, startGui));
+    out.Print(TraceLines(script.Index.SectionLines(*found->Record), state, startGui));
     return kExitOk;
   }
   Start(startGui);
@@ -93,20 +89,20 @@ int RunSection(const LoadedScript& script, const CliOptions& options, std::ostre
   return kExitOk;
 }
 
-int TraceAll(const LoadedScript& script, std::ostream& out, std::ostream& err,
+int TraceAll(const LoadedScript& script, LinePrinter& out, std::ostream& err,
              const StartGui& startGui) {
   RendererState state = StartStateFor(script.Index.GridUnit());
   ProgressLine progress(err, script.Names.size());
   for (std::size_t i = 0; i < script.Names.size(); ++i) {
     const PacName& entry = script.Names[i];
-    out << "section " << entry.Name << '\n';
-    PrintLines(out, TraceLines(script.Index.SectionLines(*entry.Record), state, startGui));
+    out.Print("section " + entry.Name);
+    out.Print(TraceLines(script.Index.SectionLines(*entry.Record), state, startGui));
     progress.Done(i + 1);
   }
   return kExitOk;
 }
 
-int RunAll(const LoadedScript& script, const CliOptions& options, std::ostream& out,
+int RunAll(const LoadedScript& script, const CliOptions& options, LinePrinter& out,
            std::ostream& err, const StartGui& startGui) {
   if (options.Trace) return TraceAll(script, out, err, startGui);
   Start(startGui);
@@ -124,7 +120,7 @@ int RunAll(const LoadedScript& script, const CliOptions& options, std::ostream& 
   return kExitOk;
 }
 
-int RunCommand(const LoadedScript& script, const CliOptions& options, std::ostream& out,
+int RunCommand(const LoadedScript& script, const CliOptions& options, LinePrinter& out,
                std::ostream& err, const StartGui& startGui) {
   switch (options.Mode) {
     case CliMode::kSection:
@@ -142,19 +138,22 @@ int RunCommand(const LoadedScript& script, const CliOptions& options, std::ostre
 
 }  // namespace
 
-int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err,
+int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err, bool outIsTerminal,
               const StartGui& startGui) {
-  if (options.Mode == CliMode::kList) return RunList(options, out, err);
-  ScriptIndexResult loaded = ReadScriptIndex(options.ScriptPath, TextKept::kYes);
+  if (options.Mode == CliMode::kList) return RunList(options, out, err, outIsTerminal);
+  // As the window does: a pipe or a device could make the run wait, or read, forever.
+  ScriptIndexResult loaded =
+      LoadScriptIndex(options.ScriptPath, TextKept::kYes, options.MaxScriptBytes);
   if (!loaded.Ok()) {
-    Report(err, loaded.Error);
+    ReportLoadError(err, loaded.Error, loaded.TooLarge);
     return kExitFailure;
   }
   LoadedScript script;
   script.Index = std::move(loaded.Index);
   script.Index.ListSections(options.Kind, script.Names, script.Records);
 
-  return FinishOutput(RunCommand(script, options, out, err, startGui), out, err);
+  LinePrinter printer(out, outIsTerminal);
+  return FinishOutput(RunCommand(script, options, printer, err, startGui), out, err);
 }
 
 }  // namespace tarvik

@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <string>
 
+#include "core/file_bytes.h"
 #include "core/file_closer.h"
-#include "core/whole_file.h"
 
 namespace tarvik {
 namespace {
@@ -80,6 +81,13 @@ class LineSplitter {
   LineList& lines_;
   bool skipLf_ = false;
 };
+
+LoadResult TooLarge(const std::string& path, std::uint64_t maxBytes) {
+  LoadResult result;
+  result.Error = SizeLimitError(path, maxBytes);
+  result.TooLarge = true;
+  return result;
+}
 
 }  // namespace
 
@@ -188,7 +196,7 @@ LineList SplitLines(std::string_view text) {
   return lines;
 }
 
-LoadResult LoadLineList(const std::string& path) {
+LoadResult LoadLineList(const std::string& path, std::uint64_t maxBytes) {
   LoadResult result;
   errno = 0;
   FilePtr file(std::fopen(path.c_str(), "rb"));
@@ -200,8 +208,12 @@ LoadResult LoadLineList(const std::string& path) {
   constexpr std::size_t kPieceSize = 1 << 20;
   auto piece = std::make_unique<char[]>(kPieceSize);
   LineSplitter splitter(result.Lines);
+  std::uint64_t total = 0;
   for (;;) {
     const std::size_t got = std::fread(piece.get(), 1, kPieceSize, file.get());
+    total += got;
+    // Counted as read, for a file that grows while it is read or tells no size.
+    if (total > maxBytes) return TooLarge(path, maxBytes);
     if (got > 0 && !splitter.Feed(std::string_view(piece.get(), got))) break;
     if (got < kPieceSize) {
       if (std::ferror(file.get())) {
@@ -216,11 +228,13 @@ LoadResult LoadLineList(const std::string& path) {
   return result;
 }
 
-LoadResult LoadScriptFile(const std::string& path) {
+LoadResult LoadScriptFile(const std::string& path, std::uint64_t maxBytes) {
   LoadResult result;
   result.Error = SpecialFileError(path);
   if (!result.Ok()) return result;
-  return LoadLineList(path);
+  // Refused before reading, rather than after reading up to the limit.
+  if (FileSizeAbove(path, maxBytes)) return TooLarge(path, maxBytes);
+  return LoadLineList(path, maxBytes);
 }
 
 }  // namespace tarvik

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -72,14 +74,19 @@ LineList SplitLines(std::string_view text);
 struct LoadResult {
   LineList Lines;
   std::string Error;
+  bool TooLarge = false;  // failed because the file holds more bytes than allowed
   bool Ok() const { return Error.empty(); }
 };
 
-// Reads the whole file; on any failure the result holds no lines, only the error.
-LoadResult LoadLineList(const std::string& path);
+inline constexpr std::uint64_t kNoSizeLimit = std::numeric_limits<std::uint64_t>::max();
+
+// Reads the whole file, failing once more than maxBytes have been read; on any failure the
+// result holds no lines, only the error.
+LoadResult LoadLineList(const std::string& path, std::uint64_t maxBytes = kNoSizeLimit);
 
 // As LoadLineList, but refuses pipes, sockets and devices, whose reading could wait forever
-// for a writer; a folder is still reported by the reading itself.
-LoadResult LoadScriptFile(const std::string& path);
+// for a writer or never end, and a file whose size is above maxBytes before reading it; a folder
+// is still reported by the reading itself.
+LoadResult LoadScriptFile(const std::string& path, std::uint64_t maxBytes = kNoSizeLimit);
 
 }  // namespace tarvik

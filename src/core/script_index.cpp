@@ -314,38 +314,50 @@ LineList ScriptIndex::JoinedLines() const {
   return lines;
 }
 
-ScriptIndexResult ReadScriptIndex(const std::string& path, TextKept kept) {
+ScriptIndexResult ReadScriptIndex(const std::string& path, TextKept kept, std::uint64_t maxBytes) {
   ScriptIndexResult result;
   if (kept == TextKept::kYes) {
-    WholeFile file = ReadWholeFile(path);
+    WholeFile file = ReadWholeFile(path, maxBytes);
     if (file.Ok()) {
       result.Index = ScriptIndex(std::move(file.Bytes));
     } else {
       result.Error = std::move(file.Error);
+      result.TooLarge = file.TooLarge;
     }
     return result;
   }
   ScriptIndexer indexer(result.Index, false);
   std::size_t offset = 0;
   bool ended = false;
-  result.Error = ReadFileInPieces(path, [&](const char* piece, std::size_t size) {
-    ended = !indexer.Feed(piece, size, offset);
-    offset += size;
-    return !ended;
-  });
-  if (!result.Ok()) {
+  const WholeFile read = ReadFileInPieces(
+      path,
+      [&](const char* piece, std::size_t size) {
+        ended = !indexer.Feed(piece, size, offset);
+        offset += size;
+        return !ended;
+      },
+      maxBytes);
+  if (!read.Ok()) {
     result.Index = ScriptIndex();
+    result.Error = read.Error;
+    result.TooLarge = read.TooLarge;
     return result;
   }
   if (!ended) indexer.Finish(offset);
   return result;
 }
 
-ScriptIndexResult LoadScriptIndex(const std::string& path) {
+ScriptIndexResult LoadScriptIndex(const std::string& path, TextKept kept, std::uint64_t maxBytes) {
   ScriptIndexResult result;
   result.Error = SpecialFileError(path);
   if (!result.Ok()) return result;
-  return ReadScriptIndex(path, TextKept::kYes);
+  // Refused before reading, rather than after reading up to the limit.
+  if (FileSizeAbove(path, maxBytes)) {
+    result.Error = SizeLimitError(path, maxBytes);
+    result.TooLarge = true;
+    return result;
+  }
+  return ReadScriptIndex(path, kept, maxBytes);
 }
 
 }  // namespace tarvik

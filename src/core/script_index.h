@@ -14,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/file_bytes.h"
 #include "core/large_memory.h"
 #include "core/line_list.h"
 #include "core/pac_info.h"
 #include "core/section_index.h"
-#include "core/whole_file.h"
 
 namespace tarvik {
 
@@ -92,6 +92,7 @@ class ScriptIndex {
 struct ScriptIndexResult {
   ScriptIndex Index;
   std::string Error;
+  bool TooLarge = false;  // failed because the file holds more than the bytes allowed
   bool Ok() const { return Error.empty(); }
 };
 
@@ -100,9 +101,13 @@ enum class TextKept { kYes, kNo };
 // Reads and indexes a file as LoadLineList reads it. Without the text kept, the file is read in
 // small pieces into one buffer used again for each: a listing then takes little memory, and no
 // time to fill fresh pages with the whole file.
-ScriptIndexResult ReadScriptIndex(const std::string& path, TextKept kept);
+// Fails, as LoadLineList does, once more than maxBytes have been read.
+ScriptIndexResult ReadScriptIndex(const std::string& path, TextKept kept,
+                                  std::uint64_t maxBytes = kNoSizeLimit);
 
-// Reads and indexes a script file with its text, refusing what LoadScriptFile refuses.
-ScriptIndexResult LoadScriptIndex(const std::string& path);
+// Reads and indexes a script file, refusing what LoadScriptFile refuses, a file larger than
+// maxBytes among them.
+ScriptIndexResult LoadScriptIndex(const std::string& path, TextKept kept = TextKept::kYes,
+                                  std::uint64_t maxBytes = kNoSizeLimit);
 
 }  // namespace tarvik

@@ -1,130 +1,90 @@
 #include "core/whole_file.h"
 
-#include "core/large_memory.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <new>
-#include <system_error>
+#include <random>
 
 namespace tarvik {
 namespace {
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int Get() const { return fd_; }
+// Longest part of the target's name kept in the temporary one, so that the temporary name stays
+// within the usual limit of 255 bytes.
+constexpr std::size_t kKeptNameBytes = 200;
+constexpr int kNameAttempts = 100;
 
- private:
-  int fd_;
-};
+std::string Reason(int error) {
+  return std::strerror(error != 0 ? error : EIO);
+}
 
-std::string ReadToEnd(int fd, const std::string& path, PaddedBytes& bytes) {
-  // One byte more than the file's size, so that the end is seen without growing the buffer
-  // unless the file grew meanwhile.
-  struct stat status {};
-  if (::fstat(fd, &status) == 0 && status.st_size > 0) {
-    bytes.Reserve(static_cast<std::size_t>(status.st_size) + 1);
+// Why path must not be replaced, or an empty text.
+std::string RefusalOf(const std::filesystem::path& path) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) {
+    return errno == ENOENT ? std::string() : Reason(errno);
   }
-  for (;;) {
-    if (bytes.Size() == bytes.Capacity()) {
-      bytes.Reserve(std::max<std::size_t>(bytes.Capacity() * 2, 1 << 16));
-    }
-    const ssize_t got = ::read(fd, bytes.FreeRoom(), bytes.Capacity() - bytes.Size());
-    if (got == 0) return {};
-    if (got < 0) {
+  if (S_ISLNK(info.st_mode)) return {};
+  if (S_ISDIR(info.st_mode)) return "it is a folder";
+  if (!S_ISREG(info.st_mode)) return "it is not a regular file";
+  // The superuser passes access(), yet a file nobody may write is still meant to stay.
+  const bool writable =
+      (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && access(path.c_str(), W_OK) == 0;
+  return writable ? std::string() : "it is read-only";
+}
+
+// ".NAME.XXXXXXXX" in path's folder, the X random letters and digits.
+std::filesystem::path TemporaryName(const std::filesystem::path& path, std::mt19937_64& random) {
+  constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+  std::string name = "." + path.filename().native().substr(0, kKeptNameBytes) + ".";
+  for (int i = 0; i < 8; ++i) name += kLetters[pick(random)];
+  return path.parent_path() / name;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
       if (errno == EINTR) continue;
-      return FileError(path, "read", errno);
+      return false;
     }
-    bytes.Grew(static_cast<std::size_t>(got));
+    bytes.remove_prefix(static_cast<std::size_t>(written));
   }
+  return true;
 }
 
 }  // namespace
 
-const char PaddedBytes::kNoBytes[kPadding] = {};
-
-PaddedBytes::PaddedBytes(std::string_view bytes) {
-  Reserve(bytes.size());
-  if (!bytes.empty()) std::memcpy(FreeRoom(), bytes.data(), bytes.size());
-  Grew(bytes.size());
-}
-
-void PaddedBytes::Free::operator()(char* p) const {
-  std::free(p);
-}
-
-void PaddedBytes::Reserve(std::size_t capacity) {
-  if (data_ && capacity <= capacity_) return;
-  std::unique_ptr<char, Free> data(static_cast<char*>(AllocateLarge(capacity + kPadding)));
-  if (!data) throw std::bad_alloc();
-  if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
-  std::memset(data.get() + size_, 0, kPadding);
-  data_ = std::move(data);
-  capacity_ = capacity;
-}
-
-void PaddedBytes::Grew(std::size_t count) {
-  size_ += count;
-  std::memset(data_.get() + size_, 0, kPadding);
-}
-
-std::string FileError(const std::string& path, const char* what, int error) {
-  return "Cannot " + std::string(what) + " \"" + path + "\": " + std::strerror(error);
-}
-
-std::string SpecialFileError(const std::string& path) {
-  std::error_code error;
-  const auto type = std::filesystem::status(path, error).type();
-  if (error || type == std::filesystem::file_type::regular ||
-      type == std::filesystem::file_type::directory) {
-    return {};
+std::string WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
+  if (std::string refusal = RefusalOf(path); !refusal.empty()) return refusal;
+  std::mt19937_64 random(std::random_device{}());
+  std::filesystem::path temporary;
+  int fd = -1;
+  // Made anew ("excl"): whatever stands under a name already, a link above all, is not touched.
+  for (int attempt = 0; attempt < kNameAttempts && fd < 0; ++attempt) {
+    temporary = TemporaryName(path, random);
+    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return Reason(errno);
   }
-  return "Cannot open \"" + path + "\": not a regular file";
-}
-
-WholeFile ReadWholeFile(const std::string& path) {
-  WholeFile result;
-  errno = 0;
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Get() < 0) {
-    result.Error = FileError(path, "open", errno != 0 ? errno : ENOENT);
-    return result;
+  if (fd < 0) return Reason(EEXIST);
+  bool written = WriteAll(fd, bytes);
+  int error = written ? 0 : errno;
+  if (close(fd) != 0 && written) {
+    written = false;
+    error = errno;
   }
-  result.Error = ReadToEnd(file.Get(), path, result.Bytes);
-  if (!result.Ok()) result.Bytes = PaddedBytes();
-  return result;
-}
-
-std::string ReadFileInPieces(const std::string& path,
-                             const std::function<bool(const char*, std::size_t)>& take,
-                             std::size_t pieceSize) {
-  errno = 0;
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Get() < 0) return FileError(path, "open", errno != 0 ? errno : ENOENT);
-  PaddedBytes buffer;
-  buffer.Reserve(pieceSize);
-  for (;;) {
-    const ssize_t got = ::read(file.Get(), buffer.FreeRoom(), pieceSize);
-    if (got == 0) return {};
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return FileError(path, "read", errno);
-    }
-    if (!take(buffer.Data(), static_cast<std::size_t>(got))) return {};
+  if (written && rename(temporary.c_str(), path.c_str()) != 0) {
+    written = false;
+    error = errno;
   }
+  if (!written) {
+    unlink(temporary.c_str());
+    return Reason(error);
+  }
+  return {};
 }
 
 }  // namespace tarvik

@@ -3,17 +3,12 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QSvgGenerator>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <memory>
-#include <system_error>
 
-#include "core/file_closer.h"
 #include "core/numeric.h"
 #include "core/recording_surface.h"
 #include "core/section_renderer.h"
+#include "core/whole_file.h"
 #include "qt/painter_surface.h"
 #include "qt/png_encoding.h"
 
@@ -24,38 +19,13 @@ std::string WriteError(const std::filesystem::path& path, const std::string& rea
   return "cannot write '" + path.string() + "': " + reason;
 }
 
-// Writes bytes to a file beside path, then renames it over path, so that a failed write leaves
-// whatever path held before. Unlike a save that syncs to disk, this costs next to nothing, which
-// matters when a whole library is written. The name stays in bytes all the way down, so the
-// file written is the file named, whatever its encoding.
+// A failed write leaves whatever path held before. Unlike a save that syncs to disk, this costs
+// next to nothing, which matters when a whole library is written. The name stays in bytes all
+// the way down, so the file written is the file named, whatever its encoding.
 std::string WriteWhole(const std::filesystem::path& path, const QByteArray& bytes) {
-  std::filesystem::path partial = path;
-  partial += ".part";
-  // A leftover of an earlier run is removed, and the file is made anew ("x"): whatever stood
-  // under that name, a link to a file elsewhere above all, is never written through.
-  std::error_code ignored;
-  std::filesystem::remove(partial, ignored);
-  errno = 0;
-  FilePtr file(std::fopen(partial.c_str(), "wbx"));
-  if (!file) return WriteError(path, std::strerror(errno != 0 ? errno : EIO));
-  const auto size = static_cast<std::size_t>(bytes.size());
-  bool written = std::fwrite(bytes.constData(), 1, size, file.get()) == size;
-  int reason = written ? 0 : errno;
-  if (std::fclose(file.release()) != 0 && written) {
-    written = false;
-    reason = errno;
-  }
-  if (!written) {
-    std::filesystem::remove(partial, ignored);
-    return WriteError(path, std::strerror(reason != 0 ? reason : EIO));
-  }
-  std::error_code error;
-  std::filesystem::rename(partial, path, error);
-  if (error) {
-    std::filesystem::remove(partial, ignored);
-    return WriteError(path, error.message());
-  }
-  return {};
+  const std::string reason = WriteWholeFile(
+      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return reason.empty() ? std::string() : WriteError(path, reason);
 }
 
 }  // namespace

@@ -25,9 +25,10 @@ void RenderSection(const LineList& lines, QImage& image, RendererState& state);
 // RecordingSurface logs them.
 std::vector<std::string> TraceSection(const LineList& lines, QImage& image, RendererState& state);
 
-// Each returns an error naming the file and the reason, or an empty text on success. A file that
-// cannot be written completely is left as it was; a leftover "PATH.part" is removed. The name is
-// the file system's own bytes: one that is not valid UTF-8 is written as named.
+// Each returns an error naming the file and the reason, or an empty text on success. The file is
+// written as WriteWholeFile writes it: one that cannot be written completely, or is read-only,
+// is left as it was. The name is the file system's own bytes: one that is not valid UTF-8 is
+// written as named.
 std::string WritePng(const QImage& image, const std::filesystem::path& path);
 std::string WriteSectionSvg(const LineList& lines, RendererState& state,
                             const std::filesystem::path& path);

@@ -82,6 +82,7 @@ struct SeenBox {
   QMessageBox::Icon Icon;
   QString Text;
   bool BusyCursor;  // the wait cursor was still up while the box was shown
+  Qt::TextFormat Format;
 };
 
 class ModalWatcher {
@@ -114,7 +115,8 @@ class ModalWatcher {
     }
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (box == nullptr) return;
-    seen_.push_back({box->icon(), box->text(), QApplication::overrideCursor() != nullptr});
+    seen_.push_back(
+        {box->icon(), box->text(), QApplication::overrideCursor() != nullptr, box->textFormat()});
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     if (box->icon() == QMessageBox::Question) {
       answer = QMessageBox::No;

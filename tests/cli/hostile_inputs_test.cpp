@@ -334,8 +334,9 @@ TEST_F(HostileCli, GridOfStepsFarBelowAPixelStaysBounded) {
   }
 }
 
-// Links planted in the output folder under the names a run writes, the picture's own and its
-// temporary one, are replaced, never written through to the files they point at.
+// Links planted in the output folder under the names a run writes are replaced, never written
+// through to the files they point at; links under the names temporary files once had are not the
+// run's and stay as they are.
 TEST_F(HostileCli, LinksInTheOutputFolderAreNotWrittenThrough) {
   ASSERT_TRUE(testing::WriteFileBytes(work_ / "lib.scr", testing::kPlainScript));
   fs::create_directories(work_ / "out");
@@ -355,7 +356,11 @@ TEST_F(HostileCli, LinksInTheOutputFolderAreNotWrittenThrough) {
     EXPECT_FALSE(fs::is_symlink(work_ / "out" / name)) << name;
     EXPECT_TRUE(IsPng(work_ / "out" / name)) << name;
   }
-  EXPECT_EQ(FileNamesIn(work_ / "out"), Sorted({"_PLAIN.pac_.png", "single.png"}))
+  for (const char* name : {"_PLAIN.pac_.png.part", "single.png.part"}) {
+    EXPECT_TRUE(fs::is_symlink(work_ / "out" / name)) << name;
+  }
+  EXPECT_EQ(FileNamesIn(work_ / "out"),
+            Sorted({"_PLAIN.pac_.png", "_PLAIN.pac_.png.part", "single.png", "single.png.part"}))
       << "no temporary file is left";
 }
 

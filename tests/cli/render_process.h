@@ -1,13 +1,25 @@
 // Running the real tarvik-render executable on scripts written for the test.
 #pragma once
 
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <chrono>
 #include <string>
+#include <vector>
+
+#include "../support/hostile_inputs.h"
 
 namespace tarvik::cli_test {
 
@@ -20,17 +32,14 @@ struct RunResult {
   bool OneErrorLine() const { return Err.count('\n') == 1 && Err.endsWith('\n'); }
 };
 
-// environment, when not empty, replaces the test's own.
-inline RunResult RunRenderExe(const QStringList& args, const QProcessEnvironment& environment = {},
-                              const QString& outputFile = {}) {
-  QProcess process;
-  if (!environment.isEmpty()) process.setProcessEnvironment(environment);
-  if (!outputFile.isEmpty()) process.setStandardOutputFile(outputFile);
-  process.setProgram(QStringLiteral(TARVIK_RENDER_EXE));
-  process.setArguments(args);
-  process.start();
+// How long a run may take before it counts as hung.
+inline constexpr int kRunTimeoutMs = 120000;
+
+// The result of a process started and run to its end; a run that does not end within timeoutMs
+// is killed and has no exit code.
+inline RunResult Finish(QProcess& process, int timeoutMs = kRunTimeoutMs) {
   RunResult result;
-  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+  if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
     process.kill();
     process.waitForFinished();
     return result;
@@ -38,6 +47,99 @@ inline RunResult RunRenderExe(const QStringList& args, const QProcessEnvironment
   result.ExitCode = process.exitCode();
   result.Out = process.readAllStandardOutput();
   result.Err = process.readAllStandardError();
+  return result;
+}
+
+// environment, when not empty, replaces the test's own.
+inline RunResult RunRenderExe(const QStringList& args, const QProcessEnvironment& environment = {},
+                              const QString& outputFile = {}, int timeoutMs = kRunTimeoutMs) {
+  QProcess process;
+  if (!environment.isEmpty()) process.setProcessEnvironment(environment);
+  if (!outputFile.isEmpty()) process.setStandardOutputFile(outputFile);
+  process.setProgram(QStringLiteral(TARVIK_RENDER_EXE));
+  process.setArguments(args);
+  process.start();
+  return Finish(process, timeoutMs);
+}
+
+// Runs tarvik-render with its standard input piped from `feeder` (a program and its arguments),
+// as `feeder | tarvik-render args` does. Its address space is capped, so that a run that reads
+// without end fails rather than eats the machine's memory (not under the sanitizers, whose
+// shadow memory needs more).
+inline RunResult RunRenderFedBy(const QStringList& feeder, const QStringList& args, int timeoutMs) {
+  QProcess source;
+  QProcess render;
+  source.setStandardOutputProcess(&render);
+  source.setProgram(feeder.first());
+  source.setArguments(feeder.mid(1));
+  render.setProgram(QStringLiteral(TARVIK_RENDER_EXE));
+  render.setArguments(args);
+#ifndef TARVIK_HOSTILE_UNDER_ASAN
+  render.setChildProcessModifier([] {
+    constexpr rlim_t kCap = rlim_t{4} << 30;
+    const rlimit cap{kCap, kCap};
+    setrlimit(RLIMIT_AS, &cap);
+  });
+#endif
+  source.start();
+  render.start();
+  RunResult result = Finish(render, timeoutMs);
+  source.kill();
+  source.waitForFinished();
+  return result;
+}
+
+// Runs tarvik-render with its standard output on a terminal of its own, which the test reads;
+// the standard error goes to a pipe.
+inline RunResult RunRenderOnTerminal(const QStringList& args, int timeoutMs = kRunTimeoutMs) {
+  RunResult result;
+  termios raw{};
+  cfmakeraw(&raw);  // the bytes as written, no CR added before each LF
+  int terminal = -1;
+  int side = -1;
+  if (openpty(&terminal, &side, nullptr, &raw, nullptr) != 0) return result;
+  int errPipe[2];
+  if (pipe(errPipe) != 0) return result;
+  std::vector<QByteArray> argBytes{QByteArrayLiteral(TARVIK_RENDER_EXE)};
+  for (const QString& arg : args) argBytes.push_back(QFile::encodeName(arg));
+  std::vector<char*> argv;
+  for (QByteArray& arg : argBytes) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+
+  const pid_t child = fork();
+  if (child == 0) {
+    // Only async-signal-safe calls between fork and exec.
+    setsid();
+    if (dup2(side, STDOUT_FILENO) < 0 || dup2(errPipe[1], STDERR_FILENO) < 0) _exit(126);
+    close(terminal);
+    close(side);
+    close(errPipe[0]);
+    close(errPipe[1]);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(side);
+  close(errPipe[1]);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  // Read until the child's side is closed, then what it wrote to stderr.
+  for (;;) {
+    pollfd ready{terminal, POLLIN, 0};
+    if (std::chrono::steady_clock::now() > deadline) break;
+    if (poll(&ready, 1, 100) <= 0) continue;
+    char buffer[4096];
+    const ssize_t got = read(terminal, buffer, sizeof buffer);
+    if (got <= 0) break;  // EIO once the child's side has no writer left
+    result.Out.append(buffer, got);
+  }
+  close(terminal);
+  int status = 0;
+  if (std::chrono::steady_clock::now() > deadline) kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  char buffer[4096];
+  ssize_t got = 0;
+  while ((got = read(errPipe[0], buffer, sizeof buffer)) > 0) result.Err.append(buffer, got);
+  close(errPipe[0]);
+  if (WIFEXITED(status)) result.ExitCode = WEXITSTATUS(status);
   return result;
 }
 
