@@ -132,6 +132,26 @@ void ClickSections(benchmark::State& state, const QString& folder, const QString
   state.counters["sections"] = count;
 }
 
+// Clicks the shown section again and again, as a user does to look once more; the picture is
+// drawn anew each time, in a view it was drawn in before.
+void BM_ClickShownSectionAgain(benchmark::State& state) {
+  Window window(QStringLiteral(TARVIK_EXAMPLES_DIR));
+  if (!window.Select(QStringLiteral("logic_mil.scr"))) {
+    state.SkipWithError("file not listed");
+    return;
+  }
+  tarvik::TForm1& form = *window.Form;
+  PaintCounter paints(form.I);
+  for (auto _ : state) {
+    form.LSTClick();
+    QApplication::processEvents();
+  }
+  if (paints.Count < static_cast<int>(state.iterations())) {
+    state.SkipWithError("the picture was not repainted on every click");
+  }
+}
+BENCHMARK(BM_ClickShownSectionAgain)->Unit(benchmark::kMillisecond);
+
 void BM_ClickSectionExample(benchmark::State& state, const QString& file, int kind) {
   ClickSections(state, QStringLiteral(TARVIK_EXAMPLES_DIR), file, kind);
 }

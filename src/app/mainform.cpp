@@ -458,7 +458,7 @@ void TForm1::LSTClick() {
 void TForm1::DrawPreview(const LineList& lines) {
   stateBeforePreview_ = Renderer();
   shownSection_ = lines;
-  RenderSection(lines, I->Canvas());
+  previewGrid_.Render(lines, I->Canvas());
   I->Drawn(Renderer().View, state_.GridUnit);
   I->update();
 }
@@ -466,10 +466,7 @@ void TForm1::DrawPreview(const LineList& lines) {
 void TForm1::RedrawPreview() {
   if (shownSection_.empty()) return;
   RendererState again = stateBeforePreview_;
-  {
-    const ScopedRendererState scoped(again);
-    RenderSection(shownSection_, I->Canvas());
-  }
+  previewGrid_.Render(shownSection_, I->Canvas(), again);
   I->update();
 }
 

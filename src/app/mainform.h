@@ -13,6 +13,7 @@
 #include "core/line_list.h"
 #include "core/pac_info.h"
 #include "core/render_state.h"
+#include "qt/preview_grid.h"
 
 class QAction;
 class QButtonGroup;
@@ -179,6 +180,7 @@ class TForm1 : public QMainWindow {
   // The section the picture shows, and the renderer's state before it was drawn.
   LineList shownSection_;
   RendererState stateBeforePreview_;
+  PreviewGrid previewGrid_;
   bool screenFollowed_ = false;
 };
 

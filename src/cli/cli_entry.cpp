@@ -2,14 +2,12 @@
 
 #include <unistd.h>
 
+#include <malloc.h>
 #include <QGuiApplication>
 #include <QtGlobal>
-#include <algorithm>
 #include <iostream>
-#include <string>
-#include <vector>
+#include <optional>
 
-#include "cli/cli_options.h"
 #include "cli/render_run.h"
 
 namespace tarvik {
@@ -32,25 +30,24 @@ void ChooseHeadlessPlatform() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-int RunTarvikRender(int argc, char** argv) {
-  const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
-  const ParsedArgs parsed = ParseCliArgs(args);
-  if (!parsed.Ok()) {
-    std::cerr << "tarvik-render: " << parsed.Error << " (see --help)\n";
-    return kExitBadArguments;
-  }
-  if (parsed.Options.Mode == CliMode::kHelp) {
-    std::cout << UsageText();
-    return kExitOk;
-  }
+int RunWithQt(const CliOptions& options, char* programName) {
+  // Each picture takes and gives back a few hundred KiB (its indexes, the compressor's tables).
+  // Given back to the system, they come back as fresh pages, each costing a fault on first
+  // touch, which added up to more than the encoding; kept at the top of the heap, they are
+  // reused.
+  mallopt(M_TOP_PAD, 4 << 20);
   ChooseHeadlessPlatform();
   qInstallMessageHandler(QuietRuntimeNotes);
   // Qt sees only the program name, so that no argument of ours is taken for one of its own.
   char fallbackName[] = "tarvik-render";
   int qtArgc = 1;
-  char* qtArgv[] = {argc > 0 ? argv[0] : fallbackName, nullptr};
-  const QGuiApplication app(qtArgc, qtArgv);
-  return RunRender(parsed.Options, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1);
+  char* qtArgv[] = {programName != nullptr ? programName : fallbackName, nullptr};
+  // Started only when something is drawn or a text measured: a trace without texts needs none.
+  std::optional<QGuiApplication> app;
+  const auto startGui = [&] {
+    if (!app && QGuiApplication::instance() == nullptr) app.emplace(qtArgc, qtArgv);
+  };
+  return RunRender(options, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1, startGui);
 }
 
 }  // namespace tarvik

@@ -1,5 +1,7 @@
-// The whole of tarvik-render's main(), so that tests can run it in process as well.
+// The commands of tarvik-render that need Qt, as its drawing module runs them.
 #pragma once
+
+#include "cli/cli_options.h"
 
 namespace tarvik {
 
@@ -7,7 +9,8 @@ namespace tarvik {
 // renderer works headless.
 void ChooseHeadlessPlatform();
 
-// Parses the arguments, starts Qt and runs the command; returns the exit status.
-int RunTarvikRender(int argc, char** argv);
+// Runs a parsed command that draws or traces; returns the exit status. Qt's GUI application is
+// started, under programName, only when something is drawn or a text measured.
+int RunWithQt(const CliOptions& options, char* programName);
 
 }  // namespace tarvik

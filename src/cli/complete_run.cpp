@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_output.h"
+#include "cli/list_run.h"
 #include "cli/run_support.h"
 #include "cli/section_lookup.h"
-#include "core/classic_coverage.h"
 #include "core/complete_index.h"
+#include "core/complete_part.h"
 #include "core/complete_renderer.h"
-#include "core/line_origins.h"
 #include "core/section_index.h"
 #include "qt/preview_image.h"
 #include "qt/section_export.h"
@@ -72,35 +73,9 @@ int RunCompleteAll(const LineList& lines, const CompletePartList& parts, const C
   return kExitOk;
 }
 
-// Whether each line of the script holds a drawing command the classic drawing draws, judged
-// within the sections it lists of either kind.
-std::vector<bool> ClassicDrawnLines(LineList& lines) {
-  std::vector<bool> drawn(lines.size(), false);
-  PacRecordList records;
-  for (const int kind : {kPackages, kSymbols}) {
-    PacNameList names;
-    BuildPacList(lines, names, records, kind);
-    for (const PacName& entry : names) {
-      const std::vector<LineCoverage> coverage =
-          ClassicCoverage(SectionLines(lines, *entry.Record));
-      const std::vector<std::int32_t> indexes = SectionLineIndexes(*entry.Record, lines.size());
-      for (std::size_t k = 0; k < coverage.size() && k < indexes.size(); ++k) {
-        if (coverage[k] == LineCoverage::kDrawn) drawn[static_cast<std::size_t>(indexes[k])] = true;
-      }
-    }
-  }
-  return drawn;
-}
-
-}  // namespace
-
-int RunCompleteCommand(const CliOptions& options, LineList lines, LinePrinter& out,
-                       std::ostream& err) {
-  const CompletePartList parts = BuildCompleteList(lines, options.Kind);
+int RunCompleteCommand(const LineList& lines, const CompletePartList& parts,
+                       const CliOptions& options, LinePrinter& out, std::ostream& err) {
   switch (options.Mode) {
-    case CliMode::kList:
-      for (const CompletePart& part : parts) out.Print(part.Record.Name);
-      return kExitOk;
     case CliMode::kSection:
       return RunCompleteSection(lines, parts, options, out, err);
     case CliMode::kAll:
@@ -112,35 +87,20 @@ int RunCompleteCommand(const CliOptions& options, LineList lines, LinePrinter& o
   return kExitBadArguments;
 }
 
-int RunSkipped(const CliOptions& options, LineList lines, LinePrinter& out) {
-  // File lines are counted before continued lines are joined.
-  const std::vector<std::int32_t> fileLines = FirstFileLines(lines);
-  const CompletePartList parts = BuildCompleteList(lines, kBothKinds);
-  const std::vector<bool> classicDrawn =
-      options.Complete ? std::vector<bool>() : ClassicDrawnLines(lines);
-  DrawingLineTally tally;
-  for (const CompletePart& part : parts) {
-    const LineList section = SectionLines(lines, part.Record);
-    const std::vector<std::int32_t> indexes = SectionLineIndexes(part.Record, lines.size());
-    const std::vector<LineCoverage> coverage = ReadCompletePart(section, part.Start).Lines;
-    for (std::size_t k = 0; k < coverage.size() && k < indexes.size(); ++k) {
-      if (coverage[k] == LineCoverage::kNotDrawing) continue;
-      const auto index = static_cast<std::size_t>(indexes[k]);
-      const bool drawn =
-          options.Complete ? coverage[k] == LineCoverage::kDrawn : classicDrawn[index];
-      ++tally.Total;
-      if (drawn) {
-        ++tally.Drawn;
-        continue;
-      }
-      const std::int32_t fileLine = index < fileLines.size() ? fileLines[index] : 0;
-      out.Print(options.ScriptPath + ':' + std::to_string(fileLine) + ": " +
-                std::string(lines[index]));
-    }
+}  // namespace
+
+int RunCompleteDrawing(const CliOptions& options, std::ostream& out, std::ostream& err,
+                       bool outIsTerminal, const StartGui& startGui) {
+  // As the window does: a pipe or a device could make the run wait, or read, forever.
+  LoadResult loaded = LoadScriptFile(options.ScriptPath, options.MaxScriptBytes);
+  if (!loaded.Ok()) {
+    ReportLoadError(err, loaded.Error, loaded.TooLarge);
+    return kExitFailure;
   }
-  out.Print(std::to_string(tally.Drawn) + " of " + std::to_string(tally.Total) +
-            " drawing lines drawn");
-  return kExitOk;
+  const CompletePartList parts = BuildCompleteList(loaded.Lines, options.Kind);
+  if (startGui) startGui();
+  LinePrinter printer(out, outIsTerminal);
+  return FinishOutput(RunCompleteCommand(loaded.Lines, parts, options, printer, err), out, err);
 }
 
 }  // namespace tarvik

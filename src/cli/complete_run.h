@@ -1,22 +1,16 @@
-// tarvik-render's commands in the complete drawing, and --skipped in either drawing.
+// tarvik-render's drawing commands in the complete drawing: --section and --all with --complete.
 #pragma once
 
 #include <ostream>
 
 #include "cli/cli_options.h"
-#include "cli/run_support.h"
-#include "core/line_list.h"
+#include "cli/render_run.h"
 
 namespace tarvik {
 
-// --list, --section and --all with --complete, on the script's lines as loaded.
-int RunCompleteCommand(const CliOptions& options, LineList lines, LinePrinter& out,
-                       std::ostream& err);
-
-// --skipped: every drawing line of every part that the chosen drawing leaves out, as
-// FILE:LINE: TEXT with LINE counted in the file, then "N of M drawing lines drawn". The parts
-// are those the complete drawing lists, packages and symbols in file order; for the classic
-// drawing, a line of a part it does not list, or of its description, is left out.
-int RunSkipped(const CliOptions& options, LineList lines, LinePrinter& out);
+// Runs --section or --all with --complete, on the script as loaded; returns the exit status.
+// startGui is called before anything is drawn or traced.
+int RunCompleteDrawing(const CliOptions& options, std::ostream& out, std::ostream& err,
+                       bool outIsTerminal, const StartGui& startGui);
 
 }  // namespace tarvik

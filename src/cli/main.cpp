@@ -1,5 +1,9 @@
-#include "cli/cli_entry.h"
+#include "cli/cli_front.h"
+#include "cli/qt_module.h"
 
 int main(int argc, char** argv) {
-  return tarvik::RunTarvikRender(argc, argv);
+  char* programName = argc > 0 ? argv[0] : nullptr;
+  return tarvik::RunCommandLine(argc, argv, [programName](const tarvik::CliOptions& options) {
+    return tarvik::RunInQtModule(options, programName);
+  });
 }

@@ -1,22 +1,24 @@
 #include "cli/render_run.h"
 
-#include <QImage>
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "cli/cli_output.h"
+#include "cli/complete_listing.h"
 #include "cli/complete_run.h"
+#include "cli/list_run.h"
 #include "cli/run_support.h"
 #include "cli/section_lookup.h"
-#include "cli/terminal_text.h"
+#include "cli/text_measure_surface.h"
 #include "core/line_list.h"
 #include "core/pac_info.h"
+#include "core/recording_surface.h"
 #include "core/render_state.h"
+#include "core/script_index.h"
 #include "core/section_index.h"
-#include "qt/preview_image.h"
+#include "core/section_renderer.h"
 #include "qt/section_export.h"
 
 namespace tarvik {
@@ -24,19 +26,26 @@ namespace {
 
 // The script of a run and its sections, owned for the whole run.
 struct LoadedScript {
-  LineList Lines;
-  std::uint8_t GridUnit = kUnitNone;
+  ScriptIndex Index;
   PacRecordList Records;
   PacNameList Names;
 };
 
-int RunList(const LoadedScript& script, LinePrinter& out) {
-  for (const PacName& entry : script.Names) out.Print(entry.Name);
-  return kExitOk;
+// Every surface call of the section, as the preview would make them.
+std::vector<std::string> TraceLines(const LineList& section, RendererState& state,
+                                    const StartGui& startGui) {
+  TextMeasureSurface measure(startGui);
+  RecordingSurface recorder(&measure);
+  DrawPacLines(section, recorder, state);
+  return recorder.Calls();
+}
+
+void Start(const StartGui& startGui) {
+  if (startGui) startGui();
 }
 
 int RunSection(const LoadedScript& script, const CliOptions& options, LinePrinter& out,
-               std::ostream& err) {
+               std::ostream& err, const StartGui& startGui) {
   const PacName* found = FindSection(script.Names, options.SectionName);
   if (!found) {
     Report(err, "no " + KindWord(options.Kind) + " named '" + options.SectionName + "' in '" +
@@ -44,13 +53,13 @@ int RunSection(const LoadedScript& script, const CliOptions& options, LinePrinte
     return kExitFailure;
   }
   if (options.Trace) {
-    RendererState state = StartStateFor(script.GridUnit);
-    QImage image = NewPreviewImage();
-    out.Print(TraceSection(SectionLines(script.Lines, *found->Record), image, state));
+    RendererState state = StartStateFor(script.Index.GridUnit());
+    out.Print(TraceLines(script.Index.SectionLines(*found->Record), state, startGui));
     return kExitOk;
   }
+  Start(startGui);
   const std::string error =
-      WriteSectionPicture(script.Lines, script.GridUnit, *found->Record, options.Format,
+      WriteSectionPicture(script.Index, script.Index.GridUnit(), *found->Record, options.Format,
                           std::filesystem::path(options.OutputPath));
   if (!error.empty()) {
     Report(err, error);
@@ -59,25 +68,26 @@ int RunSection(const LoadedScript& script, const CliOptions& options, LinePrinte
   return kExitOk;
 }
 
-int TraceAll(const LoadedScript& script, LinePrinter& out, std::ostream& err) {
-  RendererState state = StartStateFor(script.GridUnit);
-  QImage image = NewPreviewImage();
+int TraceAll(const LoadedScript& script, LinePrinter& out, std::ostream& err,
+             const StartGui& startGui) {
+  RendererState state = StartStateFor(script.Index.GridUnit());
   ProgressLine progress(err, script.Names.size());
   for (std::size_t i = 0; i < script.Names.size(); ++i) {
     const PacName& entry = script.Names[i];
     out.Print("section " + entry.Name);
-    out.Print(TraceSection(SectionLines(script.Lines, *entry.Record), image, state));
+    out.Print(TraceLines(script.Index.SectionLines(*entry.Record), state, startGui));
     progress.Done(i + 1);
   }
   return kExitOk;
 }
 
 int RunAll(const LoadedScript& script, const CliOptions& options, LinePrinter& out,
-           std::ostream& err) {
-  if (options.Trace) return TraceAll(script, out, err);
+           std::ostream& err, const StartGui& startGui) {
+  if (options.Trace) return TraceAll(script, out, err, startGui);
+  Start(startGui);
   ProgressLine progress(err, script.Names.size());
   const ExportOutcome outcome = WriteAllSectionPictures(
-      script.Lines, script.GridUnit, script.Names, options.Format,
+      script.Index, script.Index.GridUnit(), script.Names, options.Format,
       std::filesystem::path(options.OutputPath), [&progress](std::size_t done, std::size_t) {
         progress.Done(done);
         return true;
@@ -90,16 +100,15 @@ int RunAll(const LoadedScript& script, const CliOptions& options, LinePrinter& o
 }
 
 int RunCommand(const LoadedScript& script, const CliOptions& options, LinePrinter& out,
-               std::ostream& err) {
+               std::ostream& err, const StartGui& startGui) {
   switch (options.Mode) {
-    case CliMode::kList:
-      return RunList(script, out);
     case CliMode::kSection:
-      return RunSection(script, options, out, err);
+      return RunSection(script, options, out, err, startGui);
     case CliMode::kAll:
-      return RunAll(script, options, out, err);
+      return RunAll(script, options, out, err, startGui);
     case CliMode::kNone:
     case CliMode::kHelp:
+    case CliMode::kList:
     case CliMode::kSkipped:
       break;
   }
@@ -109,32 +118,24 @@ int RunCommand(const LoadedScript& script, const CliOptions& options, LinePrinte
 
 }  // namespace
 
-int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err, bool outIsTerminal) {
+int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err, bool outIsTerminal,
+              const StartGui& startGui) {
+  if (options.Mode == CliMode::kList) return RunList(options, out, err, outIsTerminal);
+  if (options.Mode == CliMode::kSkipped) return RunSkipped(options, out, err, outIsTerminal);
+  if (options.Complete) return RunCompleteDrawing(options, out, err, outIsTerminal, startGui);
   // As the window does: a pipe or a device could make the run wait, or read, forever.
-  LoadResult loaded = LoadScriptFile(options.ScriptPath, options.MaxScriptBytes);
+  ScriptIndexResult loaded =
+      LoadScriptIndex(options.ScriptPath, TextKept::kYes, options.MaxScriptBytes);
   if (!loaded.Ok()) {
-    Report(err, loaded.Error + (loaded.TooLarge ? " (--max-size raises it)" : ""));
+    ReportLoadError(err, loaded.Error, loaded.TooLarge);
     return kExitFailure;
   }
+  LoadedScript script;
+  script.Index = std::move(loaded.Index);
+  script.Index.ListSections(options.Kind, script.Names, script.Records);
+
   LinePrinter printer(out, outIsTerminal);
-  int status = kExitOk;
-  if (options.Mode == CliMode::kSkipped) {
-    status = RunSkipped(options, std::move(loaded.Lines), printer);
-  } else if (options.Complete) {
-    status = RunCompleteCommand(options, std::move(loaded.Lines), printer, err);
-  } else {
-    LoadedScript script;
-    script.Lines = std::move(loaded.Lines);
-    script.GridUnit = DetectGridUnit(script.Lines);
-    BuildPacList(script.Lines, script.Names, script.Records, options.Kind);
-    status = RunCommand(script, options, printer, err);
-  }
-  // A listing or trace that did not reach its reader is a failure too.
-  if (status == kExitOk && !out.flush()) {
-    Report(err, "cannot write to the standard output");
-    return kExitFailure;
-  }
-  return status;
+  return FinishOutput(RunCommand(script, options, printer, err, startGui), out, err);
 }
 
 }  // namespace tarvik

@@ -1,14 +1,13 @@
-// Small pieces that every command of tarvik-render uses: messages, printed lines and progress.
+// Small pieces that the drawing commands of tarvik-render share: the kind's word in messages and
+// the progress of a long run.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <ostream>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "cli/terminal_text.h"
+#include "cli/cli_output.h"
 #include "core/pac_info.h"
 
 namespace tarvik {
@@ -16,36 +15,9 @@ namespace tarvik {
 // More sections than fit on a screen get progress lines.
 inline constexpr std::size_t kScreenful = 25;
 
-inline void Report(std::ostream& err, const std::string& message) {
-  err << "tarvik-render: " << message << '\n';
-}
-
 inline std::string KindWord(int kind) {
   return kind == kSymbols ? "symbol" : "package";
 }
-
-// Prints lines that come from the script: as they are into a pipe or file, made harmless on a
-// terminal.
-class LinePrinter {
- public:
-  LinePrinter(std::ostream& out, bool escape) : out_(out), escape_(escape) {}
-
-  void Print(std::string_view line) {
-    if (escape_) {
-      out_ << TerminalText(line) << '\n';
-    } else {
-      out_ << line << '\n';
-    }
-  }
-
-  void Print(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) Print(line);
-  }
-
- private:
-  std::ostream& out_;
-  bool escape_;
-};
 
 class ProgressLine {
  public:

@@ -15,6 +15,9 @@ bool IsDrawingCommand(const ScriptCommand& command);
 // The drawing commands among commands.
 int DrawingCommandCount(const std::vector<ScriptCommand>& commands);
 
+// The two ways of drawing a part: the classic one, the default, and the complete one.
+enum class Drawing : std::uint8_t { kClassic, kComplete };
+
 enum class LineCoverage : std::uint8_t {
   kNotDrawing,  // holds no drawing command
   kDrawn,       // every drawing command on it was drawn

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/file_bytes.h"
 #include "core/file_closer.h"
 
 namespace tarvik {
@@ -81,14 +82,9 @@ class LineSplitter {
   bool skipLf_ = false;
 };
 
-std::string Describe(const std::string& path, const char* what, int error) {
-  return "Cannot " + std::string(what) + " \"" + path + "\": " + std::strerror(error);
-}
-
 LoadResult TooLarge(const std::string& path, std::uint64_t maxBytes) {
   LoadResult result;
-  result.Error = "Cannot read \"" + path + "\": it is larger than the limit of " +
-                 std::to_string(maxBytes) + " bytes";
+  result.Error = SizeLimitError(path, maxBytes);
   result.TooLarge = true;
   return result;
 }
@@ -125,9 +121,14 @@ void LineList::clear() {
 
 void LineList::Reserve(std::size_t extra) {
   if (extra <= room_ - openLength_) return;
-  constexpr std::size_t kBlockSize = 1 << 20;
+  // Blocks grow from a page to 1 MiB: a section of a few lines takes little, a whole script
+  // few blocks.
+  constexpr std::size_t kFirstBlockSize = 4096;
+  constexpr std::size_t kLargestBlockSize = 1 << 20;
   const std::size_t needed = openLength_ + extra;
-  const std::size_t size = std::max(kBlockSize, needed + needed / 2);
+  const std::size_t next =
+      blocks_.empty() ? kFirstBlockSize : std::min(kLargestBlockSize, 2 * blockSize_);
+  const std::size_t size = std::max(next, needed + needed / 2);
   auto block = std::make_unique_for_overwrite<char[]>(size);
   if (openLength_ > 0) std::memcpy(block.get(), free_, openLength_);
   // A block that holds nothing but the open line is replaced rather than kept, so one very
@@ -135,6 +136,7 @@ void LineList::Reserve(std::size_t extra) {
   const bool onlyOpenLine = !blocks_.empty() && free_ == blocks_.back().get();
   free_ = block.get();
   room_ = size;
+  blockSize_ = size;
   if (onlyOpenLine) {
     blocks_.back() = std::move(block);
   } else {
@@ -199,7 +201,7 @@ LoadResult LoadLineList(const std::string& path, std::uint64_t maxBytes) {
   errno = 0;
   FilePtr file(std::fopen(path.c_str(), "rb"));
   if (!file) {
-    result.Error = Describe(path, "open", errno != 0 ? errno : ENOENT);
+    result.Error = FileError(path, "open", errno != 0 ? errno : ENOENT);
     return result;
   }
   // Reading in pieces keeps the peak memory close to the size of the lines themselves.
@@ -216,7 +218,7 @@ LoadResult LoadLineList(const std::string& path, std::uint64_t maxBytes) {
     if (got < kPieceSize) {
       if (std::ferror(file.get())) {
         result.Lines = LineList();
-        result.Error = Describe(path, "read", errno != 0 ? errno : EIO);
+        result.Error = FileError(path, "read", errno != 0 ? errno : EIO);
         return result;
       }
       break;
@@ -227,19 +229,11 @@ LoadResult LoadLineList(const std::string& path, std::uint64_t maxBytes) {
 }
 
 LoadResult LoadScriptFile(const std::string& path, std::uint64_t maxBytes) {
-  std::error_code error;
-  const auto type = std::filesystem::status(path, error).type();
-  if (!error && type != std::filesystem::file_type::regular &&
-      type != std::filesystem::file_type::directory) {
-    LoadResult result;
-    result.Error = "Cannot open \"" + path + "\": not a regular file";
-    return result;
-  }
-  if (!error && type == std::filesystem::file_type::regular) {
-    // Refused before reading, rather than after reading up to the limit.
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > maxBytes) return TooLarge(path, maxBytes);
-  }
+  LoadResult result;
+  result.Error = SpecialFileError(path);
+  if (!result.Ok()) return result;
+  // Refused before reading, rather than after reading up to the limit.
+  if (FileSizeAbove(path, maxBytes)) return TooLarge(path, maxBytes);
   return LoadLineList(path, maxBytes);
 }
 

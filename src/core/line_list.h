@@ -12,8 +12,8 @@
 
 namespace tarvik {
 
-// An ordered list of text lines, addressed from 0. The bytes of all lines live in a few large
-// blocks owned by the list rather than in one allocation per line: a script of a million lines
+// An ordered list of text lines, addressed from 0. The bytes of all lines live in a few blocks
+// owned by the list rather than in one allocation per line: a script of a million lines
 // loads, indexes and is released without a million calls to the allocator.
 class LineList {
  public:
@@ -60,6 +60,7 @@ class LineList {
   char* free_ = nullptr;  // start of the open line, and of the free room of the last block
   std::size_t room_ = 0;  // bytes free from free_ to the end of the last block
   std::size_t openLength_ = 0;
+  std::size_t blockSize_ = 0;  // of the last block
 };
 
 // Prints a list in test failure messages.

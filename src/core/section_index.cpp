@@ -20,12 +20,6 @@ bool Contains(std::string_view s, std::string_view part) {
   return s.find(part) != std::string_view::npos;
 }
 
-// The "Edit " line from its 6th to its next-to-last character: Edit 'R1.pac'; gives 'R1.pac'.
-std::string SectionName(std::string_view editLine) {
-  if (editLine.size() <= 6) return {};
-  return std::string(editLine.substr(5, editLine.size() - 6));
-}
-
 std::uint8_t UnitOfGridLine(std::string_view line) {
   const std::string lower = LowerAscii(line);
   if (Contains(lower, "mm")) return kUnitMm;
@@ -36,6 +30,11 @@ std::uint8_t UnitOfGridLine(std::string_view line) {
 }
 
 }  // namespace
+
+std::string SectionName(std::string_view editLine) {
+  if (editLine.size() <= 6) return {};
+  return std::string(editLine.substr(5, editLine.size() - 6));
+}
 
 std::uint8_t DetectGridUnit(const LineList& lines) {
   for (std::string_view line : lines) {

@@ -21,6 +21,9 @@ enum GridUnitCode : std::uint8_t {
 // Unit code from the first line that begins with "grid " (any case); 0 when none does.
 std::uint8_t DetectGridUnit(const LineList& lines);
 
+// The "Edit " line from its 6th to its next-to-last character: Edit 'R1.pac'; gives 'R1.pac'.
+std::string SectionName(std::string_view editLine);
+
 // Joins every line that ends with "\" with the line after it, in place, in linear time.
 void JoinContinuedLines(LineList& lines);
 

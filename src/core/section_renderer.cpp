@@ -69,12 +69,24 @@ void DrawPacLine(Surface& surface, std::string_view line) {
 }
 
 void DrawPacLines(const LineList& lines, Surface& surface) {
+  FitPacView(lines);
+  DrawPacGrid(surface);
+  DrawPacShapes(lines, surface);
+}
+
+void FitPacView(const LineList& lines) {
   RendererState& state = Renderer();
   state.View = state.ViewDefaults;
   RBounds bounds;
   ComputeBounds(lines, bounds);
   FitView(bounds, state.View);
+}
+
+void DrawPacGrid(Surface& surface) {
   DrawGrid(surface, kWhite, kSilver, kPictureSize, kPictureSize);
+}
+
+void DrawPacShapes(const LineList& lines, Surface& surface) {
   for (std::string_view line : lines) DrawPacLine(surface, line);
 }
 

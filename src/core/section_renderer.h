@@ -19,6 +19,13 @@ void DrawPacLines(const LineList& lines, Surface& surface);
 // preview's state is neither read nor changed, and what the drawing leaves is kept in state.
 void DrawPacLines(const LineList& lines, Surface& surface, RendererState& state);
 
+// DrawPacLines in its three steps, for a caller that keeps a picture of the grid: FitPacView sets
+// the preview renderer's view for the lines, DrawPacGrid draws the grid of that view, DrawPacShapes
+// draws the lines over it.
+void FitPacView(const LineList& lines);
+void DrawPacGrid(Surface& surface);
+void DrawPacShapes(const LineList& lines, Surface& surface);
+
 // Draws one line of a section as DrawPacLines does, in the preview's renderer state as it
 // stands; a caller with a state of its own puts it in place with ScopedRendererState first.
 void DrawPacLine(Surface& surface, std::string_view line);

@@ -1,7 +1,6 @@
 #include "qt/preview_image.h"
 
 #include <QBuffer>
-#include <QImageWriter>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include "core/section_renderer.h"
 #include "core/whole_file.h"
 #include "qt/painter_surface.h"
+#include "qt/png_encoding.h"
 
 namespace tarvik {
 namespace {
@@ -60,11 +60,10 @@ std::vector<std::string> TraceSection(const LineList& lines, QImage& image, Rend
 }
 
 std::string WritePng(const QImage& image, const std::filesystem::path& path) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "png");
-  if (!writer.write(image)) return WriteError(path, writer.errorString().toStdString());
-  return WriteWhole(path, buffer.data());
+  QByteArray bytes;
+  const std::string error = EncodePng(image, bytes);
+  if (!error.empty()) return WriteError(path, error);
+  return WriteWhole(path, bytes);
 }
 
 std::string WriteSectionSvg(const LineList& lines, RendererState& state,

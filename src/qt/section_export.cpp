@@ -1,20 +1,23 @@
 #include "qt/section_export.h"
 
 #include <QImage>
+#include <functional>
 #include <system_error>
 
 #include "core/output_names.h"
 #include "core/section_index.h"
+#include "qt/preview_grid.h"
 #include "qt/preview_image.h"
 
 namespace tarvik {
 namespace {
 
-// The PNG is drawn into image first, so a run can reuse one picture for all its sections.
+// The PNG is drawn into image first, so a run can reuse one picture for all its sections, and
+// the grid of a view for every section drawn in it.
 std::string WriteLines(const LineList& section, RendererState& state, ImageFormat format,
-                       QImage& image, const std::filesystem::path& path) {
+                       PreviewGrid& grid, QImage& image, const std::filesystem::path& path) {
   if (format == ImageFormat::kSvg) return WriteSectionSvg(section, state, path);
-  RenderSection(section, image, state);
+  grid.Render(section, image, state);
   return WritePng(image, path);
 }
 
@@ -32,20 +35,35 @@ std::filesystem::path FileInFolder(const std::filesystem::path& folder, const st
   return std::filesystem::path(folder.native() + "/" + name);
 }
 
+// The lines of a listed section, from the script however it is held.
+using SectionLinesOf = std::function<LineList(const RPacInfo&)>;
+
+std::string WriteOnePicture(const LineList& section, std::uint8_t gridUnit, ImageFormat format,
+                            const std::filesystem::path& path) {
+  RendererState state = StartStateFor(gridUnit);
+  QImage image = NewPreviewImage();
+  PreviewGrid grid;
+  return WriteLines(section, state, format, grid, image, path);
+}
+
+ExportOutcome WriteAll(const SectionLinesOf& sectionLines, std::uint8_t gridUnit,
+                       const PacNameList& names, ImageFormat format,
+                       const std::filesystem::path& folder, const ExportProgress& progress) {
+  RendererState state = StartStateFor(gridUnit);
+  QImage image = NewPreviewImage();
+  PreviewGrid grid;
+  return WritePicturesInto(
+      names, format, folder, progress, [&](std::size_t index, const std::filesystem::path& path) {
+        return WriteLines(sectionLines(*names[index].Record), state, format, grid, image, path);
+      });
+}
+
 }  // namespace
 
 RendererState StartStateFor(std::uint8_t gridUnit) {
   RendererState state;
   state.ViewDefaults = LoadedViewDefaults(gridUnit, StartViewDefaults().UnitFactor);
   return state;
-}
-
-std::string WriteSectionPicture(const LineList& script, std::uint8_t gridUnit,
-                                const RPacInfo& record, ImageFormat format,
-                                const std::filesystem::path& path) {
-  RendererState state = StartStateFor(gridUnit);
-  QImage image = NewPreviewImage();
-  return WriteLines(SectionLines(script, record), state, format, image, path);
 }
 
 ExportOutcome WritePicturesInto(const PacNameList& names, ImageFormat format,
@@ -71,17 +89,32 @@ ExportOutcome WritePicturesInto(const PacNameList& names, ImageFormat format,
   return outcome;
 }
 
+std::string WriteSectionPicture(const LineList& script, std::uint8_t gridUnit,
+                                const RPacInfo& record, ImageFormat format,
+                                const std::filesystem::path& path) {
+  return WriteOnePicture(SectionLines(script, record), gridUnit, format, path);
+}
+
+std::string WriteSectionPicture(const ScriptIndex& script, std::uint8_t gridUnit,
+                                const RPacInfo& record, ImageFormat format,
+                                const std::filesystem::path& path) {
+  return WriteOnePicture(script.SectionLines(record), gridUnit, format, path);
+}
+
 ExportOutcome WriteAllSectionPictures(const LineList& script, std::uint8_t gridUnit,
                                       const PacNameList& names, ImageFormat format,
                                       const std::filesystem::path& folder,
                                       const ExportProgress& progress) {
-  RendererState state = StartStateFor(gridUnit);
-  QImage image = NewPreviewImage();
-  return WritePicturesInto(names, format, folder, progress,
-                           [&](std::size_t index, const std::filesystem::path& path) {
-                             const LineList section = SectionLines(script, *names[index].Record);
-                             return WriteLines(section, state, format, image, path);
-                           });
+  return WriteAll([&script](const RPacInfo& record) { return SectionLines(script, record); },
+                  gridUnit, names, format, folder, progress);
+}
+
+ExportOutcome WriteAllSectionPictures(const ScriptIndex& script, std::uint8_t gridUnit,
+                                      const PacNameList& names, ImageFormat format,
+                                      const std::filesystem::path& folder,
+                                      const ExportProgress& progress) {
+  return WriteAll([&script](const RPacInfo& record) { return script.SectionLines(record); },
+                  gridUnit, names, format, folder, progress);
 }
 
 std::string WriteCompletePicture(const LineList& script, const CompletePart& part,

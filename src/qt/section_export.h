@@ -16,6 +16,7 @@
 #include "core/line_list.h"
 #include "core/pac_info.h"
 #include "core/render_state.h"
+#include "core/script_index.h"
 
 namespace tarvik {
 
@@ -26,6 +27,9 @@ RendererState StartStateFor(std::uint8_t gridUnit);
 // Draws one section alone, from StartStateFor(gridUnit), and writes it to path. Returns an error
 // naming the file and the reason, or an empty text.
 std::string WriteSectionPicture(const LineList& script, std::uint8_t gridUnit,
+                                const RPacInfo& record, ImageFormat format,
+                                const std::filesystem::path& path);
+std::string WriteSectionPicture(const ScriptIndex& script, std::uint8_t gridUnit,
                                 const RPacInfo& record, ImageFormat format,
                                 const std::filesystem::path& path);
 
@@ -45,6 +49,10 @@ struct ExportOutcome {
 // place of the preview's. Files are named by OutputNamer with the format's extension. Stops at
 // the first error; the pictures written until then stay.
 ExportOutcome WriteAllSectionPictures(const LineList& script, std::uint8_t gridUnit,
+                                      const PacNameList& names, ImageFormat format,
+                                      const std::filesystem::path& folder,
+                                      const ExportProgress& progress);
+ExportOutcome WriteAllSectionPictures(const ScriptIndex& script, std::uint8_t gridUnit,
                                       const PacNameList& names, ImageFormat format,
                                       const std::filesystem::path& folder,
                                       const ExportProgress& progress);

@@ -69,6 +69,23 @@ TEST_F(RenderProcess, ListPrintsTheNamesInFileOrder) {
   EXPECT_EQ(symbols.Out, "'S.sym'\n");
 }
 
+// Qt's GUI is started only to draw or to measure a text: with a window platform that cannot start,
+// a listing and a trace without texts still run, while a trace with a text fails for want of it.
+TEST_F(RenderProcess, ListingAndTracesWithoutTextsNeedNoGui) {
+  QProcessEnvironment broken = QProcessEnvironment::systemEnvironment();
+  broken.insert("QT_QPA_PLATFORM", "no-such-platform");
+  const RunResult list = RunRenderExe({library_, "--list"}, broken);
+  EXPECT_EQ(list.ExitCode, 0) << list.Err.toStdString();
+  EXPECT_EQ(list.Out, "'A.pac'\n'B.pac'\n'A.pac'\n");
+
+  const RunResult trace = RunRenderExe({library_, "--section", "B.pac", "--trace"}, broken);
+  EXPECT_EQ(trace.ExitCode, 0) << trace.Err.toStdString();
+  EXPECT_EQ(trace.Out, RunRenderExe({library_, "--section", "B.pac", "--trace"}).Out);
+
+  const RunResult withText = RunRenderExe({"--symbols", library_, "--all", "--trace"}, broken);
+  EXPECT_NE(withText.ExitCode, 0);
+}
+
 TEST_F(RenderProcess, SectionByNameWithOrWithoutQuotesGivesTheSamePicture) {
   const QString quoted = scratch_.Path("quoted.png");
   const QString bare = scratch_.Path("bare.png");

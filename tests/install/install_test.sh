@@ -63,6 +63,14 @@ if ! "$prefix/bin/tarvik-render" --help >"$work/help.log" 2>&1; then
   fail "installed tarvik-render --help did not exit 0"
 fi
 
+# Drawing runs in a module that the installed program must find in its library folder.
+printf "Edit 'x.pac';\nWire 1 (0 0) (1 1);\n" >"$work/one.scr"
+if ! "$prefix/bin/tarvik-render" "$work/one.scr" --section x.pac -o "$work/one.png" \
+    >"$work/draw.log" 2>&1 || [[ "$(png_size "$work/one.png")" != "500 500" ]]; then
+  cat "$work/draw.log" >&2
+  fail "installed tarvik-render did not draw a 500 by 500 picture"
+fi
+
 desktop="$prefix/share/applications/tarvik.desktop"
 if [[ ! -f "$desktop" ]]; then
   fail "share/applications/tarvik.desktop is missing"

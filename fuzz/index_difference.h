@@ -1,0 +1,100 @@
+// Whether the one-pass ScriptIndex finds in a text what the line-list functions find: the unit,
+// the names and records of both kinds, every section's lines and description, and the joined
+// lines. Shared by the differential fuzz target and the tests.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/line_list.h"
+#include "core/pac_info.h"
+#include "core/script_index.h"
+#include "core/section_index.h"
+
+namespace tarvik::fuzzing {
+
+namespace detail {
+
+inline std::string RecordText(const RPacInfo& r) {
+  std::ostringstream out;
+  out << r.Name << " lines " << r.LineStart << '-' << r.LineEnd << " description " << r.DescrStart
+      << '-' << r.DescrEnd << " \"" << r.Descr << '"';
+  return out.str();
+}
+
+}  // namespace detail
+
+// Empty when both agree; otherwise what differs first.
+inline std::string IndexDifference(std::string_view text) {
+  LineList lines = SplitLines(text);
+  const ScriptIndex index(text);
+  if (index.GridUnit() != DetectGridUnit(lines)) {
+    return "grid unit " + std::to_string(index.GridUnit()) + " instead of " +
+           std::to_string(DetectGridUnit(lines));
+  }
+  PacRecordList records;
+  for (const int kind : {kPackages, kSymbols}) {
+    PacNameList names;
+    BuildPacList(lines, names, records, kind);
+    PacNameList fastNames;
+    PacRecordList fastRecords;
+    index.ListSections(kind, fastNames, fastRecords);
+    const std::string where = "kind " + std::to_string(kind) + ": ";
+    std::vector<std::string> eachName;
+    index.ForEachName(kind, [&](std::string_view name) { eachName.emplace_back(name); });
+    for (std::size_t i = 0; i < eachName.size() || i < names.size(); ++i) {
+      if (i >= eachName.size() || i >= names.size() || eachName[i] != names[i].Name) {
+        return where + "name " + std::to_string(i) + " differs from one by one";
+      }
+    }
+    if (fastNames.size() != names.size()) {
+      return where + std::to_string(fastNames.size()) + " sections instead of " +
+             std::to_string(names.size());
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      RPacInfo fast = *fastNames[i].Record;
+      index.FillDescription(fast);
+      const std::string expected = detail::RecordText(*names[i].Record);
+      if (fastNames[i].Name != names[i].Name || detail::RecordText(fast) != expected) {
+        return where + "section " + std::to_string(i) + " is " + detail::RecordText(fast) +
+               " instead of " + expected;
+      }
+      if (index.SectionLines(*fastNames[i].Record) != SectionLines(lines, *names[i].Record)) {
+        return where + "section " + std::to_string(i) + " has other lines";
+      }
+    }
+  }
+  // Read in pieces for a listing, with lines, CR LF pairs and continued lines across them.
+  for (const std::size_t pieceSize : {1, 2, 3, 16, 17, 61}) {
+    const ScriptIndex listing = ScriptIndex::WithoutText(text, pieceSize);
+    for (const int kind : {kPackages, kSymbols}) {
+      PacNameList fastNames;
+      PacRecordList fastRecords;
+      index.ListSections(kind, fastNames, fastRecords);
+      PacNameList listedNames;
+      PacRecordList listedRecords;
+      listing.ListSections(kind, listedNames, listedRecords);
+      bool same = listedNames.size() == fastNames.size();
+      for (std::size_t i = 0; same && i < listedNames.size(); ++i) {
+        same =
+            listedNames[i].Name == fastNames[i].Name &&
+            detail::RecordText(*listedNames[i].Record) == detail::RecordText(*fastNames[i].Record);
+      }
+      if (!same || listing.GridUnit() != index.GridUnit() ||
+          listing.LineCount() != index.LineCount()) {
+        return "read in pieces of " + std::to_string(pieceSize) + ", kind " + std::to_string(kind) +
+               " differs";
+      }
+    }
+  }
+  if (index.LineCount() != static_cast<std::int32_t>(lines.size())) {
+    return std::to_string(index.LineCount()) + " joined lines instead of " +
+           std::to_string(lines.size());
+  }
+  if (index.JoinedLines() != lines) return "other joined lines";
+  return {};
+}
+
+}  // namespace tarvik::fuzzing

@@ -1,0 +1,163 @@
+#include "core/file_bytes.h"
+
+#include "core/large_memory.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <new>
+#include <system_error>
+
+namespace tarvik {
+namespace {
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int Get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Reads into bytes until the end, or an error, or more than maxBytes.
+void ReadToEnd(int fd, const std::string& path, std::uint64_t maxBytes, WholeFile& result) {
+  // One byte more than the file's size, so that the end is seen without growing the buffer
+  // unless the file grew meanwhile.
+  struct stat status {};
+  PaddedBytes& bytes = result.Bytes;
+  if (::fstat(fd, &status) == 0 && status.st_size > 0 &&
+      static_cast<std::uint64_t>(status.st_size) <= maxBytes) {
+    bytes.Reserve(static_cast<std::size_t>(status.st_size) + 1);
+  }
+  for (;;) {
+    if (bytes.Size() == bytes.Capacity()) {
+      bytes.Reserve(std::max<std::size_t>(bytes.Capacity() * 2, 1 << 16));
+    }
+    const ssize_t got = ::read(fd, bytes.FreeRoom(), bytes.Capacity() - bytes.Size());
+    if (got == 0) return;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      result.Error = FileError(path, "read", errno);
+      return;
+    }
+    bytes.Grew(static_cast<std::size_t>(got));
+    if (bytes.Size() > maxBytes) {
+      result.Error = SizeLimitError(path, maxBytes);
+      result.TooLarge = true;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+const char PaddedBytes::kNoBytes[kPadding] = {};
+
+PaddedBytes::PaddedBytes(std::string_view bytes) {
+  Reserve(bytes.size());
+  if (!bytes.empty()) std::memcpy(FreeRoom(), bytes.data(), bytes.size());
+  Grew(bytes.size());
+}
+
+void PaddedBytes::Free::operator()(char* p) const {
+  std::free(p);
+}
+
+void PaddedBytes::Reserve(std::size_t capacity) {
+  if (data_ && capacity <= capacity_) return;
+  std::unique_ptr<char, Free> data(static_cast<char*>(AllocateLarge(capacity + kPadding)));
+  if (!data) throw std::bad_alloc();
+  if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
+  std::memset(data.get() + size_, 0, kPadding);
+  data_ = std::move(data);
+  capacity_ = capacity;
+}
+
+void PaddedBytes::Grew(std::size_t count) {
+  size_ += count;
+  std::memset(data_.get() + size_, 0, kPadding);
+}
+
+std::string FileError(const std::string& path, const char* what, int error) {
+  return "Cannot " + std::string(what) + " \"" + path + "\": " + std::strerror(error);
+}
+
+std::string SizeLimitError(const std::string& path, std::uint64_t maxBytes) {
+  return "Cannot read \"" + path + "\": it is larger than the limit of " +
+         std::to_string(maxBytes) + " bytes";
+}
+
+bool FileSizeAbove(const std::string& path, std::uint64_t maxBytes) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return !error && size > maxBytes;
+}
+
+std::string SpecialFileError(const std::string& path) {
+  std::error_code error;
+  const auto type = std::filesystem::status(path, error).type();
+  if (error || type == std::filesystem::file_type::regular ||
+      type == std::filesystem::file_type::directory) {
+    return {};
+  }
+  return "Cannot open \"" + path + "\": not a regular file";
+}
+
+WholeFile ReadWholeFile(const std::string& path, std::uint64_t maxBytes) {
+  WholeFile result;
+  errno = 0;
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.Get() < 0) {
+    result.Error = FileError(path, "open", errno != 0 ? errno : ENOENT);
+    return result;
+  }
+  ReadToEnd(file.Get(), path, maxBytes, result);
+  if (!result.Ok()) result.Bytes = PaddedBytes();
+  return result;
+}
+
+WholeFile ReadFileInPieces(const std::string& path,
+                           const std::function<bool(const char*, std::size_t)>& take,
+                           std::uint64_t maxBytes, std::size_t pieceSize) {
+  WholeFile result;
+  errno = 0;
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.Get() < 0) {
+    result.Error = FileError(path, "open", errno != 0 ? errno : ENOENT);
+    return result;
+  }
+  PaddedBytes buffer;
+  buffer.Reserve(pieceSize);
+  std::uint64_t total = 0;
+  for (;;) {
+    const ssize_t got = ::read(file.Get(), buffer.FreeRoom(), pieceSize);
+    if (got == 0) return result;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      result.Error = FileError(path, "read", errno);
+      return result;
+    }
+    total += static_cast<std::uint64_t>(got);
+    if (total > maxBytes) {
+      result.Error = SizeLimitError(path, maxBytes);
+      result.TooLarge = true;
+      return result;
+    }
+    if (!take(buffer.Data(), static_cast<std::size_t>(got))) return result;
+  }
+}
+
+}  // namespace tarvik

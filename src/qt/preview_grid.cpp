@@ -1,0 +1,126 @@
+#include "qt/preview_grid.h"
+
+#include <QPainter>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "core/section_renderer.h"
+#include "qt/painter_surface.h"
+
+namespace tarvik {
+namespace {
+
+bool SameView(const RViewParams& a, const RViewParams& b) {
+  return a.UnitFactor == b.UnitFactor && a.Scale == b.Scale && a.OffsetX == b.OffsetX &&
+         a.OffsetY == b.OffsetY && a.ViewWidth == b.ViewWidth && a.ViewHeight == b.ViewHeight;
+}
+
+}  // namespace
+
+// Passes every call on, noting the settings it leaves.
+class PreviewGrid::SettingsRecorder : public Surface {
+ public:
+  SettingsRecorder(Surface& inner, Settings& settings) : inner_(inner), settings_(settings) {}
+
+  void SetPenColour(Colour c) override {
+    settings_.Pen = c;
+    inner_.SetPenColour(c);
+  }
+  void SetPenWidth(int width) override {
+    settings_.PenWidth = width;
+    inner_.SetPenWidth(width);
+  }
+  void SetFillColour(Colour c) override {
+    settings_.Fill = c;
+    settings_.Cleared = false;
+    inner_.SetFillColour(c);
+  }
+  void ClearFill() override {
+    settings_.Fill.reset();
+    settings_.Cleared = true;
+    inner_.ClearFill();
+  }
+  void SetFont(int height, const std::string& name) override {
+    settings_.Font.emplace(height, name);
+    inner_.SetFont(height, name);
+  }
+  void MoveTo(int x, int y) override {
+    settings_.Position.emplace(x, y);
+    inner_.MoveTo(x, y);
+  }
+  void LineTo(int x, int y) override {
+    settings_.Position.emplace(x, y);
+    inner_.LineTo(x, y);
+  }
+  void Rectangle(int x1, int y1, int x2, int y2) override { inner_.Rectangle(x1, y1, x2, y2); }
+  void Ellipse(int x1, int y1, int x2, int y2) override { inner_.Ellipse(x1, y1, x2, y2); }
+  void Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) override {
+    inner_.Arc(x1, y1, x2, y2, sx, sy, ex, ey);
+  }
+  int TextWidth(std::string_view text) override { return inner_.TextWidth(text); }
+  int TextHeight(std::string_view text) override { return inner_.TextHeight(text); }
+  // The grid draws with none of these; they are passed on for a complete surface.
+  void CurveTo(int x, int y, double sweep) override {
+    settings_.Position.emplace(x, y);
+    inner_.CurveTo(x, y, sweep);
+  }
+  void Polygon(const std::vector<SurfacePoint>& points) override { inner_.Polygon(points); }
+  void SetTextColour(Colour c) override { inner_.SetTextColour(c); }
+  void MirroredTextOut(int x, int y, int angle, std::string_view text) override {
+    inner_.MirroredTextOut(x, y, angle, text);
+  }
+  void TextOut(int x, int y, int angle, std::string_view text) override {
+    inner_.TextOut(x, y, angle, text);
+  }
+
+ private:
+  Surface& inner_;
+  Settings& settings_;
+};
+
+void PreviewGrid::Settings::ApplyTo(Surface& surface) const {
+  if (Pen) surface.SetPenColour(*Pen);
+  if (PenWidth) surface.SetPenWidth(*PenWidth);
+  if (Fill) surface.SetFillColour(*Fill);
+  if (Cleared) surface.ClearFill();
+  if (Font) surface.SetFont(Font->first, Font->second);
+  if (Position) surface.MoveTo(Position->first, Position->second);
+}
+
+bool PreviewGrid::Fits(const QImage& image) const {
+  return !grid_.isNull() && grid_.size() == image.size() && grid_.format() == image.format() &&
+         grid_.devicePixelRatio() == image.devicePixelRatio() &&
+         grid_.bytesPerLine() == image.bytesPerLine() && SameView(view_, Renderer().View);
+}
+
+void PreviewGrid::Render(const LineList& lines, QImage& image) {
+  FitPacView(lines);
+  if (Fits(image)) {
+    std::memcpy(image.bits(), grid_.constBits(), static_cast<std::size_t>(grid_.sizeInBytes()));
+    ++copies_;
+  } else {
+    settings_ = Settings();
+    {
+      QPainter painter(&image);
+      PainterSurface surface(painter);
+      SettingsRecorder recorder(surface, settings_);
+      DrawPacGrid(recorder);
+    }
+    grid_ = image.copy();
+    view_ = Renderer().View;
+  }
+  QPainter painter(&image);
+  PainterSurface surface(painter);
+  // No command draws with a setting it did not make itself; what the grid left set is put back
+  // all the same, so that a copied grid never depends on that.
+  settings_.ApplyTo(surface);
+  DrawPacShapes(lines, surface);
+}
+
+void PreviewGrid::Render(const LineList& lines, QImage& image, RendererState& state) {
+  const ScopedRendererState own(state);
+  Render(lines, image);
+}
+
+}  // namespace tarvik
