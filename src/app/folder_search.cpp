@@ -33,7 +33,8 @@ FolderSearchOutcome SearchFolder(QWidget* parent, const ScriptFolder& source,
     }
     const std::string name =
         i < source.FileBytes.size() ? source.FileBytes[i].toStdString() : FileNameBytes(files[i]);
-    const ScriptSearchResult found = SearchScriptFile(FileNameBytes(folder) + '/' + name, matcher);
+    const ScriptSearchResult found =
+        SearchScriptFile(FileNameBytes(folder) + '/' + name, matcher, source.ListedAs);
     ++outcome.Searched;
     if (!found.Ok()) {
       outcome.Unreadable << DisplayText(found.Error);

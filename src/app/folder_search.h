@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/section_place.h"
+#include "core/drawing_lines.h"
 
 class QWidget;
 
@@ -29,6 +30,8 @@ struct ScriptFolder {
   QString Path;
   QStringList Files;
   QList<QByteArray> FileBytes;
+  // The sections listed as this drawing lists them.
+  Drawing ListedAs = Drawing::kClassic;
 };
 
 // The progress dialog is modal over parent and appears once the search has taken

@@ -25,6 +25,7 @@
 #include <algorithm>
 
 #include "app/busy_cursor.h"
+#include "app/complete_drawing.h"
 #include "app/dir_edit.h"
 #include "app/find_in_folder_dialog.h"
 #include "app/folder_listing.h"
@@ -108,6 +109,7 @@ TForm1::TForm1(QString settingsPath, QWidget* parent)
   BuildControls();
   ConnectHandlers();
   FormCreate();
+  Complete->Restore(IniFile);
   RestorePlace();
   Thumbnails->Restore(IniFile);
 }
@@ -211,6 +213,7 @@ void TForm1::BuildControls() {
   BuildMenus();
   BuildGallery();
   BuildExport();
+  BuildCompleteDrawing();
 }
 
 void TForm1::BuildMenus() {
@@ -256,7 +259,39 @@ void TForm1::BuildExport() {
     shown.FileName = state_.CurFileName;
     shown.Folder = state_.LastDir;
     shown.Kind = SelectedKind();
+    if (Complete->On()) {
+      shown.Parts = &Complete->Listed();
+      if (shown.Section != nullptr) shown.Part = Complete->PartOf(shownRecord_);
+      shown.Hidden = Complete->Hidden();
+    }
     return shown;
+  });
+}
+
+void TForm1::BuildCompleteDrawing() {
+  Complete = new CompleteDrawing(this, ViewMenu);
+  connect(Complete, &CompleteDrawing::ModeChanged, this, &TForm1::DrawingChanged);
+  connect(Complete, &CompleteDrawing::HiddenChanged, this, [this] {
+    RedrawPreview();
+    ChooseThumbnailDrawing();
+  });
+}
+
+void TForm1::DrawingChanged() {
+  ChooseThumbnailDrawing();
+  if (!loadedPath_.empty()) ListAgainKeepingSection();
+}
+
+void TForm1::ChooseThumbnailDrawing() {
+  if (!Complete->On()) {
+    Thumbnails->SetPreviewDrawing({});
+    return;
+  }
+  Thumbnails->SetPreviewDrawing([this](std::size_t record, QImage& preview) {
+    const CompletePart* part = Complete->PartOf(record);
+    if (part == nullptr) return false;
+    return Complete->Paint(record, SectionLines(state_.FileLines, part->Record), preview, false)
+        .has_value();
   });
 }
 
@@ -393,6 +428,7 @@ void TForm1::AdoptScript(LineList lines, std::string path) {
   state_.GridUnit = DetectGridUnit(state_.FileLines);
   Renderer().ViewDefaults = LoadedViewDefaults(state_.GridUnit, Renderer().ViewDefaults.UnitFactor);
   Thumbnails->StartOver(Renderer().ViewDefaults);
+  Complete->ScriptLoaded(state_.FileLines);
   loadedPath_ = std::move(path);
   ++loads_;
 }
@@ -421,6 +457,10 @@ void TForm1::RefreshPacList(int kind) {
 }
 
 void TForm1::ListSections(int kind) {
+  if (Complete->On()) {
+    Filter->SetSections(Complete->ListParts(state_.FileLines, kind, state_.PacRecords));
+    return;
+  }
   PacNameList names;
   const std::size_t firstNewRecord = state_.PacRecords.size();
   BuildPacList(state_.FileLines, names, state_.PacRecords, kind);
@@ -452,10 +492,19 @@ void TForm1::LSTClick() {
 
   const LineList lines = SectionLines(state_.FileLines, pac);
   PacMemo->setPlainText(MemoText(lines));
+  shownRecord_ = recordIndex;
   DrawPreview(lines);
 }
 
 void TForm1::DrawPreview(const LineList& lines) {
+  if (Complete->On()) {
+    // The complete drawing carries nothing from one part to the next: the classic state stays.
+    shownSection_ = lines;
+    const auto painted = Complete->Paint(shownRecord_, lines, I->Canvas(), true);
+    if (painted) I->Drawn(painted->View, painted->GridUnit);
+    I->update();
+    return;
+  }
   stateBeforePreview_ = Renderer();
   shownSection_ = lines;
   previewGrid_.Render(lines, I->Canvas());
@@ -465,6 +514,11 @@ void TForm1::DrawPreview(const LineList& lines) {
 
 void TForm1::RedrawPreview() {
   if (shownSection_.empty()) return;
+  if (Complete->On()) {
+    Complete->Paint(shownRecord_, shownSection_, I->Canvas(), true);
+    I->update();
+    return;
+  }
   RendererState again = stateBeforePreview_;
   previewGrid_.Render(shownSection_, I->Canvas(), again);
   I->update();
@@ -518,6 +572,7 @@ QString TForm1::SaveSettings() {
     StorePlace(document, CurrentPlace());
   }
   Thumbnails->Store(document);
+  Complete->Store(document);
   const QString error = WriteIniFile(document, settingsPath_);
   if (error.isEmpty()) IniFile = std::move(document);
   return error;

@@ -29,6 +29,7 @@ class QScrollArea;
 
 namespace tarvik {
 
+class CompleteDrawing;
 class DirEdit;
 class FindInFolderDialog;
 class PictureExport;
@@ -118,6 +119,8 @@ class TForm1 : public QMainWindow {
   ThumbnailGallery* Thumbnails = nullptr;
   // Follows the shown folder and the loaded file on disk.
   ScriptWatcher* Watcher = nullptr;
+  // The complete drawing beside the classic one, switched in the View menu.
+  CompleteDrawing* Complete = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -153,6 +156,11 @@ class TForm1 : public QMainWindow {
   // The additions that live in objects of their own, given the menus they fill.
   void BuildExport();
   void BuildGallery();
+  void BuildCompleteDrawing();
+  // The drawing was switched: the list, the preview and the thumbnails follow it.
+  void DrawingChanged();
+  // The thumbnails of the drawing chosen.
+  void ChooseThumbnailDrawing();
   // Reopens the file, kind and section of the last run when they are still there.
   void RestorePlace();
   SectionPlace CurrentPlace() const;
@@ -177,8 +185,9 @@ class TForm1 : public QMainWindow {
   // The section the user last chose; a reload shows it again as soon as the file has it.
   QString followedSection_;
   bool reloading_ = false;
-  // The section the picture shows, and the renderer's state before it was drawn.
+  // The section the picture shows, its record, and the renderer's state before it was drawn.
   LineList shownSection_;
+  std::size_t shownRecord_ = 0;
   RendererState stateBeforePreview_;
   PreviewGrid previewGrid_;
   bool screenFollowed_ = false;

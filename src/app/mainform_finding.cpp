@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "app/complete_drawing.h"
 #include "app/dir_edit.h"
 #include "app/find_in_folder_dialog.h"
 #include "app/mainform.h"
@@ -61,7 +62,7 @@ void TForm1::BuildFinding() {
 
   FindDlg = new FindInFolderDialog(
       [this] {
-        ScriptFolder folder{state_.LastDir, ListedFiles(), {}};
+        ScriptFolder folder{state_.LastDir, ListedFiles(), {}, Complete->Chosen()};
         for (int row = 0; row < FileLst->count(); ++row) {
           folder.FileBytes << FileLst->item(row)->data(kFileNameBytesRole).toByteArray();
         }

@@ -155,8 +155,10 @@ bool PictureExport::SavePreviewTo(const QString& path) {
   std::string error;
   {
     const BusyCursor busy;
-    error = WriteSectionPicture(*shown.Script, shown.GridUnit, *shown.Section, *format,
-                                LocalPath(path));
+    error = shown.Part != nullptr ? WriteCompletePicture(*shown.Script, *shown.Part, *format,
+                                                         LocalPath(path), shown.Hidden)
+                                  : WriteSectionPicture(*shown.Script, shown.GridUnit,
+                                                        *shown.Section, *format, LocalPath(path));
   }
   if (!error.empty()) {
     ShowErrorBox(window_, DisplayText(error));
@@ -190,8 +192,14 @@ bool PictureExport::ExportAllTo(const QString& folder) {
   LineList lines = *shown.Script;
   PacRecordList records;
   PacNameList names;
-  BuildPacList(lines, names, records, shown.Kind);
-  if (names.empty()) {
+  CompletePartList parts;
+  if (shown.Parts != nullptr) {
+    parts = *shown.Parts;
+  } else {
+    BuildPacList(lines, names, records, shown.Kind);
+  }
+  const std::size_t total = shown.Parts != nullptr ? parts.size() : names.size();
+  if (total == 0) {
     ShowInfoBox(
         window_,
         QStringLiteral("\"%1\" has no %2 to export.").arg(shown.FileName, KindWord(shown.Kind)));
@@ -199,15 +207,17 @@ bool PictureExport::ExportAllTo(const QString& folder) {
   }
   const ImageFormat format = FormatChosen();
 
-  const std::size_t total = names.size();
   QProgressDialog progress(ProgressText(0, total), QStringLiteral("Cancel"), 0,
                            static_cast<int>(total), window_);
   progress.setWindowTitle(kExportTitle);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(static_cast<int>(FindInFolderDialog::kProgressDelay.count()));
   progress.setValue(0);
-  const ExportOutcome outcome = WriteAllSectionPictures(lines, shown.GridUnit, names, format,
-                                                        LocalPath(folder), FollowIn(progress));
+  const ExportOutcome outcome =
+      shown.Parts != nullptr ? WriteAllCompletePictures(lines, parts, format, LocalPath(folder),
+                                                        FollowIn(progress), shown.Hidden)
+                             : WriteAllSectionPictures(lines, shown.GridUnit, names, format,
+                                                       LocalPath(folder), FollowIn(progress));
   progress.reset();
   if (!outcome.Ok()) {
     ShowErrorBox(window_, FailureText(outcome, total));

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/complete_index.h"
+#include "core/complete_renderer.h"
 #include "core/image_format.h"
 #include "core/line_list.h"
 #include "core/pac_info.h"
@@ -31,6 +33,11 @@ class PictureExport : public QObject {
     QString FileName;
     QString Folder;  // the folder listed, proposed until pictures were written elsewhere
     int Kind = kPackages;
+    // In the complete drawing: the parts listed, the one shown (null when none is), and the
+    // layers hidden. Null parts mean the classic drawing.
+    const CompletePartList* Parts = nullptr;
+    const CompletePart* Part = nullptr;
+    HiddenLayers Hidden;
   };
   using ShownNow = std::function<Shown()>;
 

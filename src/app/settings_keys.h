@@ -11,5 +11,6 @@ inline const QString kLastFileKey = QStringLiteral("LastFile");
 inline const QString kLastKindKey = QStringLiteral("LastKind");
 inline const QString kLastSectionKey = QStringLiteral("LastSection");
 inline const QString kGalleryKey = QStringLiteral("Gallery");
+inline const QString kCompleteDrawingKey = QStringLiteral("CompleteDrawing");
 
 }  // namespace tarvik

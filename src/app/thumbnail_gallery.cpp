@@ -129,6 +129,11 @@ void ThumbnailGallery::StartOver(const RViewParams& viewDefaults) {
   thumbnails_->StartOver(viewDefaults);
 }
 
+void ThumbnailGallery::SetPreviewDrawing(ThumbnailSource::PreviewDrawing drawing) {
+  thumbnails_->SetPreviewDrawing(std::move(drawing));
+  View->viewport()->update();
+}
+
 void ThumbnailGallery::Restore(const IniDocument& settings) {
   const GalleryMode mode = ModeNamed(settings.Value(kSettingsSection, kGalleryKey, QString()));
   if (mode != GalleryMode::kOff) SetMode(mode);

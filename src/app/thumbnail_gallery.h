@@ -43,6 +43,10 @@ class ThumbnailGallery : public QObject {
   // these view defaults.
   void StartOver(const RViewParams& viewDefaults);
 
+  // The thumbnails drawn so far are forgotten; drawing, when set, draws the next ones in place
+  // of the preview's renderer.
+  void SetPreviewDrawing(ThumbnailSource::PreviewDrawing drawing);
+
   void Restore(const IniDocument& settings);
   // The settings gain the choice only once the gallery has been chosen.
   void Store(IniDocument& settings) const;

@@ -30,6 +30,11 @@ void ThumbnailSource::StartOver(const RViewParams& viewDefaults) {
   viewDefaults_ = viewDefaults;
 }
 
+void ThumbnailSource::SetPreviewDrawing(PreviewDrawing drawing) {
+  drawn_.clear();
+  previewDrawing_ = std::move(drawing);
+}
+
 const QImage* ThumbnailSource::Find(std::size_t record, qreal devicePixelRatio) const {
   return drawn_.object(Key(record, devicePixelRatio));
 }
@@ -37,9 +42,16 @@ const QImage* ThumbnailSource::Find(std::size_t record, qreal devicePixelRatio) 
 bool ThumbnailSource::Make(std::size_t record, qreal devicePixelRatio) {
   const qint64 key = Key(record, devicePixelRatio);
   if (drawn_.contains(key)) return true;
-  LineList lines;
-  if (!sectionLines_(record, lines)) return false;
-  auto image = std::make_unique<QImage>(Draw(lines, viewDefaults_, devicePixelRatio));
+  std::unique_ptr<QImage> image;
+  if (previewDrawing_) {
+    QImage preview = NewPreviewImage();
+    if (!previewDrawing_(record, preview)) return false;
+    image = std::make_unique<QImage>(Shrunk(preview, devicePixelRatio));
+  } else {
+    LineList lines;
+    if (!sectionLines_(record, lines)) return false;
+    image = std::make_unique<QImage>(Draw(lines, viewDefaults_, devicePixelRatio));
+  }
   const auto cost = static_cast<qint64>(image->sizeInBytes());
   drawn_.insert(key, image.release(), cost);
   return true;
@@ -51,6 +63,10 @@ QImage ThumbnailSource::Draw(const LineList& lines, const RViewParams& viewDefau
   own.ViewDefaults = viewDefaults;
   QImage preview = NewPreviewImage();
   RenderSection(lines, preview, own);
+  return Shrunk(preview, devicePixelRatio);
+}
+
+QImage ThumbnailSource::Shrunk(const QImage& preview, qreal devicePixelRatio) {
   const int side = std::max(1, static_cast<int>(std::lround(kSide * devicePixelRatio)));
   QImage thumbnail = preview.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   thumbnail.setDevicePixelRatio(devicePixelRatio);

@@ -26,6 +26,13 @@ class ThumbnailSource {
   using SectionLines = std::function<bool(std::size_t record, LineList& lines)>;
   explicit ThumbnailSource(SectionLines sectionLines);
 
+  // Draws the preview of the section of a record index into a picture as NewPreviewImage makes
+  // it; false for an index that stands for no section. Set, it draws every thumbnail in place of
+  // the preview's renderer.
+  using PreviewDrawing = std::function<bool(std::size_t record, QImage& preview)>;
+  // Forgets every thumbnail, which the next drawing draws anew.
+  void SetPreviewDrawing(PreviewDrawing drawing);
+
   // The thumbnail of the record at this density, or null when it is not drawn yet.
   const QImage* Find(std::size_t record, qreal devicePixelRatio) const;
   // Draws it unless it is there; false when the record stands for no section.
@@ -42,8 +49,10 @@ class ThumbnailSource {
 
  private:
   static qint64 Key(std::size_t record, qreal ratio);
+  static QImage Shrunk(const QImage& preview, qreal devicePixelRatio);
 
   SectionLines sectionLines_;
+  PreviewDrawing previewDrawing_;
   RViewParams viewDefaults_ = StartViewDefaults();
   QCache<qint64, QImage> drawn_;
 };

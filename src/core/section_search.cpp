@@ -3,16 +3,23 @@
 #include <algorithm>
 #include <new>
 
+#include "core/complete_index.h"
 #include "core/section_index.h"
 
 namespace tarvik {
 namespace {
 
-void CollectHits(LineList& lines, int kind, const SectionMatcher& matcher,
+void CollectHits(LineList& lines, int kind, Drawing drawing, const SectionMatcher& matcher,
                  std::vector<SectionHit>& hits) {
   PacNameList names;
   PacRecordList records;
-  BuildPacList(lines, names, records, kind);
+  CompletePartList parts;
+  if (drawing == Drawing::kComplete) {
+    parts = BuildCompleteList(lines, kind);
+    names = NamesOf(parts);
+  } else {
+    BuildPacList(lines, names, records, kind);
+  }
   for (std::size_t i = 0; i < names.size(); ++i) {
     const RPacInfo& pac = *names[i].Record;
     if (!matcher.Matches(pac)) continue;
@@ -22,17 +29,19 @@ void CollectHits(LineList& lines, int kind, const SectionMatcher& matcher,
 
 }  // namespace
 
-std::vector<SectionHit> FindMatchingSections(LineList& lines, const SectionMatcher& matcher) {
+std::vector<SectionHit> FindMatchingSections(LineList& lines, const SectionMatcher& matcher,
+                                             Drawing drawing) {
   std::vector<SectionHit> hits;
-  CollectHits(lines, kPackages, matcher, hits);
-  CollectHits(lines, kSymbols, matcher, hits);
+  CollectHits(lines, kPackages, drawing, matcher, hits);
+  CollectHits(lines, kSymbols, drawing, matcher, hits);
   std::stable_sort(hits.begin(), hits.end(), [](const SectionHit& a, const SectionHit& b) {
     return a.LineStart < b.LineStart;
   });
   return hits;
 }
 
-ScriptSearchResult SearchScriptFile(const std::string& path, const SectionMatcher& matcher) {
+ScriptSearchResult SearchScriptFile(const std::string& path, const SectionMatcher& matcher,
+                                    Drawing drawing) {
   ScriptSearchResult result;
   // One file too large to hold is skipped like one that cannot be read, not the end of the search.
   try {
@@ -41,7 +50,7 @@ ScriptSearchResult SearchScriptFile(const std::string& path, const SectionMatche
       result.Error = std::move(loaded.Error);
       return result;
     }
-    result.Hits = FindMatchingSections(loaded.Lines, matcher);
+    result.Hits = FindMatchingSections(loaded.Lines, matcher, drawing);
   } catch (const std::bad_alloc&) {
     result.Hits.clear();
     result.Error = "Cannot search \"" + path + "\": not enough memory";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing_lines.h"
 #include "core/line_list.h"
 #include "core/section_match.h"
 
@@ -18,8 +19,9 @@ struct SectionHit {
 };
 
 // The sections of both kinds that the matcher accepts, in file order, found as the section list
-// finds them; so lines are joined in place first.
-std::vector<SectionHit> FindMatchingSections(LineList& lines, const SectionMatcher& matcher);
+// of the drawing finds them; so lines are joined in place first.
+std::vector<SectionHit> FindMatchingSections(LineList& lines, const SectionMatcher& matcher,
+                                             Drawing drawing = Drawing::kClassic);
 
 // Either the hits of one script file, or the error that kept it from being read.
 struct ScriptSearchResult {
@@ -28,6 +30,7 @@ struct ScriptSearchResult {
   bool Ok() const { return Error.empty(); }
 };
 
-ScriptSearchResult SearchScriptFile(const std::string& path, const SectionMatcher& matcher);
+ScriptSearchResult SearchScriptFile(const std::string& path, const SectionMatcher& matcher,
+                                    Drawing drawing = Drawing::kClassic);
 
 }  // namespace tarvik

@@ -1,0 +1,104 @@
+// The window's complete drawing: the View menu's switch between the classic drawing and the
+// complete one, the parts the complete drawing lists and how it paints them, the legend of the
+// layers a part draws on with a box to hide each, and the status line's count of the drawing
+// lines the classic drawing leaves out. The switch is kept in the settings file.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "app/ini_document.h"
+#include "app/section_filter.h"
+#include "core/complete_index.h"
+#include "core/complete_renderer.h"
+#include "core/drawing_lines.h"
+#include "core/line_list.h"
+#include "core/pac_info.h"
+#include "core/render_state.h"
+
+class QAction;
+class QDockWidget;
+class QImage;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QMainWindow;
+class QMenu;
+
+namespace tarvik {
+
+class CompleteDrawing : public QObject {
+  Q_OBJECT
+
+ public:
+  // Adds the switch and the legend's action to viewMenu, the legend as a dock of window, and
+  // the count to the window's status line.
+  CompleteDrawing(QMainWindow* window, QMenu* viewMenu);
+
+  bool On() const;
+  Drawing Chosen() const { return On() ? Drawing::kComplete : Drawing::kClassic; }
+  // Switches as the menu does, telling ModeChanged when it changes.
+  void SetOn(bool on);
+
+  // Lists the parts of kind in lines, joined in place, as the complete drawing lists them: a
+  // record for each is added to records, and the entries name them in list order.
+  std::vector<SectionEntry> ListParts(LineList& lines, int kind, PacRecordList& records);
+  // The parts of the last listing, in list order.
+  const CompletePartList& Listed() const { return listed_; }
+  // The part of the last listing that the record at this index stands for, or null.
+  const CompletePart* PartOf(std::size_t record) const;
+
+  // What a painting drew, for the coordinates under the pointer: its view, as near as the
+  // preview's view can say it, and the part's unit.
+  struct Painted {
+    RViewParams View;
+    std::uint8_t GridUnit = 0;
+  };
+  // Paints the part of the record, whose lines section holds, into image, leaving out the hidden
+  // layers; nothing when the record stands for no listed part. shown says the part is the
+  // preview's: the legend then lists its layers.
+  std::optional<Painted> Paint(std::size_t record, const LineList& section, QImage& image,
+                               bool shown);
+  const HiddenLayers& Hidden() const { return hidden_; }
+
+  // A script was loaded: the classic drawing's count of the lines it leaves out is made anew
+  // (continued lines are joined in place).
+  void ScriptLoaded(LineList& lines);
+  // Nothing is loaded: the count is cleared.
+  void ScriptClosed();
+
+  void Restore(const IniDocument& settings);
+  // The settings gain the switch only once it has been used.
+  void Store(IniDocument& settings) const;
+
+  QAction* CompleteAct = nullptr;
+  QAction* LegendAct = nullptr;
+  QDockWidget* LegendDock = nullptr;
+  QListWidget* LegendLst = nullptr;
+  QLabel* LeftOutLbl = nullptr;
+
+ signals:
+  // The drawing was switched: the list and the pictures are to be made anew.
+  void ModeChanged();
+  // A layer was hidden or shown again in the legend.
+  void HiddenChanged();
+
+ private:
+  void ShowLayers(const std::vector<LayerInUse>& layers);
+  void LayerToggled(QListWidgetItem* item);
+  void UpdateLeftOut();
+
+  CompletePartList listed_;
+  // The index in listed_ of the part of each record index of the last listing.
+  std::map<std::size_t, std::size_t> partOfRecord_;
+  HiddenLayers hidden_;
+  DrawingLineTally classicTally_;
+  bool loaded_ = false;
+};
+
+}  // namespace tarvik
