@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <ostream>
 #include <string>
 
 #include "core/file_bytes.h"
@@ -95,11 +94,6 @@ LineList::LineList(std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) push_back(line);
 }
 
-LineList::LineList(std::size_t count, std::string_view line) {
-  lines_.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) push_back(line);
-}
-
 LineList::LineList(const LineList& other) : LineList() {
   lines_.reserve(other.size());
   for (std::string_view line : other) push_back(line);
@@ -180,12 +174,6 @@ void LineList::JoinLinesEndingWith(char mark) {
     openLength_ = 0;
   }
   lines_.resize(write);
-}
-
-void PrintTo(const LineList& lines, std::ostream* out) {
-  *out << "{";
-  for (std::size_t i = 0; i < lines.size(); ++i) *out << (i ? ", \"" : "\"") << lines[i] << '"';
-  *out << "}";
 }
 
 LineList SplitLines(std::string_view text) {

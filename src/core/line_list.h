@@ -21,7 +21,6 @@ class LineList {
 
   LineList() = default;
   LineList(std::initializer_list<std::string_view> lines);
-  LineList(std::size_t count, std::string_view line);
   LineList(const LineList& other);
   LineList& operator=(const LineList& other);
   LineList(LineList&& other) noexcept = default;
@@ -62,9 +61,6 @@ class LineList {
   std::size_t openLength_ = 0;
   std::size_t blockSize_ = 0;  // of the last block
 };
-
-// Prints a list in test failure messages.
-void PrintTo(const LineList& lines, std::ostream* out);
 
 // Splits text at CR LF, lone CR and lone LF. A break at the very end adds no empty line; a NUL
 // byte ends the text. Bytes are kept as they are.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include "line_list_printer.h"
 
 namespace tarvik {
 namespace {

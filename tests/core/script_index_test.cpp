@@ -11,6 +11,7 @@
 #include "../support/generated_library.h"
 #include "core/section_index.h"
 #include "fuzz/index_difference.h"
+#include "line_list_printer.h"
 
 namespace tarvik {
 namespace {

@@ -1,6 +1,7 @@
 #include "core/section_index.h"
 
 #include <gtest/gtest.h>
+#include "line_list_printer.h"
 
 namespace tarvik {
 namespace {
@@ -45,7 +46,8 @@ TEST(JoinContinuedLines, EmptyLineNeverContinues) {
 }
 
 TEST(JoinContinuedLines, LongChainBecomesOneLine) {
-  LineList lines(100000, "ab\\");
+  LineList lines;
+  for (int i = 0; i < 100000; ++i) lines.push_back("ab\\");
   lines.push_back("end");
   JoinContinuedLines(lines);
   ASSERT_EQ(lines.size(), 1u);
