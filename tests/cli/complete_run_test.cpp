@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 
 #include "render_process.h"
@@ -127,6 +128,22 @@ TEST_F(CompleteRun, SkippedRefusesPictureOptions) {
     EXPECT_TRUE(run.OneErrorLine()) << run.Err.toStdString();
     EXPECT_TRUE(run.Out.isEmpty());
   }
+}
+
+// The loader tells every library it opens; the drawing module brings Qt's.
+TEST_F(CompleteRun, ListingAndSkippedLinesRunWithoutQt) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LD_DEBUG", "libs");
+  for (const QStringList& args : {QStringList{"--list", "--complete"}, QStringList{"--skipped"},
+                                  QStringList{"--skipped", "--complete"}}) {
+    const RunResult run = RunRenderExe(QStringList{library_} + args, environment);
+    EXPECT_EQ(run.ExitCode, 0) << args.join(' ').toStdString();
+    EXPECT_FALSE(run.Err.contains("libQt6")) << args.join(' ').toStdString();
+  }
+  const RunResult drawn =
+      RunRenderExe({library_, "--section", "B.PAC", "--complete", "--trace"}, environment);
+  EXPECT_EQ(drawn.ExitCode, 0);
+  EXPECT_TRUE(drawn.Err.contains("libQt6")) << "the loader's account is not there to read";
 }
 
 TEST_F(CompleteRun, HelpNamesTheCompleteDrawingAndItsTraceLines) {
