@@ -329,7 +329,8 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::UpdateCaption() {
-  QString title = kTitlePrefix + state_.CurFileName + QStringLiteral(" / ") + state_.CurItemName;
+  QString title = kTitlePrefix + ShownName(state_.CurFileName) + QStringLiteral(" / ") +
+                  ShownName(state_.CurItemName);
   // Qt reads "[*]" in a title as the modified-document mark; doubled, it shows as itself.
   title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
   setWindowTitle(title);

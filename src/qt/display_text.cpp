@@ -16,6 +16,17 @@ QString DisplayText(std::string_view bytes) {
   return QString::fromLatin1(view);
 }
 
+QString ShownName(const QString& name) {
+  if (name.size() <= kShownNameMax) return name;
+  const QChar ellipsis(0x2026);
+  qsizetype head = (kShownNameMax - 1) / 2;
+  qsizetype tail = kShownNameMax - 1 - head;
+  // A character outside the basic plane takes two; it is kept whole or left out.
+  if (name.at(head).isLowSurrogate()) --head;
+  if (name.at(name.size() - tail).isLowSurrogate()) --tail;
+  return name.left(head) + ellipsis + name.right(tail);
+}
+
 std::string FileNameBytes(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }

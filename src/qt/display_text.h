@@ -11,6 +11,15 @@ namespace tarvik {
 
 QString DisplayText(std::string_view bytes);
 
+// Names longer than this many characters are shown shortened. No name written by hand comes near
+// it; the window system cannot take a title of many megabytes, and laying out such a text for a
+// list row would take seconds.
+inline constexpr qsizetype kShownNameMax = 1000;
+
+// A name as the title and the lists show it: whole up to kShownNameMax characters, else its
+// beginning and its end joined by an ellipsis. Wherever the name is kept, it stays whole.
+QString ShownName(const QString& name);
+
 // The bytes of a local file name as the file system wants them.
 std::string FileNameBytes(const QString& path);
 // The same as a path for the standard library's file functions.
