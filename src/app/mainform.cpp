@@ -346,7 +346,7 @@ bool TForm1::EnterFolder(const QString& folder) {
   ShowFileNames(listing.Names, listing.NameBytes);
   state_.LastDir = folder;
   DirEdt->SetFolder(folder);
-  Watcher->WatchFolder(folder);
+  Watcher->WatchFolder(QFile::encodeName(folder));
   return true;
 }
 
@@ -382,7 +382,7 @@ void TForm1::FileLstDblClick() {
   }
   AdoptScript(std::move(loaded.Lines), path);
   loadedFolder_ = state_.LastDir;
-  Watcher->WatchFile(QFile::decodeName(QByteArray::fromStdString(loadedPath_)));
+  Watcher->WatchFile(QByteArray::fromStdString(loadedPath_));
   state_.CurFileName = name;
   state_.CurItemName.clear();
   UpdateCaption();

@@ -29,9 +29,15 @@ void TForm1::BuildReload() {
 void TForm1::FolderChangedOnDisk() {
   const FolderListing listing = ListScriptFiles(state_.LastDir);
   if (!listing.Ok()) {
-    // The folder itself is gone or closed: nothing in it can be chosen any more.
+    // The folder itself is gone or closed: nothing in it can be chosen any more. The part shown
+    // stays; the folder is listed again once it is back.
     ShowFileNames({}, {});
-    statusBar()->showMessage(listing.Error, kStatusMessageMs);
+    const QString why =
+        Watcher->FolderMovedAway()
+            ? QStringLiteral("The folder \"%1\" was moved away or renamed; the part shown stays")
+                  .arg(state_.LastDir)
+            : listing.Error;
+    statusBar()->showMessage(why, kStatusMessageMs);
     return;
   }
   const QListWidgetItem* current = FileLst->currentItem();
