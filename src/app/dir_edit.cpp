@@ -5,6 +5,8 @@
 #include <QResizeEvent>
 #include <QToolButton>
 
+#include "qt/display_text.h"
+
 namespace tarvik {
 
 DirEdit::DirEdit(QWidget* parent)
@@ -18,17 +20,15 @@ DirEdit::DirEdit(QWidget* parent)
   connect(button_, &QToolButton::clicked, this, &DirEdit::OpenChooser);
 }
 
-void DirEdit::SetFolder(const QString& folder) {
-  field_->setText(folder);
+void DirEdit::SetFolder(const QByteArray& folder) {
+  folder_ = folder;
+  const QString shown = DisplayText(folder);
+  field_->setText(shown);
   field_->setCursorPosition(0);
-  field_->setToolTip(folder);
+  field_->setToolTip(shown);
 }
 
-QString DirEdit::Folder() const {
-  return field_->text();
-}
-
-void DirEdit::Choose(const QString& folder) {
+void DirEdit::Choose(const QByteArray& folder) {
   emit FolderChosen(folder);
 }
 
@@ -40,8 +40,8 @@ void DirEdit::resizeEvent(QResizeEvent* event) {
 }
 
 void DirEdit::OpenChooser() {
-  const QString folder =
-      QFileDialog::getExistingDirectory(this, QStringLiteral("Choose a folder"), Folder());
+  const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Choose a folder"),
+                                                           QtFolderName(folder_));
   if (!folder.isEmpty()) Choose(folder);
 }
 

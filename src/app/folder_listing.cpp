@@ -1,6 +1,5 @@
 #include "app/folder_listing.h"
 
-#include <QFile>
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -20,10 +19,10 @@ bool NameOrder(const QString& a, const QString& b) {
   return folded != 0 ? folded < 0 : a < b;
 }
 
-FolderListing Failure(const QString& folder, const std::error_code& error) {
+FolderListing Failure(const QByteArray& folder, const std::error_code& error) {
   FolderListing listing;
   // A NUL byte is shown, where a message box would end the name.
-  const QString shown = QString(folder).replace(QChar(u'\0'), QStringLiteral("\\0"));
+  const QString shown = DisplayText(folder).replace(QChar(u'\0'), QStringLiteral("\\0"));
   listing.Error = QStringLiteral("Cannot open the folder \"%1\": %2")
                       .arg(shown, QString::fromLocal8Bit(error.message()));
   return listing;
@@ -31,18 +30,18 @@ FolderListing Failure(const QString& folder, const std::error_code& error) {
 
 }  // namespace
 
-FolderListing ListScriptFiles(const QString& folder) {
+FolderListing ListScriptFiles(const QByteArray& folder) {
   namespace fs = std::filesystem;
   // An empty name is no folder; it must not list the current one.
   if (folder.isEmpty()) {
     return Failure(folder, std::make_error_code(std::errc::no_such_file_or_directory));
   }
   // The file system would take the name as ending at its NUL, and list another folder.
-  if (folder.contains(QChar(u'\0'))) {
+  if (folder.contains('\0')) {
     return Failure(folder, std::make_error_code(std::errc::invalid_argument));
   }
   std::error_code error;
-  fs::directory_iterator entries(fs::path(FileNameBytes(folder)), error);
+  fs::directory_iterator entries(fs::path(folder.toStdString()), error);
   if (error) return Failure(folder, error);
 
   struct Entry {

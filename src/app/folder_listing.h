@@ -20,7 +20,8 @@ struct FolderListing {
 };
 
 // The regular files (or links to them) whose names end in ".scr" in any case, sorted by name
-// without regard to case. A folder that cannot be read gives an error and no names.
-FolderListing ListScriptFiles(const QString& folder);
+// without regard to case, in the folder named by these bytes. A folder that cannot be read gives
+// an error and no names.
+FolderListing ListScriptFiles(const QByteArray& folder);
 
 }  // namespace tarvik

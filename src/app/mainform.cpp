@@ -254,7 +254,7 @@ void TForm1::BuildExport() {
     // and when the file has none of the kind listed.
     if (!state_.CurItemName.isEmpty()) shown.Section = &state_.CurPac;
     shown.FileName = state_.CurFileName;
-    shown.Folder = state_.LastDir;
+    shown.Folder = QtFolderName(state_.LastDir);
     shown.Kind = SelectedKind();
     return shown;
   });
@@ -311,10 +311,11 @@ void TForm1::FormCreate() {
 
   state_.PacRecords.clear();
   state_.FileLines.clear();
-  state_.LastDir = IniFile.Value(kSettingsSection, kLastDirKey, QDir::homePath());
+  const QByteArray home = QFile::encodeName(QDir::homePath());
+  state_.LastDir = IniFile.ValueBytes(kSettingsSection, kLastDirKey, home);
   if (!EnterFolder(state_.LastDir)) {
     // The remembered folder is gone or closed to us: start from the home folder instead.
-    state_.LastDir = QDir::homePath();
+    state_.LastDir = home;
     EnterFolder(state_.LastDir);
     DirEdt->SetFolder(state_.LastDir);
   }
@@ -336,7 +337,7 @@ void TForm1::UpdateCaption() {
   setWindowTitle(title);
 }
 
-bool TForm1::EnterFolder(const QString& folder) {
+bool TForm1::EnterFolder(const QByteArray& folder) {
   const FolderListing listing = ListScriptFiles(folder);
   if (!listing.Ok()) {
     DirEdt->SetFolder(state_.LastDir);
@@ -346,7 +347,7 @@ bool TForm1::EnterFolder(const QString& folder) {
   ShowFileNames(listing.Names, listing.NameBytes);
   state_.LastDir = folder;
   DirEdt->SetFolder(folder);
-  Watcher->WatchFolder(QFile::encodeName(folder));
+  Watcher->WatchFolder(folder);
   return true;
 }
 
@@ -359,7 +360,7 @@ void TForm1::ShowFileNames(const QStringList& names, const QList<QByteArray>& na
   }
 }
 
-void TForm1::DirEdtChange(const QString& folder) {
+void TForm1::DirEdtChange(const QByteArray& folder) {
   EnterFolder(folder);
 }
 
@@ -367,9 +368,9 @@ void TForm1::FileLstDblClick() {
   const QListWidgetItem* item = FileLst->currentItem();
   if (item == nullptr) return;
   const QString name = item->text();
-  const QByteArray nameBytes = item->data(kFileNameBytesRole).toByteArray();
-  const std::string path = FileNameBytes(state_.LastDir) + '/' +
-                           (nameBytes.isEmpty() ? FileNameBytes(name) : nameBytes.toStdString());
+  QByteArray nameBytes = item->data(kFileNameBytesRole).toByteArray();
+  if (nameBytes.isEmpty()) nameBytes = QFile::encodeName(name);
+  const std::string path = (state_.LastDir + '/' + nameBytes).toStdString();
 
   LoadResult loaded;
   {
@@ -382,6 +383,7 @@ void TForm1::FileLstDblClick() {
   }
   AdoptScript(std::move(loaded.Lines), path);
   loadedFolder_ = state_.LastDir;
+  loadedName_ = nameBytes;
   Watcher->WatchFile(QByteArray::fromStdString(loadedPath_));
   state_.CurFileName = name;
   state_.CurItemName.clear();
@@ -506,11 +508,11 @@ QString TForm1::SaveSettings() {
   // whatever else it holds: it is left as it is, as the start said.
   if (!current.Ok() && !settingsReadAtStart_) return {};
   IniDocument document = current.Ok() ? std::move(current.Document) : IniFile;
-  if (!document.SetValue(kSettingsSection, kLastDirKey, QuotedWhereNeeded(state_.LastDir))) {
+  if (!document.SetValueBytes(kSettingsSection, kLastDirKey, QuotedWhereNeeded(state_.LastDir))) {
     return QStringLiteral(
                "Cannot write the settings file \"%1\": the folder name \"%2\" holds a "
                "line break or a NUL byte, which the file cannot keep")
-        .arg(settingsPath_, state_.LastDir);
+        .arg(settingsPath_, DisplayText(state_.LastDir));
   }
   // Where the user was is kept once something was loaded; until then the file holds nothing but
   // the last folder. A place kept from an earlier run is replaced, since it may belong to

@@ -83,5 +83,23 @@ TEST(FileNameBytes, AreWhatTheFileSystemDecodesBack) {
   EXPECT_EQ(FileNameBytes(QStringLiteral("plain.scr")), "plain.scr");
 }
 
+// Qt's file dialogs name folders by text: one whose name is not UTF-8 cannot be opened there, so
+// the dialog starts at the nearest folder above it that can.
+TEST(QtFolderName, IsTheNearestFolderQtCanName) {
+  const struct {
+    QByteArray Folder;
+    QString Named;
+  } cases[] = {
+      {"/data/lib", QStringLiteral("/data/lib")},
+      {"/data/caf\xc3\xa9", QStringLiteral(u"/data/caf\u00e9")},
+      {"/data/caf\xe9", QStringLiteral("/data")},
+      {"/data/caf\xe9/lib", QStringLiteral("/data")},
+      {"/caf\xe9", QStringLiteral("/")},
+      {"caf\xe9", QString()},
+      {"", QString()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(QtFolderName(c.Folder), c.Named) << c.Folder.toStdString();
+}
+
 }  // namespace
 }  // namespace tarvik
