@@ -1,10 +1,10 @@
 #include "app/dir_edit.h"
 
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QToolButton>
 
+#include "app/folder_chooser.h"
 #include "qt/display_text.h"
 
 namespace tarvik {
@@ -40,9 +40,11 @@ void DirEdit::resizeEvent(QResizeEvent* event) {
 }
 
 void DirEdit::OpenChooser() {
-  const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Choose a folder"),
-                                                           QtFolderName(folder_));
-  if (!folder.isEmpty()) Choose(folder);
+  auto* chooser = new FolderChooser(folder_, this);
+  chooser->setAttribute(Qt::WA_DeleteOnClose);
+  connect(chooser, &FolderChooser::FolderChosen, this,
+          [this](const QByteArray& folder) { Choose(folder); });
+  chooser->open();
 }
 
 }  // namespace tarvik

@@ -23,8 +23,8 @@ class DirEdit : public QWidget {
   void SetFolder(const QByteArray& folder);
   const QByteArray& Folder() const { return folder_; }
 
-  // What choosing a folder in the chooser does: announces it as FolderChosen. The chooser names
-  // folders as Qt does, by text.
+  // What choosing a folder in the chooser does: announces it as FolderChosen. A folder named by
+  // text is named by the bytes the file system gives that text.
   void Choose(const QByteArray& folder);
   void Choose(const QString& folder) { Choose(QFile::encodeName(folder)); }
 

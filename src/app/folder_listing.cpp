@@ -28,9 +28,9 @@ FolderListing Failure(const QByteArray& folder, const std::error_code& error) {
   return listing;
 }
 
-}  // namespace
-
-FolderListing ListScriptFiles(const QByteArray& folder) {
+// The entries of the folder that keep tells to list, sorted as the lists show names.
+template <typename Keep>
+FolderListing ListEntries(const QByteArray& folder, const Keep& keep) {
   namespace fs = std::filesystem;
   // An empty name is no folder; it must not list the current one.
   if (folder.isEmpty()) {
@@ -55,10 +55,7 @@ FolderListing ListScriptFiles(const QByteArray& folder) {
     // Names that are not valid UTF-8 are shown as Latin-1 but opened by their own bytes.
     const std::string bytes = entries->path().filename().native();
     const QString name = DisplayText(bytes);
-    std::error_code typeError;
-    if (HasScriptExtension(name) && entries->is_regular_file(typeError)) {
-      found.push_back({name, QByteArray::fromStdString(bytes)});
-    }
+    if (keep(name, *entries)) found.push_back({name, QByteArray::fromStdString(bytes)});
   }
   if (error) return Failure(folder, error);
   std::sort(found.begin(), found.end(),
@@ -68,6 +65,37 @@ FolderListing ListScriptFiles(const QByteArray& folder) {
     listing.Names.append(entry.Name);
     listing.NameBytes.append(entry.Bytes);
   }
+  return listing;
+}
+
+}  // namespace
+
+FolderListing ListScriptFiles(const QByteArray& folder) {
+  return ListEntries(folder,
+                     [](const QString& name, const std::filesystem::directory_entry& entry) {
+                       std::error_code typeError;
+                       return HasScriptExtension(name) && entry.is_regular_file(typeError);
+                     });
+}
+
+FolderListing ListSubfolders(const QByteArray& folder) {
+  FolderListing listing =
+      ListEntries(folder, [](const QString&, const std::filesystem::directory_entry& entry) {
+        std::error_code typeError;
+        return entry.is_directory(typeError);
+      });
+  // Hidden folders after the others, as they are seldom the ones looked for.
+  QStringList names;
+  QList<QByteArray> bytes;
+  for (const bool hidden : {false, true}) {
+    for (qsizetype i = 0; i < listing.Names.size(); ++i) {
+      if (listing.Names[i].startsWith(QLatin1Char('.')) != hidden) continue;
+      names.append(listing.Names[i]);
+      bytes.append(listing.NameBytes[i]);
+    }
+  }
+  listing.Names = names;
+  listing.NameBytes = bytes;
   return listing;
 }
 
