@@ -51,10 +51,7 @@ FolderChooser::FolderChooser(const QByteArray& start, QWidget* parent)
 
   FolderLst->installEventFilter(this);
   connect(FolderLst, &QListWidget::itemDoubleClicked, this, &FolderChooser::EnterItem);
-  connect(Buttons, &QDialogButtonBox::accepted, this, [this] {
-    emit FolderChosen(Chosen());
-    accept();
-  });
+  connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   if (!Enter(start) && !Enter(QFile::encodeName(QDir::homePath()))) Enter(QByteArrayLiteral("/"));
@@ -88,6 +85,11 @@ QByteArray FolderChooser::Chosen() const {
   if (item == nullptr || !item->isSelected()) return folder_;
   const QByteArray name = item->data(kFileNameBytesRole).toByteArray();
   return name == kUp ? folder_ : Within(folder_, name);
+}
+
+void FolderChooser::accept() {
+  emit FolderChosen(Chosen());
+  QDialog::accept();
 }
 
 bool FolderChooser::eventFilter(QObject* watched, QEvent* event) {

@@ -25,6 +25,8 @@ class FolderChooser : public QDialog {
   bool Enter(const QByteArray& folder);
   // The folder listed and selected, else the folder whose folders are listed.
   QByteArray Chosen() const;
+  // Announces the chosen folder as FolderChosen, and closes.
+  void accept() override;
 
   QLabel* FolderLbl;
   QListWidget* FolderLst;
