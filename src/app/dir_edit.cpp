@@ -1,9 +1,11 @@
 #include "app/dir_edit.h"
 
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QToolButton>
+
+#include "app/folder_chooser.h"
+#include "qt/display_text.h"
 
 namespace tarvik {
 
@@ -18,17 +20,15 @@ DirEdit::DirEdit(QWidget* parent)
   connect(button_, &QToolButton::clicked, this, &DirEdit::OpenChooser);
 }
 
-void DirEdit::SetFolder(const QString& folder) {
-  field_->setText(folder);
+void DirEdit::SetFolder(const QByteArray& folder) {
+  folder_ = folder;
+  const QString shown = DisplayText(folder);
+  field_->setText(shown);
   field_->setCursorPosition(0);
-  field_->setToolTip(folder);
+  field_->setToolTip(shown);
 }
 
-QString DirEdit::Folder() const {
-  return field_->text();
-}
-
-void DirEdit::Choose(const QString& folder) {
+void DirEdit::Choose(const QByteArray& folder) {
   emit FolderChosen(folder);
 }
 
@@ -40,9 +40,11 @@ void DirEdit::resizeEvent(QResizeEvent* event) {
 }
 
 void DirEdit::OpenChooser() {
-  const QString folder =
-      QFileDialog::getExistingDirectory(this, QStringLiteral("Choose a folder"), Folder());
-  if (!folder.isEmpty()) Choose(folder);
+  auto* chooser = new FolderChooser(folder_, this);
+  chooser->setAttribute(Qt::WA_DeleteOnClose);
+  connect(chooser, &FolderChooser::FolderChosen, this,
+          [this](const QByteArray& folder) { Choose(folder); });
+  chooser->open();
 }
 
 }  // namespace tarvik

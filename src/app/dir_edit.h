@@ -1,6 +1,8 @@
 // A read-only folder field with a button that opens the folder chooser.
 #pragma once
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QWidget>
 
@@ -17,18 +19,20 @@ class DirEdit : public QWidget {
 
   explicit DirEdit(QWidget* parent = nullptr);
 
-  // Shows a folder without announcing a change.
-  void SetFolder(const QString& folder);
-  QString Folder() const;
+  // Shows a folder, named by the file system's bytes, without announcing a change.
+  void SetFolder(const QByteArray& folder);
+  const QByteArray& Folder() const { return folder_; }
 
-  // What choosing a folder in the chooser does: announces it as FolderChosen.
-  void Choose(const QString& folder);
+  // What choosing a folder in the chooser does: announces it as FolderChosen. A folder named by
+  // text is named by the bytes the file system gives that text.
+  void Choose(const QByteArray& folder);
+  void Choose(const QString& folder) { Choose(QFile::encodeName(folder)); }
 
   QLineEdit* Field() const { return field_; }
   QToolButton* Button() const { return button_; }
 
  signals:
-  void FolderChosen(const QString& folder);
+  void FolderChosen(const QByteArray& folder);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -38,6 +42,7 @@ class DirEdit : public QWidget {
 
   QLineEdit* field_;
   QToolButton* button_;
+  QByteArray folder_;
 };
 
 }  // namespace tarvik

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/folder_search.h"
+#include "qt/display_text.h"
 
 namespace tarvik {
 namespace {
@@ -93,7 +94,8 @@ void FindInFolderDialog::ShowHits(const std::vector<SectionPlace>& hits) {
   const QSignalBlocker quiet(HitLst);
   HitLst->clear();
   for (std::size_t i = 0; i < hits_.size(); ++i) {
-    auto* item = new QListWidgetItem(hits_[i].File + QStringLiteral(": ") + hits_[i].Section);
+    auto* item = new QListWidgetItem(DisplayText(hits_[i].File) + QStringLiteral(": ") +
+                                     ShownName(hits_[i].Section));
     item->setData(kHitRole, static_cast<qulonglong>(i));
     HitLst->addItem(item);
   }

@@ -1,4 +1,4 @@
-// The script files of one folder, as the file list shows them.
+// The script files and the folders within one folder, as the lists show them.
 #pragma once
 
 #include <QByteArray>
@@ -20,7 +20,12 @@ struct FolderListing {
 };
 
 // The regular files (or links to them) whose names end in ".scr" in any case, sorted by name
-// without regard to case. A folder that cannot be read gives an error and no names.
-FolderListing ListScriptFiles(const QString& folder);
+// without regard to case, in the folder named by these bytes. A folder that cannot be read gives
+// an error and no names.
+FolderListing ListScriptFiles(const QByteArray& folder);
+
+// The folders (or links to them) in the folder named by these bytes, sorted as ListScriptFiles
+// sorts, the hidden ones (named with a leading dot) after the others.
+FolderListing ListSubfolders(const QByteArray& folder);
 
 }  // namespace tarvik

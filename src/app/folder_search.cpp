@@ -1,5 +1,6 @@
 #include "app/folder_search.h"
 
+#include <QFile>
 #include <QProgressDialog>
 
 #include "app/match_pattern.h"
@@ -11,7 +12,6 @@ namespace tarvik {
 FolderSearchOutcome SearchFolder(QWidget* parent, const ScriptFolder& source,
                                  const QString& pattern, std::chrono::milliseconds progressDelay) {
   const SectionMatcher matcher = MatcherFor(pattern);
-  const QString& folder = source.Path;
   const QStringList& files = source.Files;
   const int total = static_cast<int>(files.size());
   QProgressDialog progress(QStringLiteral("Searching..."), QStringLiteral("Cancel"), 0, total,
@@ -31,17 +31,17 @@ FolderSearchOutcome SearchFolder(QWidget* parent, const ScriptFolder& source,
       outcome.Cancelled = true;
       break;
     }
-    const std::string name =
-        i < source.FileBytes.size() ? source.FileBytes[i].toStdString() : FileNameBytes(files[i]);
+    const QByteArray name =
+        i < source.FileBytes.size() ? source.FileBytes[i] : QFile::encodeName(files[i]);
     const ScriptSearchResult found =
-        SearchScriptFile(FileNameBytes(folder) + '/' + name, matcher, source.ListedAs);
+        SearchScriptFile((source.Path + '/' + name).toStdString(), matcher, source.ListedAs);
     ++outcome.Searched;
     if (!found.Ok()) {
       outcome.Unreadable << DisplayText(found.Error);
       continue;
     }
     for (const SectionHit& hit : found.Hits) {
-      outcome.Hits.push_back({folder, files[i], hit.Kind, DisplayText(hit.Name), hit.Ordinal});
+      outcome.Hits.push_back({source.Path, name, hit.Kind, DisplayText(hit.Name), hit.Ordinal});
     }
   }
   progress.setValue(total);

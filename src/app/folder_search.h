@@ -27,7 +27,7 @@ struct FolderSearchOutcome {
 // The folder to search and its script files, as the main window lists them: the names as shown
 // and, in the same order, as the file system has them.
 struct ScriptFolder {
-  QString Path;
+  QByteArray Path;  // as the file system names it
   QStringList Files;
   QList<QByteArray> FileBytes;
   // The sections listed as this drawing lists them.

@@ -31,12 +31,12 @@ QString KeyOf(const QByteArray& line) {
   return QString::fromUtf8(trimmed.left(eq)).trimmed();
 }
 
-QString ValueOf(const QByteArray& line) {
+QByteArray ValueOf(const QByteArray& line) {
   QByteArray value = line.mid(line.indexOf('=') + 1).trimmed();
   if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) {
     value = value.mid(1, value.size() - 2);
   }
-  return QString::fromUtf8(value);
+  return value;
 }
 
 bool SameName(const QString& a, const QString& b) {
@@ -100,21 +100,29 @@ bool IniDocument::HasValue(const QString& section, const QString& key) const {
 QString IniDocument::Value(const QString& section, const QString& key,
                            const QString& fallback) const {
   const int line = FindKey(section, key);
+  return line >= 0 ? QString::fromUtf8(ValueOf(lines_[line])) : fallback;
+}
+
+QByteArray IniDocument::ValueBytes(const QString& section, const QString& key,
+                                   const QByteArray& fallback) const {
+  const int line = FindKey(section, key);
   return line >= 0 ? ValueOf(lines_[line]) : fallback;
 }
 
 bool IniDocument::SetValue(const QString& section, const QString& key, const QString& value) {
-  if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')) ||
-      value.contains(QChar(u'\0'))) {
-    return false;
-  }
+  return SetValueBytes(section, key, value.toUtf8());
+}
+
+bool IniDocument::SetValueBytes(const QString& section, const QString& key,
+                                const QByteArray& value) {
+  if (value.contains('\n') || value.contains('\r') || value.contains('\0')) return false;
   const int existing = FindKey(section, key);
   if (existing >= 0) {
     // Keep the key as the file spells it.
-    lines_[existing] = KeyOf(lines_[existing]).toUtf8() + '=' + value.toUtf8();
+    lines_[existing] = KeyOf(lines_[existing]).toUtf8() + '=' + value;
     return true;
   }
-  const QByteArray entry = key.toUtf8() + '=' + value.toUtf8();
+  const QByteArray entry = key.toUtf8() + '=' + value;
   // After the last non-blank line of the first section of that name.
   int insertAfter = -1;
   bool inSection = false;
@@ -149,11 +157,10 @@ QByteArray IniDocument::ToBytes() const {
   return bytes;
 }
 
-QString QuotedWhereNeeded(const QString& value) {
-  const bool quotedAlready =
-      value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"'));
+QByteArray QuotedWhereNeeded(const QByteArray& value) {
+  const bool quotedAlready = value.size() >= 2 && value.startsWith('"') && value.endsWith('"');
   if (!quotedAlready && value.trimmed() == value) return value;
-  return QLatin1Char('"') + value + QLatin1Char('"');
+  return '"' + value + '"';
 }
 
 IniReadResult ReadIniFile(const QString& path) {

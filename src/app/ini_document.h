@@ -16,13 +16,17 @@ class IniDocument {
 
   // Section and key names match without regard to case; the first matching key wins. Values are
   // trimmed and lose one pair of surrounding double quotes.
+  // Value gives the text as UTF-8, ValueBytes the bytes as they stand (a file or folder name).
   QString Value(const QString& section, const QString& key, const QString& fallback) const;
+  QByteArray ValueBytes(const QString& section, const QString& key,
+                        const QByteArray& fallback) const;
   bool HasValue(const QString& section, const QString& key) const;
 
   // Replaces the first matching key line, else adds the key at the end of the section, else adds
   // the section at the end. A value with a line break or a NUL byte cannot be stored: returns
-  // false and changes nothing.
+  // false and changes nothing. SetValue writes the text as UTF-8, SetValueBytes the bytes given.
   bool SetValue(const QString& section, const QString& key, const QString& value);
+  bool SetValueBytes(const QString& section, const QString& key, const QByteArray& value);
 
   QByteArray ToBytes() const;
 
@@ -38,7 +42,7 @@ class IniDocument {
 // The value as it must be stored for Value to give it back whole: in double quotes when the
 // reader would otherwise trim blanks at its ends or drop a pair of quotes around it, as it is
 // otherwise, so that the file keeps the plain form every INI reader understands.
-QString QuotedWhereNeeded(const QString& value);
+QByteArray QuotedWhereNeeded(const QByteArray& value);
 
 // What reading the settings file gave: the document, or an error naming the file and the reason.
 // A file that does not exist yet reads as an empty document without error. Anything but a regular

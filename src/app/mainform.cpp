@@ -257,7 +257,7 @@ void TForm1::BuildExport() {
     // and when the file has none of the kind listed.
     if (!state_.CurItemName.isEmpty()) shown.Section = &state_.CurPac;
     shown.FileName = state_.CurFileName;
-    shown.Folder = state_.LastDir;
+    shown.Folder = QtFolderName(state_.LastDir);
     shown.Kind = SelectedKind();
     if (Complete->On()) {
       shown.Parts = &Complete->Listed();
@@ -346,10 +346,11 @@ void TForm1::FormCreate() {
 
   state_.PacRecords.clear();
   state_.FileLines.clear();
-  state_.LastDir = IniFile.Value(kSettingsSection, kLastDirKey, QDir::homePath());
+  const QByteArray home = QFile::encodeName(QDir::homePath());
+  state_.LastDir = IniFile.ValueBytes(kSettingsSection, kLastDirKey, home);
   if (!EnterFolder(state_.LastDir)) {
     // The remembered folder is gone or closed to us: start from the home folder instead.
-    state_.LastDir = QDir::homePath();
+    state_.LastDir = home;
     EnterFolder(state_.LastDir);
     DirEdt->SetFolder(state_.LastDir);
   }
@@ -364,13 +365,14 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::UpdateCaption() {
-  QString title = kTitlePrefix + state_.CurFileName + QStringLiteral(" / ") + state_.CurItemName;
+  QString title = kTitlePrefix + ShownName(state_.CurFileName) + QStringLiteral(" / ") +
+                  ShownName(state_.CurItemName);
   // Qt reads "[*]" in a title as the modified-document mark; doubled, it shows as itself.
   title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
   setWindowTitle(title);
 }
 
-bool TForm1::EnterFolder(const QString& folder) {
+bool TForm1::EnterFolder(const QByteArray& folder) {
   const FolderListing listing = ListScriptFiles(folder);
   if (!listing.Ok()) {
     DirEdt->SetFolder(state_.LastDir);
@@ -393,7 +395,7 @@ void TForm1::ShowFileNames(const QStringList& names, const QList<QByteArray>& na
   }
 }
 
-void TForm1::DirEdtChange(const QString& folder) {
+void TForm1::DirEdtChange(const QByteArray& folder) {
   EnterFolder(folder);
 }
 
@@ -401,9 +403,9 @@ void TForm1::FileLstDblClick() {
   const QListWidgetItem* item = FileLst->currentItem();
   if (item == nullptr) return;
   const QString name = item->text();
-  const QByteArray nameBytes = item->data(kFileNameBytesRole).toByteArray();
-  const std::string path = FileNameBytes(state_.LastDir) + '/' +
-                           (nameBytes.isEmpty() ? FileNameBytes(name) : nameBytes.toStdString());
+  QByteArray nameBytes = item->data(kFileNameBytesRole).toByteArray();
+  if (nameBytes.isEmpty()) nameBytes = QFile::encodeName(name);
+  const std::string path = (state_.LastDir + '/' + nameBytes).toStdString();
 
   LoadResult loaded;
   {
@@ -416,7 +418,8 @@ void TForm1::FileLstDblClick() {
   }
   AdoptScript(std::move(loaded.Lines), path);
   loadedFolder_ = state_.LastDir;
-  Watcher->WatchFile(QFile::decodeName(QByteArray::fromStdString(loadedPath_)));
+  loadedName_ = nameBytes;
+  Watcher->WatchFile(QByteArray::fromStdString(loadedPath_));
   state_.CurFileName = name;
   state_.CurItemName.clear();
   UpdateCaption();
@@ -559,11 +562,11 @@ QString TForm1::SaveSettings() {
   // whatever else it holds: it is left as it is, as the start said.
   if (!current.Ok() && !settingsReadAtStart_) return {};
   IniDocument document = current.Ok() ? std::move(current.Document) : IniFile;
-  if (!document.SetValue(kSettingsSection, kLastDirKey, QuotedWhereNeeded(state_.LastDir))) {
+  if (!document.SetValueBytes(kSettingsSection, kLastDirKey, QuotedWhereNeeded(state_.LastDir))) {
     return QStringLiteral(
                "Cannot write the settings file \"%1\": the folder name \"%2\" holds a "
                "line break or a NUL byte, which the file cannot keep")
-        .arg(settingsPath_, state_.LastDir);
+        .arg(settingsPath_, DisplayText(state_.LastDir));
   }
   // Where the user was is kept once something was loaded; until then the file holds nothing but
   // the last folder. A place kept from an earlier run is replaced, since it may belong to

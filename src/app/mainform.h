@@ -23,6 +23,7 @@ class QLabel;
 class QMenu;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPlainTextEdit;
 class QRadioButton;
 class QScrollArea;
@@ -42,7 +43,7 @@ class ThumbnailGallery;
 struct ViewerState {
   LineList FileLines;        // the loaded script, continued lines joined once listed
   PacRecordList PacRecords;  // every section record built during the run
-  QString LastDir;           // the folder listed; saved at close
+  QByteArray LastDir;        // the folder listed, as the file system names it; saved at close
   QString CurFileName;       // for the title
   QString CurItemName;       // for the title
   RPacInfo CurPac;           // copy of the selected section's record
@@ -66,7 +67,7 @@ class TForm1 : public QMainWindow {
   // Event handlers.
   void FormCreate();
   bool FormCloseQuery();  // true when the window may close
-  void DirEdtChange(const QString& folder);
+  void DirEdtChange(const QByteArray& folder);
   void FileLstDblClick();
   void TypeObjet_RGClick();
   void LSTClick();
@@ -132,7 +133,7 @@ class TForm1 : public QMainWindow {
   void BuildMenus();
   void ConnectHandlers();
   // Lists the folder's script files; on failure shows why and changes nothing.
-  bool EnterFolder(const QString& folder);
+  bool EnterFolder(const QByteArray& folder);
   void ShowFileNames(const QStringList& names, const QList<QByteArray>& nameBytes);
   // Live reload: the file list follows the folder, the loaded file follows its file on disk.
   void BuildReload();
@@ -168,6 +169,8 @@ class TForm1 : public QMainWindow {
   // LST's row of the place's section, or -1.
   int SectionRow(const SectionPlace& place) const;
   QStringList ListedFiles() const;
+  // FileLst's item of the file of that name, as the file system names it, or null.
+  QListWidgetItem* ListedFile(const QByteArray& name) const;
 
   ViewerState state_;
   QString settingsPath_;
@@ -177,8 +180,9 @@ class TForm1 : public QMainWindow {
   QButtonGroup* kindButtons_ = nullptr;
   // LST's current row when the mouse went down, to tell a click on the selected item.
   int lstRowAtPress_ = -1;
-  // The folder of the loaded file, and how many loads have succeeded.
-  QString loadedFolder_;
+  // The folder and the name of the loaded file, and how many loads have succeeded.
+  QByteArray loadedFolder_;
+  QByteArray loadedName_;
   int loads_ = 0;
   // The loaded file as the file system names it.
   std::string loadedPath_;

@@ -1,9 +1,10 @@
 // The window's additions for finding parts quickly: the filter over the section list, the search
 // across the folder, keyboard focus, and reopening where the last run ended.
 
+#include <unistd.h>
+
 #include <QAction>
 #include <QButtonGroup>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -102,6 +103,14 @@ QStringList TForm1::ListedFiles() const {
   return files;
 }
 
+QListWidgetItem* TForm1::ListedFile(const QByteArray& name) const {
+  for (int row = 0; row < FileLst->count(); ++row) {
+    QListWidgetItem* item = FileLst->item(row);
+    if (item->data(kFileNameBytesRole).toByteArray() == name) return item;
+  }
+  return nullptr;
+}
+
 void TForm1::SelectKindQuietly(int kind) {
   const QSignalBlocker quiet(kindButtons_);
   (kind == kSymbols ? TypeObjet_Symbols : TypeObjet_Packages)->setChecked(true);
@@ -118,13 +127,12 @@ int TForm1::SectionRow(const SectionPlace& place) const {
 
 bool TForm1::GoToSection(const SectionPlace& place) {
   if (place.Folder != state_.LastDir && !EnterFolder(place.Folder)) return false;
-  const QList<QListWidgetItem*> listed = FileLst->findItems(place.File, Qt::MatchExactly);
-  if (listed.isEmpty()) return false;
-  QListWidgetItem* file = listed.first();
+  QListWidgetItem* file = ListedFile(place.File);
+  if (file == nullptr) return false;
   Filter->Clear();
 
   const bool loaded = FileLst->currentItem() == file && loadedFolder_ == state_.LastDir &&
-                      state_.CurFileName == place.File;
+                      loadedName_ == place.File;
   if (loaded) {
     // A kind of its own rebuilds the list, as the user's click on it does.
     if (place.Kind != SelectedKind()) {
@@ -159,7 +167,7 @@ SectionPlace TForm1::CurrentPlace() const {
   place.Folder = state_.LastDir;
   place.Kind = SelectedKind();
   if (loadedFolder_ == state_.LastDir) {
-    place.File = state_.CurFileName;
+    place.File = loadedName_;
     place.Section = state_.CurItemName;
   }
   return place;
@@ -169,7 +177,7 @@ void TForm1::RestorePlace() {
   const SectionPlace place = PlaceFrom(IniFile);
   if (place.File.isEmpty() || place.Folder != state_.LastDir) return;
   // A file gone or closed to us since the last run is quietly not reopened.
-  if (!QFileInfo(state_.LastDir + QLatin1Char('/') + place.File).isReadable()) return;
+  if (access((state_.LastDir + '/' + place.File).constData(), R_OK) != 0) return;
   GoToSection(place);
   if (LST->count() > 0) LST->setFocus();
 }

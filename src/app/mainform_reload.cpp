@@ -29,19 +29,26 @@ void TForm1::BuildReload() {
 void TForm1::FolderChangedOnDisk() {
   const FolderListing listing = ListScriptFiles(state_.LastDir);
   if (!listing.Ok()) {
-    // The folder itself is gone or closed: nothing in it can be chosen any more.
+    // The folder itself is gone or closed: nothing in it can be chosen any more. The part shown
+    // stays; the folder is listed again once it is back.
     ShowFileNames({}, {});
-    statusBar()->showMessage(listing.Error, kStatusMessageMs);
+    const QString why =
+        Watcher->FolderMovedAway()
+            ? QStringLiteral("The folder \"%1\" was moved away or renamed; the part shown stays")
+                  .arg(DisplayText(state_.LastDir))
+            : listing.Error;
+    statusBar()->showMessage(why, kStatusMessageMs);
     return;
   }
   const QListWidgetItem* current = FileLst->currentItem();
-  const QString currentName = current != nullptr ? current->text() : QString();
+  const QByteArray currentName =
+      current != nullptr ? current->data(kFileNameBytesRole).toByteArray() : QByteArray();
   ShowFileNames(listing.Names, listing.NameBytes);
   // The file chosen stays chosen while it is there; the loaded one is chosen again once it is
   // back. Neither is loaded anew from here: the file's own watch does that.
-  QString keep = currentName;
-  if (keep.isEmpty() && loadedFolder_ == state_.LastDir) keep = state_.CurFileName;
-  const int row = keep.isEmpty() ? -1 : listing.Names.indexOf(keep);
+  QByteArray keep = currentName;
+  if (keep.isEmpty() && loadedFolder_ == state_.LastDir) keep = loadedName_;
+  const int row = keep.isEmpty() ? -1 : static_cast<int>(listing.NameBytes.indexOf(keep));
   if (row >= 0) {
     const QSignalBlocker quiet(FileLst);
     FileLst->setCurrentRow(row);

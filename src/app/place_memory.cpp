@@ -10,23 +10,23 @@ const QString kSymbolsWord = QStringLiteral("Symbols");
 
 // The reader trims values and drops one pair of surrounding double quotes, so quoting the names
 // keeps blanks and quotes at either end, as names may have them.
-QString Quoted(const QString& value) {
-  return QLatin1Char('"') + value + QLatin1Char('"');
+QByteArray Quoted(const QByteArray& value) {
+  return '"' + value + '"';
 }
 
 bool Store(IniDocument& settings, const SectionPlace& place) {
-  return settings.SetValue(kSettingsSection, kLastFileKey, Quoted(place.File)) &&
+  return settings.SetValueBytes(kSettingsSection, kLastFileKey, Quoted(place.File)) &&
          settings.SetValue(kSettingsSection, kLastKindKey,
                            place.Kind == kSymbols ? kSymbolsWord : kPackagesWord) &&
-         settings.SetValue(kSettingsSection, kLastSectionKey, Quoted(place.Section));
+         settings.SetValueBytes(kSettingsSection, kLastSectionKey, Quoted(place.Section.toUtf8()));
 }
 
 }  // namespace
 
 SectionPlace PlaceFrom(const IniDocument& settings) {
   SectionPlace place;
-  place.Folder = settings.Value(kSettingsSection, kLastDirKey, QString());
-  place.File = settings.Value(kSettingsSection, kLastFileKey, QString());
+  place.Folder = settings.ValueBytes(kSettingsSection, kLastDirKey, QByteArray());
+  place.File = settings.ValueBytes(kSettingsSection, kLastFileKey, QByteArray());
   const QString kind = settings.Value(kSettingsSection, kLastKindKey, kPackagesWord);
   place.Kind = kind.compare(kSymbolsWord, Qt::CaseInsensitive) == 0 ? kSymbols : kPackages;
   place.Section = settings.Value(kSettingsSection, kLastSectionKey, QString());

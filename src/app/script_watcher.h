@@ -1,11 +1,16 @@
-// Watches the shown folder and the loaded script on disk. Changes come in bursts while a file is
-// being written, so each kind of change is announced once things have been quiet for a moment.
+// Watches the shown folder and the loaded script on disk, by the names the file system has: Qt's
+// own watcher takes names as text and cannot watch one that is not UTF-8. Changes come in bursts
+// while a file is being written, so each kind of change is announced once things have been quiet
+// for a moment. A folder that goes away, deleted or moved, is looked for under its name until it
+// is back, and then watched again.
 #pragma once
 
-#include <QFileSystemWatcher>
+#include <QByteArray>
 #include <QObject>
-#include <QString>
 #include <QTimer>
+#include <cstdint>
+
+class QSocketNotifier;
 
 namespace tarvik {
 
@@ -15,31 +20,50 @@ class ScriptWatcher : public QObject {
  public:
   // How long a folder or file must stay unchanged before the change is announced.
   static constexpr int kSettleMs = 150;
+  // How often a folder that went away is looked for.
+  static constexpr int kReturnCheckMs = 500;
 
   explicit ScriptWatcher(QObject* parent = nullptr);
+  ~ScriptWatcher() override;
+  ScriptWatcher(const ScriptWatcher&) = delete;
+  ScriptWatcher& operator=(const ScriptWatcher&) = delete;
 
   // Watches this folder instead of the one before; an empty name watches none.
-  void WatchFolder(const QString& folder);
+  void WatchFolder(const QByteArray& folder);
   // Watches this file instead of the one before; an empty name watches none.
-  void WatchFile(const QString& path);
-  const QString& File() const { return file_; }
+  void WatchFile(const QByteArray& path);
+  const QByteArray& File() const { return file_; }
+  // True from the folder's move or rename until a folder is there under its name again.
+  bool FolderMovedAway() const { return movedAway_; }
 
  signals:
+  // The folder's files came or went; also when the folder itself went away or came back.
   void FolderChanged();
   void FileChanged();
 
  private:
-  void FileTouched();
-  void FolderTouched();
-  // A file replaced by renaming another over it, or removed and written anew, drops out of the
-  // watch; it is taken back once it is there again.
+  void ReadEvents();
+  void FolderEvent(std::uint32_t mask);
+  void FileEvent(std::uint32_t mask);
+  void FolderLost(bool moved);
+  void LookForFolder();
+  // Watches what path names now, in place of what watch watched; -1 when it names nothing.
+  // True when that is another file or folder than before.
+  bool Rewatch(const QByteArray& path, std::uint32_t events, int& watch);
+  // A file replaced by renaming another over it, or removed and written anew, is another file
+  // under the same name; it is watched in place of the old one once it is there.
   bool RewatchFile();
 
-  QFileSystemWatcher watcher_;
+  int inotify_ = -1;
+  QSocketNotifier* notifier_ = nullptr;
   QTimer folderSettled_;
   QTimer fileSettled_;
-  QString folder_;
-  QString file_;
+  QTimer folderReturn_;
+  QByteArray folder_;
+  QByteArray file_;
+  int folderWatch_ = -1;
+  int fileWatch_ = -1;
+  bool movedAway_ = false;
 };
 
 }  // namespace tarvik

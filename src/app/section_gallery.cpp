@@ -9,6 +9,7 @@
 
 #include "app/section_filter.h"
 #include "app/thumbnail_source.h"
+#include "qt/display_text.h"
 
 namespace tarvik {
 namespace {
@@ -53,8 +54,8 @@ class ThumbnailDelegate : public QStyledItemDelegate {
 
     const QRect caption(cell.left() + 2, picture.bottom() + 1 + kSpacing, cell.width() - 4,
                         option.fontMetrics.height());
-    const QString name = option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(),
-                                                       Qt::ElideMiddle, caption.width());
+    const QString name = option.fontMetrics.elidedText(
+        ShownName(index.data(Qt::DisplayRole).toString()), Qt::ElideMiddle, caption.width());
     painter->setPen(palette.color(chosen ? QPalette::HighlightedText : QPalette::Text));
     painter->drawText(caption, Qt::AlignHCenter | Qt::AlignTop, name);
   }

@@ -1,10 +1,30 @@
 #include "app/section_list_box.h"
 
 #include <QResizeEvent>
+#include <QStyledItemDelegate>
+
+#include "qt/display_text.h"
 
 namespace tarvik {
+namespace {
 
-SectionListBox::SectionListBox(QWidget* parent) : QListWidget(parent) {}
+// Lays out each name as the lists show it; the item keeps the name whole.
+class ShownNameDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text = ShownName(option->text);
+  }
+};
+
+}  // namespace
+
+SectionListBox::SectionListBox(QWidget* parent) : QListWidget(parent) {
+  setItemDelegate(new ShownNameDelegate(this));
+}
 
 void SectionListBox::SetHeader(QWidget* header) {
   header_ = header;

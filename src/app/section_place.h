@@ -1,6 +1,7 @@
 // A section to show: where it is, and how the section list names it.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "core/pac_info.h"
@@ -8,8 +9,8 @@
 namespace tarvik {
 
 struct SectionPlace {
-  QString Folder;
-  QString File;          // name in the folder
+  QByteArray Folder;     // as the file system names it
+  QByteArray File;       // name in the folder, likewise
   int Kind = kPackages;  // kPackages or kSymbols
   QString Section;       // as listed
   int Ordinal = -1;      // its row in the full list of its kind, when known

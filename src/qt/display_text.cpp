@@ -16,12 +16,36 @@ QString DisplayText(std::string_view bytes) {
   return QString::fromLatin1(view);
 }
 
+QString DisplayText(const QByteArray& bytes) {
+  return DisplayText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+QString ShownName(const QString& name) {
+  if (name.size() <= kShownNameMax) return name;
+  const QChar ellipsis(0x2026);
+  qsizetype head = (kShownNameMax - 1) / 2;
+  qsizetype tail = kShownNameMax - 1 - head;
+  // A character outside the basic plane takes two; it is kept whole or left out.
+  if (name.at(head).isLowSurrogate()) --head;
+  if (name.at(name.size() - tail).isLowSurrogate()) --tail;
+  return name.left(head) + ellipsis + name.right(tail);
+}
+
 std::string FileNameBytes(const QString& path) {
   return QFile::encodeName(path).toStdString();
 }
 
 std::filesystem::path LocalPath(const QString& path) {
   return std::filesystem::path(FileNameBytes(path));
+}
+
+QString QtFolderName(const QByteArray& folder) {
+  QByteArray named = folder;
+  while (QFile::encodeName(QFile::decodeName(named)) != named) {
+    const qsizetype slash = named.lastIndexOf('/');
+    named.truncate(slash > 0 ? slash : slash + 1);
+  }
+  return QFile::decodeName(named);
 }
 
 }  // namespace tarvik

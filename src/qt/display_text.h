@@ -2,6 +2,7 @@
 // else Latin-1.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <filesystem>
 #include <string>
@@ -10,10 +11,24 @@
 namespace tarvik {
 
 QString DisplayText(std::string_view bytes);
+QString DisplayText(const QByteArray& bytes);
+
+// Names longer than this many characters are shown shortened. No name written by hand comes near
+// it; the window system cannot take a title of many megabytes, and laying out such a text for a
+// list row would take seconds.
+inline constexpr qsizetype kShownNameMax = 1000;
+
+// A name as the title and the lists show it: whole up to kShownNameMax characters, else its
+// beginning and its end joined by an ellipsis. Wherever the name is kept, it stays whole.
+QString ShownName(const QString& name);
 
 // The bytes of a local file name as the file system wants them.
 std::string FileNameBytes(const QString& path);
 // The same as a path for the standard library's file functions.
 std::filesystem::path LocalPath(const QString& path);
+
+// A folder named by its bytes, as Qt's file dialogs can name it: itself, or when its name is not
+// UTF-8, the nearest folder above it whose name is.
+QString QtFolderName(const QByteArray& folder);
 
 }  // namespace tarvik

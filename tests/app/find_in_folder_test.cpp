@@ -3,6 +3,8 @@
 
 #include "app/find_in_folder_dialog.h"
 
+#include <sys/stat.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -86,6 +88,24 @@ TEST_F(FindInFolderTest, FileWhoseNameIsNotUtf8IsSearchedAndOpened) {
   ClickItem(dialog.HitLst, 0);
   EXPECT_TRUE(boxes_.Seen().empty());
   EXPECT_EQ(form.windowTitle(), Title(shown, "'LATIN.pac'"));
+}
+
+// The folder searched is named by bytes that are not UTF-8: its files are searched, and a hit
+// chosen after the user went elsewhere leads back into it.
+TEST_F(FindInFolderTest, FolderWhoseNameIsNotUtf8IsSearchedAndItsHitsOpened) {
+  const QByteArray folder = QFile::encodeName(scratch_.path()) + "/caf\xe9";
+  ASSERT_EQ(mkdir(folder.constData(), 0755), 0);
+  std::ofstream(folder.toStdString() + "/parts.scr") << "Edit 'LATIN.pac';\nWire 1 (0 0) (1 0);\n";
+  WriteBytes(SettingsPath(), "[General]\nLastDir=" + folder + "\n");
+  TForm1& form = Open();
+  FindInFolderDialog& dialog = OpenFind();
+  Search(dialog, "latin");
+  ASSERT_EQ(Items(dialog.HitLst), QStringList({"parts.scr: 'LATIN.pac'"}));
+  form.DirEdt->Choose(home_);
+  ClickItem(dialog.HitLst, 0);
+  EXPECT_TRUE(boxes_.Seen().empty());
+  EXPECT_EQ(form.State().LastDir, folder);
+  EXPECT_EQ(form.windowTitle(), Title("parts.scr", "'LATIN.pac'"));
 }
 
 TEST_F(FindInFolderTest, ChoosingAHitShowsItsFileKindAndSection) {

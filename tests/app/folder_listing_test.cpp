@@ -20,7 +20,7 @@ TEST(FolderListingTest, ListsScriptFilesOfAnyCaseSortedWithoutRegardToCase) {
   ASSERT_TRUE(QFile::link(dir.filePath("A.scr"), dir.filePath("link.scr")));
   ASSERT_TRUE(QFile::link(dir.filePath("missing"), dir.filePath("dangling.scr")));
 
-  const FolderListing listing = ListScriptFiles(dir.path());
+  const FolderListing listing = ListScriptFiles(QFile::encodeName(dir.path()));
   ASSERT_TRUE(listing.Ok()) << listing.Error.toStdString();
   EXPECT_EQ(listing.Names, QStringList({"A.scr", "a2.Scr", "B.scr", "b.SCR", "link.scr"}));
 }
@@ -29,7 +29,7 @@ TEST(FolderListingTest, NonAsciiNamesAreListed) {
   QTemporaryDir dir;
   const QString name = QString::fromUtf8("r\xC3\xA9sistances.scr");
   testing::WriteBytes(dir.filePath(name), "");
-  const FolderListing listing = ListScriptFiles(dir.path());
+  const FolderListing listing = ListScriptFiles(QFile::encodeName(dir.path()));
   EXPECT_EQ(listing.Names, QStringList({name}));
 }
 
@@ -43,7 +43,7 @@ TEST(FolderListingTest, FolderThatCannotBeReadGivesItsNameAndTheReason) {
   for (const Case& c : {Case{dir.filePath("gone"), "No such file or directory"},
                         Case{dir.filePath("plain-file"), "Not a directory"},
                         Case{QString(), "No such file or directory"}}) {
-    const FolderListing listing = ListScriptFiles(c.Folder);
+    const FolderListing listing = ListScriptFiles(QFile::encodeName(c.Folder));
     EXPECT_FALSE(listing.Ok());
     EXPECT_TRUE(listing.Names.isEmpty());
     EXPECT_TRUE(listing.Error.contains("\"" + c.Folder + "\"")) << listing.Error.toStdString();

@@ -142,7 +142,7 @@ TEST_P(HostileScriptWindow, LoadsListsAndShowsTheFirstAndLastSections) {
 
     testing::ClickItem(form.LST, form.LST->count() - 1);
     EXPECT_TRUE(form.State().CurPac.Name == script.LastName);
-    EXPECT_TRUE(form.windowTitle().endsWith(" / " + DisplayText(script.LastName)));
+    EXPECT_TRUE(form.windowTitle().endsWith(" / " + ShownName(DisplayText(script.LastName))));
     EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit "));
     ExpectCurrentSectionInRange();
   }
@@ -175,6 +175,34 @@ TEST_F(HostileWindowTest, BigScriptListsItsPackagesAndSymbols) {
   EXPECT_EQ(form.LST->count(), sections - packages);
   EXPECT_EQ(form.State().CurPac.Name, testing::BigScriptSectionName(1));
   EXPECT_EQ(form.State().PacRecords.size(), static_cast<std::size_t>(sections));
+  EXPECT_EQ(ErrorTexts(), QStringList());
+  ExpectStillUsable();
+  CloseAndExpectOnlySettingsWritten();
+}
+
+// A part named by more bytes than the window system takes in one request (16 MiB on X11): the
+// title and the list show it shortened, the window lives on, and everything kept of it is whole.
+TEST_F(HostileWindowTest, PartNameLargerThanTheWindowSystemTakesIsShownShortened) {
+  const std::string name = "'" + std::string(17 * testing::kMiB, 'N') + ".pac'";
+  ASSERT_TRUE(testing::WriteFileBytes(
+      libDir_ / "huge_name.scr", "Edit " + name + ";\nWire 1 (0 0) (1 1);\nEdit 'SMALL.pac';\n"));
+  TForm1& form = Open();
+  ASSERT_TRUE(SelectFile("huge_name.scr"));
+  // A title the display refused would have ended the process by now.
+  QTest::qWait(200);
+  ASSERT_EQ(form.LST->count(), 2);
+  EXPECT_TRUE(form.State().CurPac.Name == name);
+  EXPECT_EQ(form.State().CurItemName.size(), static_cast<qsizetype>(name.size()));
+  EXPECT_EQ(form.LST->item(0)->text().size(), static_cast<qsizetype>(name.size()));
+  // The row is laid out for the name as shown, not for megabytes of it.
+  EXPECT_LT(form.LST->sizeHintForColumn(0),
+            form.LST->fontMetrics().horizontalAdvance(ShownName(form.LST->item(0)->text())) + 100);
+  const QString title = form.windowTitle();
+  EXPECT_LT(title.size(), 2 * kShownNameMax);
+  EXPECT_TRUE(title.startsWith("Tarvik - V1.0 / huge_name.scr / 'NNNN"))
+      << title.left(60).toStdString();
+  EXPECT_TRUE(title.contains(QStringLiteral("N\u2026N")));
+  EXPECT_TRUE(title.endsWith("NNNN.pac'")) << title.right(60).toStdString();
   EXPECT_EQ(ErrorTexts(), QStringList());
   ExpectStillUsable();
   CloseAndExpectOnlySettingsWritten();

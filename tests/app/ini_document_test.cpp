@@ -122,9 +122,9 @@ TEST(IniDocumentTest, ValuesQuotedWhereNeededComeBackWhole) {
   };
   for (const auto& c : cases) {
     IniDocument doc;
-    ASSERT_TRUE(doc.SetValue("General", "LastDir", QuotedWhereNeeded(c.Value)));
+    ASSERT_TRUE(doc.SetValueBytes("General", "LastDir", QuotedWhereNeeded(QByteArray(c.Value))));
     EXPECT_EQ(doc.ToBytes(), QByteArray("[General]\nLastDir=") + c.Stored + "\n") << c.Value;
-    EXPECT_EQ(IniDocument::Parse(doc.ToBytes()).Value("General", "LastDir", {}), c.Value);
+    EXPECT_EQ(IniDocument::Parse(doc.ToBytes()).ValueBytes("General", "LastDir", {}), c.Value);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -173,6 +174,61 @@ TEST_F(LiveReloadTest, DeletedFileLeavesWhatIsShownAndItsNameGoes) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kReloadWaitMs));
   EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr");
   EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
+}
+
+// The folder shown deleted with all in it, then made again: the files written there later are
+// listed, and the loaded file, once back, is followed again.
+TEST_F(LiveReloadTest, FolderDeletedAndMadeAgainIsFollowedAgain) {
+  TForm1& form = OpenOnC1();
+  const QString memo = form.PacMemo->toPlainText();
+  ASSERT_TRUE(QDir(lib_).removeRecursively());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.FileLst->count() == 0; }, kReloadWaitMs));
+  QTest::qWait(2 * ScriptWatcher::kSettleMs);
+  EXPECT_EQ(form.PacMemo->toPlainText(), memo);
+  EXPECT_EQ(form.State().CurItemName, "'C1.pac'");
+
+  ASSERT_TRUE(QDir().mkpath(lib_));
+  AddScript("later.scr", "Edit 'X.pac';\n");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.FileLst, "later.scr") >= 0; }, kReloadWaitMs));
+  AddScript("parts.scr", kPartsEdited);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kReloadWaitMs));
+  EXPECT_EQ(Items(form.FileLst), QStringList({"later.scr", "parts.scr"}));
+  EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr");
+  EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
+  EXPECT_TRUE(form.PacMemo->toPlainText().contains("Wire 0.1 (0 1) (1 1);"));
+
+  WriteBytes(lib_ + "/parts.scr", kParts);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 2; }, kReloadWaitMs));
+  EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
+}
+
+// The folder shown moved away: the status line says so and the part shown stays; back under its
+// name, it is listed and followed again.
+TEST_F(LiveReloadTest, FolderMovedAwayIsToldAndFollowedOnceBack) {
+  TForm1& form = OpenOnC1();
+  const QString memo = form.PacMemo->toPlainText();
+  const QString title = form.windowTitle();
+  const QString moved = scratch_.filePath("moved");
+  ASSERT_TRUE(QDir().rename(lib_, moved));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return form.statusBar()->currentMessage().contains("moved away"); }, kReloadWaitMs));
+  EXPECT_TRUE(form.statusBar()->currentMessage().contains(lib_))
+      << form.statusBar()->currentMessage().toStdString();
+  EXPECT_EQ(form.FileLst->count(), 0);
+  EXPECT_EQ(form.PacMemo->toPlainText(), memo);
+  EXPECT_EQ(form.windowTitle(), title);
+  EXPECT_EQ(Items(form.LST), QStringList({"'R1.pac'", "'C1.pac'"}));
+
+  // Edited while away, it is read again once back.
+  WriteBytes(moved + "/parts.scr", kPartsEdited);
+  ASSERT_TRUE(QDir().rename(moved, lib_));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3 && form.FileLst->count() == 2; },
+                              kReloadWaitMs));
+  EXPECT_EQ(Items(form.FileLst), QStringList({"other.scr", "parts.scr"}));
+  EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr");
+  EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
+  AddScript("later.scr", "");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.FileLst, "later.scr") >= 0; }, kReloadWaitMs));
 }
 
 TEST_F(LiveReloadTest, ReloadKeepsTheKindAndTheFilterShown) {

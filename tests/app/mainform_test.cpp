@@ -20,6 +20,7 @@
 
 #include "app/busy_cursor.h"
 #include "app/dir_edit.h"
+#include "app/folder_chooser.h"
 #include "app/preview_picture.h"
 #include "app_test_support.h"
 #include "core/render_state.h"
@@ -190,15 +191,13 @@ TEST_F(ViewerWindowTest, ChoosingAFolderListsItsScriptsWithoutRegardToCase) {
 
 TEST_F(ViewerWindowTest, TheChooserButtonOpensAFolderDialog) {
   TForm1& form = Open();
-  bool dialogSeen = false;
-  boxes_.OnFileDialog([&](QFileDialog* dialog) {
-    dialogSeen = true;
-    EXPECT_EQ(QDir(dialog->directory()).absolutePath(), home_);
-    dialog->setDirectory(lib_);
-    static_cast<QDialog*>(dialog)->accept();
-  });
   QTest::mouseClick(form.DirEdt->Button(), Qt::LeftButton);
-  EXPECT_TRUE(dialogSeen);
+  auto* dialog = qobject_cast<FolderChooser*>(QApplication::activeModalWidget());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->Folder(), QFile::encodeName(home_));
+  ASSERT_TRUE(dialog->Enter(QFile::encodeName(lib_)));
+  dialog->accept();
+  EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(form.State().LastDir, lib_);
   EXPECT_EQ(Row(form.FileLst, "chips_mm.scr"), 0);
 }

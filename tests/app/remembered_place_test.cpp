@@ -3,9 +3,14 @@
 
 #include "app/place_memory.h"
 
+#include <sys/stat.h>
+
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <fstream>
+
+#include "app/folder_listing.h"
 
 #include "find_test_support.h"
 
@@ -116,6 +121,47 @@ TEST_F(RememberedPlaceTest, NamesWithBlanksAndQuotesAtTheirEndsComeBackIntact) {
   EXPECT_TRUE(boxes_.Seen().empty());
   EXPECT_EQ(next.windowTitle(), Title(file, " \"B\" .pac "));
   EXPECT_EQ(next.LST->currentRow(), 1);
+}
+
+// A folder and a file whose names are not UTF-8 (a Latin-1 e-acute) open, list, load and are
+// followed on disk; the settings file keeps their bytes, and the next start reopens them. A file
+// whose UTF-8 name looks the same beside it is never taken for it.
+TEST_F(RememberedPlaceTest, NamesThatAreNotUtf8ComeBackByTheirBytes) {
+  const QByteArray folder = QFile::encodeName(scratch_.path()) + "/caf\xe9";
+  const QByteArray file = "r\xe9sistances.scr";
+  const QString shownFile = QString::fromLatin1(file);
+  ASSERT_EQ(mkdir(folder.constData(), 0755), 0);
+  std::ofstream(folder.toStdString() + '/' + file.toStdString())
+      << "Edit 'LATIN.pac';\nWire 1 (0 0) (1 0);\nEdit 'B.pac';\nWire 1 (0 0) (0 1);\n";
+  std::ofstream(folder.toStdString() + "/r\xc3\xa9sistances.scr") << "Edit 'UTF8.pac';\n";
+  WriteBytes(SettingsPath(), "[General]\nLastDir=" + folder + "\n");
+
+  TForm1& form = Open();
+  EXPECT_TRUE(boxes_.Seen().empty());
+  EXPECT_EQ(form.State().LastDir, folder);
+  EXPECT_EQ(form.DirEdt->Field()->text(), QString::fromLatin1(folder));
+  ASSERT_EQ(Items(form.FileLst), QStringList({shownFile, shownFile}));
+  const int row = form.FileLst->item(0)->data(kFileNameBytesRole).toByteArray() == file ? 0 : 1;
+  ClickItem(form.FileLst, row);
+  EXPECT_EQ(Items(form.LST), QStringList({"'LATIN.pac'", "'B.pac'"}));
+  ClickItem(form.LST, 1);
+  EXPECT_EQ(form.windowTitle(), Title(shownFile, "'B.pac'"));
+
+  // Followed on disk by those bytes too.
+  std::ofstream(folder.toStdString() + "/later.scr") << "Edit 'X.pac';\n";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.FileLst->count() == 3; }, 5000));
+  Close();
+  EXPECT_TRUE(boxes_.Seen().empty());
+  EXPECT_EQ(ReadBytes(SettingsPath()), "[General]\nLastDir=" + folder + "\nLastFile=\"" + file +
+                                           "\"\nLastKind=Packages\nLastSection=\"'B.pac'\"\n");
+
+  const TForm1& next = Open();
+  EXPECT_TRUE(boxes_.Seen().empty());
+  EXPECT_EQ(next.State().LastDir, folder);
+  ASSERT_NE(next.FileLst->currentItem(), nullptr);
+  EXPECT_EQ(next.FileLst->currentItem()->data(kFileNameBytesRole).toByteArray(), file);
+  EXPECT_EQ(next.State().CurPac.Name, "'B.pac'");
+  EXPECT_EQ(next.windowTitle(), Title(shownFile, "'B.pac'"));
 }
 
 TEST_F(RememberedPlaceTest, KeptInTheSettingsFileAfterLastDir) {

@@ -11,12 +11,15 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "app/dir_edit.h"
 #include "app/mainform.h"
 #include "app_test_support.h"
 #include "core/render_state.h"
+#include "qt/display_text.h"
 
 namespace tarvik::testing {
 
@@ -37,6 +40,9 @@ class WindowTest : public ::testing::Test {
     if (form_) form_->hide();
     form_.reset();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor was left up";
+    // Qt passes over names that are not UTF-8, and would leave such folders behind.
+    std::error_code error;
+    std::filesystem::remove_all(LocalPath(scratch_.path()), error);
   }
 
   virtual QString SettingsPath() const { return scratch_.filePath("config.ini"); }

@@ -40,11 +40,65 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"ByteOrderMarkKept", "\xEF\xBB\xBFx", QStringLiteral(u"\uFEFFx")}),
     [](const ::testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.Name); });
 
+TEST(ShownName, KeepsNamesUpToTheLimitAndShortensLongerOnesKeepingBothEnds) {
+  const QString atLimit = QString(kShownNameMax - 5, u'a') + QStringLiteral(".pac'");
+  EXPECT_EQ(ShownName(atLimit), atLimit);
+  EXPECT_EQ(ShownName(QString()), QString());
+
+  const QString longer =
+      QStringLiteral("'") + QString(3 * kShownNameMax, u'n') + QStringLiteral("Z.pac'");
+  const QString shown = ShownName(longer);
+  EXPECT_EQ(shown.size(), kShownNameMax);
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("'nnn")));
+  EXPECT_TRUE(shown.endsWith(QStringLiteral("nnnZ.pac'")));
+  EXPECT_EQ(shown.count(QChar(0x2026)), 1);
+}
+
+// A character outside the basic plane is two UTF-16 units: a cut between them would show a
+// broken character at each side of the ellipsis.
+TEST(ShownName, NeverCutsACharacterInTwo) {
+  const QString clef = QStringLiteral(u"𝄞");
+  for (qsizetype offset = 0; offset < 2; ++offset) {
+    const QString name = QString(offset, u'x') + clef.repeated(kShownNameMax);
+    const QString shown = ShownName(name);
+    SCOPED_TRACE(offset);
+    EXPECT_LE(shown.size(), kShownNameMax);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+      if (shown[i].isHighSurrogate()) {
+        ASSERT_LT(i + 1, shown.size());
+        EXPECT_TRUE(shown[i + 1].isLowSurrogate()) << i;
+      }
+      if (shown[i].isLowSurrogate()) {
+        ASSERT_GT(i, 0);
+        EXPECT_TRUE(shown[i - 1].isHighSurrogate()) << i;
+      }
+    }
+  }
+}
+
 TEST(FileNameBytes, AreWhatTheFileSystemDecodesBack) {
   const QString name = QStringLiteral(u"/tmp/caf\u00E9 1.scr");
   const std::string bytes = FileNameBytes(name);
   EXPECT_EQ(QFile::decodeName(QByteArray::fromStdString(bytes)), name);
   EXPECT_EQ(FileNameBytes(QStringLiteral("plain.scr")), "plain.scr");
+}
+
+// Qt's file dialogs name folders by text: one whose name is not UTF-8 cannot be opened there, so
+// the dialog starts at the nearest folder above it that can.
+TEST(QtFolderName, IsTheNearestFolderQtCanName) {
+  const struct {
+    QByteArray Folder;
+    QString Named;
+  } cases[] = {
+      {"/data/lib", QStringLiteral("/data/lib")},
+      {"/data/caf\xc3\xa9", QStringLiteral(u"/data/caf\u00e9")},
+      {"/data/caf\xe9", QStringLiteral("/data")},
+      {"/data/caf\xe9/lib", QStringLiteral("/data")},
+      {"/caf\xe9", QStringLiteral("/")},
+      {"caf\xe9", QString()},
+      {"", QString()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(QtFolderName(c.Folder), c.Named) << c.Folder.toStdString();
 }
 
 }  // namespace
