@@ -1,19 +1,55 @@
 #include "app/find_in_folder_dialog.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "app/folder_search.h"
+#include "app/window_placement.h"
 
 namespace tarvik {
 namespace {
 
 constexpr int kHitRole = Qt::UserRole;
+// How many characters of a hit's text are its file's name.
+constexpr int kFileLengthRole = Qt::UserRole + 1;
+const QString kHitSeparator = QStringLiteral(": ");
+
+// Draws a hit cut short to the list's width by its file's name, in the middle, so that the
+// part's name stays whole as far as it can.
+class HitDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  // The list's width, not the text's: a long name never widens the list past its view.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {1, QStyledItemDelegate::sizeHint(option, index).height()};
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const int fileLength = index.data(kFileLengthRole).toInt();
+    const QFontMetrics& metrics = option->fontMetrics;
+    // The room the style leaves for the text, with a few pixels to spare.
+    const int room = option->rect.width() - 4 * metrics.averageCharWidth();
+    if (metrics.horizontalAdvance(option->text) <= room) return;
+    const QString file = option->text.left(fileLength);
+    const QString section = option->text.mid(fileLength + kHitSeparator.size());
+    const int sectionWidth = metrics.horizontalAdvance(kHitSeparator + section);
+    const int fileRoom = std::max(room - sectionWidth, metrics.horizontalAdvance(file.left(3)));
+    option->text = metrics.elidedText(file, Qt::ElideMiddle, fileRoom) + kHitSeparator + section;
+    option->textElideMode = Qt::ElideMiddle;
+  }
+};
 
 QString OutcomeText(const FolderSearchOutcome& outcome, int fileCount) {
   QString text =
@@ -47,6 +83,8 @@ FindInFolderDialog::FindInFolderDialog(std::function<ScriptFolder()> source, QWi
   HitLst = new QListWidget(this);
   HitLst->setObjectName(QStringLiteral("HitLst"));
   HitLst->setUniformItemSizes(true);
+  HitLst->setItemDelegate(new HitDelegate(HitLst));
+  HitLst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StatusLbl = new QLabel(this);
   StatusLbl->setObjectName(QStringLiteral("StatusLbl"));
   StatusLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -63,13 +101,40 @@ FindInFolderDialog::FindInFolderDialog(std::function<ScriptFolder()> source, QWi
   connect(FindBtn, &QPushButton::clicked, this, &FindInFolderDialog::Search);
   connect(HitLst, &QListWidget::currentItemChanged, this,
           [this](const QListWidgetItem* item) { ChooseHit(item); });
-  connect(HitLst, &QListWidget::itemActivated, this,
-          [this](const QListWidgetItem* item) { ChooseHit(item); });
+  connect(HitLst, &QListWidget::itemActivated, this, [this](const QListWidgetItem* item) {
+    ChooseHit(item);
+    close();
+  });
+  PatternEdt->installEventFilter(this);
+}
+
+bool FindInFolderDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == PatternEdt && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && HitLst->count() > 0) {
+    HitLst->setFocus(Qt::TabFocusReason);
+    if (HitLst->currentRow() < 0) HitLst->setCurrentRow(0);
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void FindInFolderDialog::PlaceClear() {
+  if (keepClear_ == nullptr || parentWidget() == nullptr) return;
+  QWidget* window = parentWidget()->window();
+  const QScreen* screen = window->screen();
+  if (screen == nullptr) return;
+  // The frame the window manager puts around the dialog is taken to be that of the window.
+  const QSize frame = window->frameGeometry().size() - window->size();
+  const QRect clear(keepClear_->mapToGlobal(QPoint(0, 0)), keepClear_->size());
+  const QPoint at =
+      PlaceClearOf(size() + frame, window->frameGeometry(), clear, screen->availableGeometry());
+  move(at);
 }
 
 void FindInFolderDialog::Open(const QString& proposal) {
   if (!proposal.isEmpty()) PatternEdt->setText(proposal);
   PatternEdt->selectAll();
+  if (!isVisible()) PlaceClear();
   show();
   raise();
   activateWindow();
@@ -93,8 +158,10 @@ void FindInFolderDialog::ShowHits(const std::vector<SectionPlace>& hits) {
   const QSignalBlocker quiet(HitLst);
   HitLst->clear();
   for (std::size_t i = 0; i < hits_.size(); ++i) {
-    auto* item = new QListWidgetItem(hits_[i].File + QStringLiteral(": ") + hits_[i].Section);
+    auto* item = new QListWidgetItem(hits_[i].File + kHitSeparator + hits_[i].Section);
     item->setData(kHitRole, static_cast<qulonglong>(i));
+    item->setData(kFileLengthRole, static_cast<int>(hits_[i].File.size()));
+    item->setToolTip(item->text());
     HitLst->addItem(item);
   }
 }

@@ -1,6 +1,8 @@
 // The "Find in folder" window: a text to look for, the button that searches the folder shown in
-// the main window, and the hits as "file: name". Choosing a hit (selecting it, or pressing Enter
-// or double-clicking it) asks the main window to show that section.
+// the main window, and the hits as "file: name", the file's name cut short before the part's.
+// Choosing a hit (selecting it, or pressing Enter or double-clicking it) asks the main window to
+// show that section; Enter and the double-click close the window too. Down goes from the text
+// to the hits. It opens beside the main window, clear of the picture.
 #pragma once
 
 #include <QDialog>
@@ -32,6 +34,8 @@ class FindInFolderDialog : public QDialog {
   // Shows the dialog with the text field ready for typing; a non-empty proposal replaces the
   // text.
   void Open(const QString& proposal);
+  // The widget the dialog keeps clear of when it opens.
+  void KeepClearOf(QWidget* widget) { keepClear_ = widget; }
   // Searches the folder for the text in the field and lists the hits.
   void Search();
   void SetProgressDelay(std::chrono::milliseconds delay) { progressDelay_ = delay; }
@@ -47,11 +51,14 @@ class FindInFolderDialog : public QDialog {
  private:
   void ShowHits(const std::vector<SectionPlace>& hits);
   void ChooseHit(const QListWidgetItem* item);
+  void PlaceClear();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   std::function<ScriptFolder()> source_;
   std::vector<SectionPlace> hits_;
   std::chrono::milliseconds progressDelay_ = kProgressDelay;
   bool searching_ = false;
+  QWidget* keepClear_ = nullptr;
 };
 
 }  // namespace tarvik

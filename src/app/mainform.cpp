@@ -29,13 +29,19 @@
 #include "app/find_in_folder_dialog.h"
 #include "app/folder_listing.h"
 #include "app/message_boxes.h"
+#include "app/pane_splitters.h"
+#include "app/path_opener.h"
 #include "app/picture_export.h"
+#include "app/picture_zoom.h"
 #include "app/place_memory.h"
 #include "app/preview_picture.h"
 #include "app/script_watcher.h"
 #include "app/section_filter.h"
+#include "app/section_tooltip.h"
 #include "app/settings_keys.h"
+#include "app/status_notice.h"
 #include "app/thumbnail_gallery.h"
+#include "app/window_placement.h"
 #include "core/render_state.h"
 #include "core/scanners.h"
 #include "core/section_index.h"
@@ -101,15 +107,17 @@ std::size_t RecordIndex(const PacRecordList& records, const RPacInfo* record, st
 
 }  // namespace
 
-TForm1::TForm1(QString settingsPath, QWidget* parent)
+TForm1::TForm1(QString settingsPath, const QByteArray& openPath, QWidget* parent)
     : QMainWindow(parent), settingsPath_(std::move(settingsPath)) {
   setObjectName(QStringLiteral("Form1"));
   BuildReload();
   BuildControls();
   ConnectHandlers();
   FormCreate();
-  RestorePlace();
+  // What the command line names, else where the last run ended.
+  if (openPath.isEmpty() || !Opener->Open(openPath)) RestorePlace();
   Thumbnails->Restore(IniFile);
+  RestoreRoom();
 }
 
 TForm1::~TForm1() = default;
@@ -211,6 +219,7 @@ void TForm1::BuildControls() {
   BuildMenus();
   BuildGallery();
   BuildExport();
+  BuildRoom();
 }
 
 void TForm1::BuildMenus() {
@@ -355,6 +364,7 @@ void TForm1::ShowFileNames(const QStringList& names, const QList<QByteArray>& na
   FileLst->addItems(names);
   for (int i = 0; i < FileLst->count(); ++i) {
     FileLst->item(i)->setData(kFileNameBytesRole, nameBytes[i]);
+    FileLst->item(i)->setToolTip(names[i]);
   }
 }
 
@@ -393,6 +403,7 @@ void TForm1::AdoptScript(LineList lines, std::string path) {
   state_.GridUnit = DetectGridUnit(state_.FileLines);
   Renderer().ViewDefaults = LoadedViewDefaults(state_.GridUnit, Renderer().ViewDefaults.UnitFactor);
   Thumbnails->StartOver(Renderer().ViewDefaults);
+  Notice->SetFile({});
   loadedPath_ = std::move(path);
   ++loads_;
 }
@@ -433,6 +444,10 @@ void TForm1::ListSections(int kind) {
   }
   // The list shows what the filter lets through: all of them while it is empty.
   Filter->SetSections(std::move(sections));
+  const int otherKind = kind == kSymbols ? kPackages : kSymbols;
+  Notice->SetListing(names.empty()
+                         ? NothingListedText(kind, SectionCount(state_.FileLines, otherKind))
+                         : QString());
 }
 
 void TForm1::LSTClick() {
@@ -444,6 +459,7 @@ void TForm1::LSTClick() {
   state_.CurPac = *state_.PacRecords[recordIndex];
   const RPacInfo& pac = state_.CurPac;
   DescrTxt->setText(DisplayText(pac.Descr));
+  I->setToolTip(SectionToolTip(item->text(), DescrTxt->text()));
   LTxt->setText(
       QStringLiteral("%1   %2   %3").arg(pac.LineStart).arg(pac.DescrEnd).arg(pac.LineEnd));
   state_.CurItemName = item->text();
@@ -457,10 +473,13 @@ void TForm1::LSTClick() {
 
 void TForm1::DrawPreview(const LineList& lines) {
   stateBeforePreview_ = Renderer();
+  const bool another = lines != shownSection_;
   shownSection_ = lines;
   previewGrid_.Render(lines, I->Canvas());
   I->Drawn(Renderer().View, state_.GridUnit);
   I->update();
+  // Another part starts in the middle of the frame it was fitted into, at any zoom.
+  if (another) Zoom->CentreOn(QPointF(Renderer().View.ViewWidth, Renderer().View.ViewHeight) / 2);
 }
 
 void TForm1::RedrawPreview() {
@@ -475,7 +494,7 @@ void TForm1::showEvent(QShowEvent* event) {
   if (screenFollowed_ || windowHandle() == nullptr) return;
   screenFollowed_ = true;
   connect(windowHandle(), &QWindow::screenChanged, this, [this] {
-    if (!I->Shown().isNull() && I->Shown().devicePixelRatio() != I->devicePixelRatioF()) {
+    if (!I->Shown().isNull() && !I->DrawnAsWanted()) {
       RedrawPreview();
     }
   });
@@ -518,6 +537,9 @@ QString TForm1::SaveSettings() {
     StorePlace(document, CurrentPlace());
   }
   Thumbnails->Store(document);
+  Zoom->Store(document);
+  Splitters->Store(document);
+  Placement->Store(document);
   const QString error = WriteIniFile(document, settingsPath_);
   if (error.isEmpty()) IniFile = std::move(document);
   return error;

@@ -14,8 +14,19 @@ QString Quoted(const QString& value) {
   return QLatin1Char('"') + value + QLatin1Char('"');
 }
 
+// The file's folder is written only once it differs from LastDir, and emptied once it no longer
+// does.
+bool StoreFolder(IniDocument& settings, const QString& folder) {
+  const QString lastDir = settings.Value(kSettingsSection, kLastDirKey, QString());
+  const bool elsewhere = !folder.isEmpty() && folder != lastDir;
+  if (!elsewhere && !settings.HasValue(kSettingsSection, kLastFileDirKey)) return true;
+  return settings.SetValue(kSettingsSection, kLastFileDirKey,
+                           elsewhere ? Quoted(folder) : QString());
+}
+
 bool Store(IniDocument& settings, const SectionPlace& place) {
-  return settings.SetValue(kSettingsSection, kLastFileKey, Quoted(place.File)) &&
+  return StoreFolder(settings, place.Folder) &&
+         settings.SetValue(kSettingsSection, kLastFileKey, Quoted(place.File)) &&
          settings.SetValue(kSettingsSection, kLastKindKey,
                            place.Kind == kSymbols ? kSymbolsWord : kPackagesWord) &&
          settings.SetValue(kSettingsSection, kLastSectionKey, Quoted(place.Section));
@@ -25,7 +36,9 @@ bool Store(IniDocument& settings, const SectionPlace& place) {
 
 SectionPlace PlaceFrom(const IniDocument& settings) {
   SectionPlace place;
-  place.Folder = settings.Value(kSettingsSection, kLastDirKey, QString());
+  place.Folder = settings.Value(kSettingsSection, kLastFileDirKey, QString());
+  if (place.Folder.isEmpty())
+    place.Folder = settings.Value(kSettingsSection, kLastDirKey, QString());
   place.File = settings.Value(kSettingsSection, kLastFileKey, QString());
   const QString kind = settings.Value(kSettingsSection, kLastKindKey, kPackagesWord);
   place.Kind = kind.compare(kSymbolsWord, Qt::CaseInsensitive) == 0 ? kSymbols : kPackages;

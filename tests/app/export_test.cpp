@@ -260,7 +260,7 @@ TEST_F(ExportTest, CtrlSAsksForTheNameProposingTheSectionAndAddsTheChosenFilters
     EXPECT_EQ(dialog->nameFilters(), QStringList({kPngFilter, kSvgFilter}));
     EXPECT_EQ(dialog->selectedNameFilter(), kPngFilter);
     EXPECT_EQ(QDir(dialog->directory()).absolutePath(), lib_);
-    EXPECT_EQ(QFileInfo(dialog->selectedFiles().value(0)).fileName(), "_PLAIN.pac_.png");
+    EXPECT_EQ(QFileInfo(dialog->selectedFiles().value(0)).fileName(), "PLAIN.pac.png");
     dialog->setDirectory(out_);
     dialog->selectNameFilter(kSvgFilter);
     dialog->selectFile("drawing");
@@ -412,8 +412,8 @@ TEST_P(ExportBlockedTest, IsShownNamingTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Obstacles, ExportBlockedTest,
     ::testing::Values(BlockedCase{"FileWhereTheFolderGoes", "taken", "taken", false, "taken", ""},
-                      BlockedCase{"FolderWhereAPictureGoes", "pics", "pics/_PLAIN.pac_.png", true,
-                                  "pics/_PLAIN.pac_.png", "1 of 4 pictures"}),
+                      BlockedCase{"FolderWhereAPictureGoes", "pics", "pics/PLAIN.pac.png", true,
+                                  "pics/PLAIN.pac.png", "1 of 4 pictures"}),
     CaseName());
 
 // Many millimetre packages whose pictures change with the unit: each wire spans several 100-mil

@@ -123,7 +123,10 @@ TEST_F(ViewerWindowTest, FirstStartWithoutSettingsShowsTheHomeFolder) {
 
 TEST_F(ViewerWindowTest, ControlsCarryTheirNamesAndDesignPlaces) {
   TForm1& form = Open();
-  EXPECT_EQ(form.size(), QSize(586, 495));
+  // The window opens larger than its design size, by the menus and the status line, so that the
+  // whole picture shows.
+  EXPECT_GE(form.width(), 586);
+  EXPECT_GE(form.height(), 495);
   for (const char* name : {"PanLeft", "DirEdt", "FileLst", "TypeObjet_RG", "LST", "PanRight",
                            "PanTopR", "PacMemo", "DescrTxt", "LTxt", "SB", "I"}) {
     EXPECT_NE(form.findChild<QWidget*>(name), nullptr) << name;
