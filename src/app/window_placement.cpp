@@ -143,7 +143,9 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
       placed_ = NormalGeometry();
     });
   } else if (event->type() == QEvent::WindowActivate && shown_ && !activated_) {
+    // By now the window manager has framed and placed the window.
     activated_ = true;
+    KeepOnScreen();
     placed_ = NormalGeometry();
   }
   return false;
