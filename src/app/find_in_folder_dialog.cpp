@@ -23,8 +23,7 @@ constexpr int kHitRole = Qt::UserRole;
 constexpr int kFileLengthRole = Qt::UserRole + 1;
 const QString kHitSeparator = QStringLiteral(": ");
 
-// Draws a hit cut short to the list's width by its file's name, in the middle, so that the
-// part's name stays whole as far as it can.
+// Draws a hit cut short to the list's width by its file's name.
 class HitDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -38,16 +37,11 @@ class HitDelegate : public QStyledItemDelegate {
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
     const int fileLength = index.data(kFileLengthRole).toInt();
-    const QFontMetrics& metrics = option->fontMetrics;
     // The room the style leaves for the text, with a few pixels to spare.
-    const int room = option->rect.width() - 4 * metrics.averageCharWidth();
-    if (metrics.horizontalAdvance(option->text) <= room) return;
-    const QString file = option->text.left(fileLength);
-    const QString section = option->text.mid(fileLength + kHitSeparator.size());
-    const int sectionWidth = metrics.horizontalAdvance(kHitSeparator + section);
-    const int fileRoom = std::max(room - sectionWidth, metrics.horizontalAdvance(file.left(3)));
-    option->text = metrics.elidedText(file, Qt::ElideMiddle, fileRoom) + kHitSeparator + section;
-    option->textElideMode = Qt::ElideMiddle;
+    const int room = option->rect.width() - 4 * option->fontMetrics.averageCharWidth();
+    option->text = HitText(option->text.left(fileLength),
+                           option->text.mid(fileLength + kHitSeparator.size()),
+                           option->fontMetrics, room);
   }
 };
 
@@ -66,6 +60,20 @@ QString OutcomeText(const FolderSearchOutcome& outcome, int fileCount) {
 }
 
 }  // namespace
+
+QString HitText(const QString& file, const QString& section, const QFontMetrics& metrics,
+                int width) {
+  const QString whole = file + kHitSeparator + section;
+  if (metrics.horizontalAdvance(whole) <= width) return whole;
+  const QString tail = kHitSeparator + section;
+  // At least a few letters of the file's name stay, and the section's name is cut in its middle
+  // only when it does not fit beside them.
+  const int fileWidth =
+      std::max(width - metrics.horizontalAdvance(tail), metrics.horizontalAdvance(file.left(4)));
+  const QString fileShown = metrics.elidedText(file, Qt::ElideMiddle, fileWidth);
+  return fileShown + metrics.elidedText(tail, Qt::ElideMiddle,
+                                        width - metrics.horizontalAdvance(fileShown));
+}
 
 FindInFolderDialog::FindInFolderDialog(std::function<ScriptFolder()> source, QWidget* parent)
     : QDialog(parent), source_(std::move(source)) {

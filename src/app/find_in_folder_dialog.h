@@ -14,6 +14,7 @@
 #include "app/folder_search.h"
 #include "app/section_place.h"
 
+class QFontMetrics;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -21,6 +22,11 @@ class QListWidgetItem;
 class QPushButton;
 
 namespace tarvik {
+
+// A hit's text, "file: section", cut to width by the file's name in its middle so that the
+// section's name stays whole as far as it can.
+QString HitText(const QString& file, const QString& section, const QFontMetrics& metrics,
+                int width);
 
 class FindInFolderDialog : public QDialog {
   Q_OBJECT

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressDialog>
@@ -341,6 +342,42 @@ TEST_F(ExportTest, ExportAllAsksForTheFolderThroughTheMenu) {
   EXPECT_TRUE(boxes_.Seen().empty());
   ExpectSameFiles(RendererAll("png", false), out_);
   EXPECT_EQ(form.statusBar()->currentMessage(), "4 pictures written to \"" + out_ + "\"");
+}
+
+TEST_F(ExportTest, AFolderTypedThatIsNotThereIsMadeOnceTheUserAgrees) {
+  TForm1& form = OpenOnFile("carry.scr");
+  const QString fresh = out_ + "/new/pictures";
+  // The user types the new folder's name in the chooser; refused, the chooser is given up.
+  const auto typeInChooser = [&](const QString& name) {
+    boxes_.OnFileDialog([this, name](QFileDialog* dialog) {
+      dialog->setDirectory(out_);
+      auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(field, nullptr);
+      field->setText(name);
+      static_cast<QDialog*>(dialog)->accept();
+      if (dialog->isVisible()) dialog->reject();
+    });
+  };
+
+  typeInChooser("new/pictures");
+  boxes_.AnswerNextQuestion(QMessageBox::No);
+  form.Export->ExportAllAct->trigger();
+  ASSERT_EQ(BoxTexts(QMessageBox::Question).size(), 1);
+  EXPECT_TRUE(BoxTexts(QMessageBox::Question)[0].contains(fresh))
+      << BoxTexts(QMessageBox::Question)[0].toStdString();
+  EXPECT_FALSE(QFileInfo::exists(out_ + "/new"));
+
+  boxes_.AnswerNextQuestion(QMessageBox::Yes);
+  form.Export->ExportAllAct->trigger();
+  EXPECT_TRUE(ErrorTexts().isEmpty());
+  ExpectSameFiles(RendererAll("png", false), fresh);
+
+  // "Save preview as..." into a folder not there yet.
+  typeInChooser("other/R.png");
+  boxes_.AnswerNextQuestion(QMessageBox::Yes);
+  form.Export->SavePreviewAct->trigger();
+  EXPECT_TRUE(ErrorTexts().isEmpty());
+  EXPECT_EQ(QImage(out_ + "/other/R.png").size(), QSize(500, 500));
 }
 
 TEST_F(ExportTest, CancelStopsBetweenSectionsAndSaysWhatWasWritten) {

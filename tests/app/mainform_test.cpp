@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -519,6 +520,53 @@ TEST_F(ViewerWindowTest, RememberedFolderGoneFallsBackToHomeAndFinishesStarting)
 
   EXPECT_TRUE(form.close());
   EXPECT_EQ(ReadBytes(SettingsPath()), ("[General]\nLastDir=" + home_ + "\n").toUtf8());
+}
+
+TEST_F(ViewerWindowTest, StartingErrorsShowOverTheWindowNotAloneBeforeIt) {
+  WriteBytes(SettingsPath(), "[General]\nLastDir=" + scratch_.filePath("gone").toUtf8() + "\n");
+  Open();
+  ASSERT_EQ(ErrorTexts().size(), 1);
+  EXPECT_TRUE(boxes_.Seen()[0].OverItsWindow);
+}
+
+TEST_F(ViewerWindowTest, LongNamesAreCutInTheirMiddleAndGivenWholeInTheirTooltips) {
+  const QStringList files = {"ESE_323_PCB_Design_Library_Connectors_v1.scr",
+                             "ESE_323_PCB_Design_Library_Passives_v1.scr",
+                             "ESE_323_PCB_Design_Library_Semis_v1.scr"};
+  for (const QString& file : files) {
+    AddScript(file, "Edit 'ESE_323_CONNECTOR_HEADER_2x20_RIGHT_ANGLE_A.pac';\n"
+                    "Description 'Header, <b>two</b> rows';\n"
+                    "Edit 'ESE_323_CONNECTOR_HEADER_2x20_RIGHT_ANGLE_B.pac';\n");
+  }
+  TForm1& form = Open();
+  form.DirEdt->Choose(lib_);
+  // Each name reads otherwise in the list: the ends, where they differ, are kept.
+  const auto rowImage = [](QListWidget* list, int row) {
+    const QRect rect = list->visualItemRect(list->item(row));
+    EXPECT_LE(rect.right(), list->viewport()->width()) << "a long name widens the list";
+    return list->viewport()->grab(rect).toImage();
+  };
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_EQ(form.FileLst->item(row)->toolTip(), files[row]);
+    for (int other = row + 1; other < 3; ++other) {
+      EXPECT_NE(rowImage(form.FileLst, row), rowImage(form.FileLst, other)) << row << other;
+    }
+  }
+  SelectFile(files[0]);
+  form.LST->setCurrentRow(-1);
+  EXPECT_NE(rowImage(form.LST, 0), rowImage(form.LST, 1));
+  EXPECT_FALSE(form.FileLst->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(form.LST->horizontalScrollBar()->isVisible());
+
+  // The part's description, which the filter finds and nothing showed, is in its tooltips.
+  const QString tip = form.LST->item(0)->toolTip();
+  EXPECT_TRUE(tip.contains("ESE_323_CONNECTOR_HEADER_2x20_RIGHT_ANGLE_A.pac")) << tip.toStdString();
+  EXPECT_TRUE(tip.contains("Header, two rows")) << tip.toStdString();
+  EXPECT_FALSE(form.LST->item(1)->toolTip().contains("Header"));
+  ClickItem(form.LST, 0);
+  EXPECT_EQ(form.I->toolTip(), tip);
+  ClickItem(form.LST, 1);
+  EXPECT_FALSE(form.I->toolTip().contains("Header"));
 }
 
 TEST_F(ViewerWindowTest, UnreadableSettingsFileIsReportedAndTheWindowStillStarts) {
