@@ -39,9 +39,9 @@ class HitDelegate : public QStyledItemDelegate {
     const int fileLength = index.data(kFileLengthRole).toInt();
     // The room the style leaves for the text, with a few pixels to spare.
     const int room = option->rect.width() - 4 * option->fontMetrics.averageCharWidth();
-    option->text = HitText(option->text.left(fileLength),
-                           option->text.mid(fileLength + kHitSeparator.size()),
-                           option->fontMetrics, room);
+    option->text =
+        HitText(option->text.left(fileLength), option->text.mid(fileLength + kHitSeparator.size()),
+                option->fontMetrics, room);
   }
 };
 
@@ -71,8 +71,8 @@ QString HitText(const QString& file, const QString& section, const QFontMetrics&
   const int fileWidth =
       std::max(width - metrics.horizontalAdvance(tail), metrics.horizontalAdvance(file.left(4)));
   const QString fileShown = metrics.elidedText(file, Qt::ElideMiddle, fileWidth);
-  return fileShown + metrics.elidedText(tail, Qt::ElideMiddle,
-                                        width - metrics.horizontalAdvance(fileShown));
+  return fileShown +
+         metrics.elidedText(tail, Qt::ElideMiddle, width - metrics.horizontalAdvance(fileShown));
 }
 
 FindInFolderDialog::FindInFolderDialog(std::function<ScriptFolder()> source, QWidget* parent)

@@ -81,7 +81,7 @@ inline void ClickRadio(QRadioButton* button) {
 struct SeenBox {
   QMessageBox::Icon Icon;
   QString Text;
-  bool BusyCursor;     // the wait cursor was still up while the box was shown
+  bool BusyCursor;  // the wait cursor was still up while the box was shown
   Qt::TextFormat Format;
   bool OverItsWindow;  // its parent's window was on the screen, under the box's middle
 };

@@ -534,9 +534,10 @@ TEST_F(ViewerWindowTest, LongNamesAreCutInTheirMiddleAndGivenWholeInTheirTooltip
                              "ESE_323_PCB_Design_Library_Passives_v1.scr",
                              "ESE_323_PCB_Design_Library_Semis_v1.scr"};
   for (const QString& file : files) {
-    AddScript(file, "Edit 'ESE_323_CONNECTOR_HEADER_2x20_RIGHT_ANGLE_A.pac';\n"
-                    "Description 'Header, <b>two</b> rows';\n"
-                    "Edit 'ESE_323_CONNECTOR_HEADER_2x20_RIGHT_ANGLE_B.pac';\n");
+    AddScript(file,
+              "Edit 'ESE_323_CONNECTOR_HEADER_2x20_RIGHT_ANGLE_A.pac';\n"
+              "Description 'Header, <b>two</b> rows';\n"
+              "Edit 'ESE_323_CONNECTOR_HEADER_2x20_RIGHT_ANGLE_B.pac';\n");
   }
   TForm1& form = Open();
   form.DirEdt->Choose(lib_);

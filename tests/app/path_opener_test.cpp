@@ -119,8 +119,8 @@ TEST_F(PathOpenerTest, AScriptOrAFolderDroppedOnTheWindowOpens) {
     std::ofstream(QFile::encodeName(lib_).toStdString() + "/caf\xe9.scr", std::ios::binary)
         << "Edit 'LATIN.pac';\n";
   }
-  const QUrl latin = QUrl::fromEncoded("file://" + QUrl::toPercentEncoding(lib_, "/") +
-                                       "/caf%E9.scr");
+  const QUrl latin =
+      QUrl::fromEncoded("file://" + QUrl::toPercentEncoding(lib_, "/") + "/caf%E9.scr");
   EXPECT_TRUE(Drop(&form, {latin}));
   EXPECT_EQ(form.windowTitle(), Title(QString::fromLatin1("caf\xe9.scr"), "'LATIN.pac'"));
 

@@ -28,12 +28,14 @@ TEST_F(ShortcutsHelpTest, F1ListsEveryKeyOfTheMenusAndOfTheControls) {
     if (action->shortcut().isEmpty() || action->menu() != nullptr) continue;
     if (action->associatedObjects().isEmpty()) continue;
     ++keys;
-    EXPECT_TRUE(text.contains(action->shortcut().toString(QKeySequence::NativeText).toHtmlEscaped()))
+    EXPECT_TRUE(
+        text.contains(action->shortcut().toString(QKeySequence::NativeText).toHtmlEscaped()))
         << action->text().toStdString();
   }
   EXPECT_GE(keys, 10) << "the window's menus have lost their keys";
-  for (const char* key : {"Ctrl+O", "Ctrl+Q", "Ctrl+Shift+F", "Ctrl+9", "F1", "Escape in the filter",
-                          "Ctrl+wheel", "Down in Find in folder", "Enter on a hit"}) {
+  for (const char* key :
+       {"Ctrl+O", "Ctrl+Q", "Ctrl+Shift+F", "Ctrl+9", "F1", "Escape in the filter", "Ctrl+wheel",
+        "Down in Find in folder", "Enter on a hit"}) {
     EXPECT_TRUE(text.contains(QString::fromLatin1(key))) << key;
   }
 }
