@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include "app/dir_edit.h"
@@ -30,9 +31,23 @@
 namespace tarvik {
 namespace {
 
+// Items as wide as their list rather than as their names: a list lays its items out at least as
+// wide as the widest name, and cuts a name short only where its item is narrower than it.
+class ListWideDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setWidth(1);
+    return size;
+  }
+};
+
 // A name too long for its list is cut short in its middle, where names differ least often; its
 // tooltip gives it whole.
 void ElideInTheMiddle(QListWidget* list) {
+  list->setItemDelegate(new ListWideDelegate(list));
   list->setTextElideMode(Qt::ElideMiddle);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
@@ -62,7 +77,8 @@ void TForm1::BuildRoom() {
   FileMenu->addSeparator();
   QuitAct = FileMenu->addAction(QStringLiteral("Quit"));
   QuitAct->setObjectName(QStringLiteral("QuitAct"));
-  QuitAct->setShortcut(QKeySequence::Quit);
+  // The desktop's own quit key is not Ctrl+Q everywhere, and on some platforms none at all.
+  QuitAct->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
   connect(QuitAct, &QAction::triggered, this, &QWidget::close);
 
   Opener = new PathOpener(this, {[this](const QString& folder) { return EnterFolder(folder); },

@@ -35,7 +35,10 @@ fs::path Absolute(const QByteArray& bytes) {
     const fs::path current = fs::current_path(error);
     if (!error) path = current / path;
   }
-  return path.lexically_normal();
+  path = path.lexically_normal();
+  // "lib/" is the folder "lib", listed under that name.
+  if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
+  return path;
 }
 
 // The bytes a file URL names, however they are encoded: a byte that is not UTF-8 comes

@@ -55,10 +55,15 @@ void PreviewPicture::SetPointer(std::optional<QPointF> picturePoint) {
   emit ReadoutChanged(Readout());
 }
 
+QPointF PreviewPicture::OffsetInView() const {
+  const QWidget* holder = parentWidget();
+  return QPointF(pos()) + (holder != nullptr ? QPointF(holder->pos()) : QPointF());
+}
+
 void PreviewPicture::FollowPointer() {
-  if (!pointerOnScreen_) return;
+  if (!pointerInView_) return;
   // The logical pixel the pointer is over; on a dense screen the pointer can rest inside one.
-  const QPointF position = mapFromGlobal(*pointerOnScreen_);
+  const QPointF position = *pointerInView_ - OffsetInView();
   const QPoint pixel(qFloor(position.x()), qFloor(position.y()));
   if (!rect().contains(pixel)) {
     SetPointer(std::nullopt);
@@ -68,13 +73,13 @@ void PreviewPicture::FollowPointer() {
 }
 
 void PreviewPicture::mouseMoveEvent(QMouseEvent* event) {
-  pointerOnScreen_ = event->globalPosition();
+  pointerInView_ = event->position() + OffsetInView();
   FollowPointer();
   QWidget::mouseMoveEvent(event);
 }
 
 void PreviewPicture::leaveEvent(QEvent* event) {
-  pointerOnScreen_.reset();
+  pointerInView_.reset();
   SetPointer(std::nullopt);
   QWidget::leaveEvent(event);
 }

@@ -61,13 +61,18 @@ class PreviewPicture : public QWidget {
 
   // Reads the pointer's place anew after the picture moved or changed size under it.
   void FollowPointer();
+  // Where the picture's top-left corner lies in the view it scrolls in.
+  QPointF OffsetInView() const;
   void SetPointer(std::optional<QPointF> picturePoint);
 
   QImage image_;
   double zoom_ = 1;
   std::optional<DrawnView> drawn_;
-  // Where the pointer was last seen on the screen, while it is over the picture.
-  std::optional<QPointF> pointerOnScreen_;
+  // Where the pointer was last seen, while it is over the picture, in the coordinates of the
+  // view the picture scrolls in: the pointer stays there while the picture moves under it.
+  // (A round trip through the screen's coordinates would be off by a device pixel on a scaled
+  // screen.)
+  std::optional<QPointF> pointerInView_;
   // The point of the 500 by 500 picture under the pointer: the corner of the logical pixel the
   // pointer is in, at the zoom shown.
   std::optional<QPointF> pointer_;

@@ -249,6 +249,8 @@ TEST_F(FindInFolderTest, DownGoesToTheHitsAndEnterShowsOneAndCloses) {
   EXPECT_EQ(form.windowTitle(), Title("passives.scr", "'R0805.pac'"));
 
   // Opened again, the hits are still there, and Down with one chosen keeps it.
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
   OpenFind();
   EXPECT_EQ(dialog.HitLst->count(), 4);
   QTest::keyClick(dialog.PatternEdt, Qt::Key_Down);

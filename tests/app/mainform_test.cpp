@@ -547,10 +547,17 @@ TEST_F(ViewerWindowTest, LongNamesAreCutInTheirMiddleAndGivenWholeInTheirTooltip
     EXPECT_LE(rect.right(), list->viewport()->width()) << "a long name widens the list";
     return list->viewport()->grab(rect).toImage();
   };
-  for (int row = 0; row < 3; ++row) {
-    EXPECT_EQ(form.FileLst->item(row)->toolTip(), files[row]);
-    for (int other = row + 1; other < 3; ++other) {
-      EXPECT_NE(rowImage(form.FileLst, row), rowImage(form.FileLst, other)) << row << other;
+  const auto rowOf = [&](const QString& file) {
+    const QList<QListWidgetItem*> found = form.FileLst->findItems(file, Qt::MatchExactly);
+    return found.isEmpty() ? -1 : form.FileLst->row(found[0]);
+  };
+  for (int one = 0; one < 3; ++one) {
+    const int row = rowOf(files[one]);
+    ASSERT_GE(row, 0) << files[one].toStdString();
+    EXPECT_EQ(form.FileLst->item(row)->toolTip(), files[one]);
+    for (int other = one + 1; other < 3; ++other) {
+      EXPECT_NE(rowImage(form.FileLst, row), rowImage(form.FileLst, rowOf(files[other])))
+          << row << other;
     }
   }
   SelectFile(files[0]);

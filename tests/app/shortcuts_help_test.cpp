@@ -52,6 +52,9 @@ TEST_F(ShortcutsHelpTest, CtrlOChoosesAFolderAndCtrlQQuits) {
   EXPECT_TRUE(chooserSeen);
   EXPECT_EQ(form.State().LastDir, lib_);
 
+  // The keyboard back with the window once the chooser has gone.
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
   QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(form.isVisible());
   EXPECT_TRUE(ReadBytes(SettingsPath()).contains(("LastDir=" + lib_).toUtf8()));
