@@ -350,12 +350,17 @@ TEST_F(ExportTest, AFolderTypedThatIsNotThereIsMadeOnceTheUserAgrees) {
   // The user types the new folder's name in the chooser; refused, the chooser is given up.
   const auto typeInChooser = [&](const QString& name) {
     boxes_.OnFileDialog([this, name](QFileDialog* dialog) {
+      if (dialog->property("typedIn").toBool()) return;
+      dialog->setProperty("typedIn", true);
       dialog->setDirectory(out_);
       auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
       ASSERT_NE(field, nullptr);
       field->setText(name);
-      static_cast<QDialog*>(dialog)->accept();
-      if (dialog->isVisible()) dialog->reject();
+      // Accepted from the event loop, where the watcher answers the question it may ask.
+      QTimer::singleShot(0, dialog, [dialog] {
+        static_cast<QDialog*>(dialog)->accept();
+        if (dialog->isVisible()) dialog->reject();
+      });
     });
   };
 
