@@ -53,14 +53,14 @@ QString Pair(double x, double y, int decimals, const QString& unit) {
 
 }  // namespace
 
-QString CursorReadout(const RViewParams& view, std::uint8_t gridUnit, QPoint pixel) {
-  const std::optional<RScriptPoint> point = PixToScript(pixel.x(), pixel.y(), view);
-  if (!point) return {};
-  const QString mils = Pair(point->MilsX, point->MilsY, kMilDecimals, UnitName(kUnitMil));
+QString CursorReadout(const RViewParams& view, std::uint8_t gridUnit, QPointF point) {
+  const std::optional<RScriptPoint> script = PixToScript(point.x(), point.y(), view);
+  if (!script) return {};
+  const QString mils = Pair(script->MilsX, script->MilsY, kMilDecimals, UnitName(kUnitMil));
   if (gridUnit == kUnitMil) return mils;
   const int decimals = DecimalsFor(view.UnitFactor);
-  return Pair(point->UnitsX, point->UnitsY, decimals, UnitName(gridUnit)) + QStringLiteral("   (") +
-         mils + QLatin1Char(')');
+  return Pair(script->UnitsX, script->UnitsY, decimals, UnitName(gridUnit)) +
+         QStringLiteral("   (") + mils + QLatin1Char(')');
 }
 
 }  // namespace tarvik

@@ -1,20 +1,50 @@
 #include "app/find_in_folder_dialog.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "app/folder_search.h"
+#include "app/window_placement.h"
 #include "qt/display_text.h"
 
 namespace tarvik {
 namespace {
 
 constexpr int kHitRole = Qt::UserRole;
+// How many characters of a hit's text are its file's name.
+constexpr int kFileLengthRole = Qt::UserRole + 1;
+const QString kHitSeparator = QStringLiteral(": ");
+
+// Draws a hit cut short to the list's width by its file's name.
+class HitDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  // The list's width, not the text's: a long name never widens the list past its view.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {1, QStyledItemDelegate::sizeHint(option, index).height()};
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const int fileLength = index.data(kFileLengthRole).toInt();
+    // The room the style leaves for the text, with a few pixels to spare.
+    const int room = option->rect.width() - 4 * option->fontMetrics.averageCharWidth();
+    option->text =
+        HitText(option->text.left(fileLength), option->text.mid(fileLength + kHitSeparator.size()),
+                option->fontMetrics, room);
+  }
+};
 
 QString OutcomeText(const FolderSearchOutcome& outcome, int fileCount) {
   QString text =
@@ -32,6 +62,20 @@ QString OutcomeText(const FolderSearchOutcome& outcome, int fileCount) {
 
 }  // namespace
 
+QString HitText(const QString& file, const QString& section, const QFontMetrics& metrics,
+                int width) {
+  const QString whole = file + kHitSeparator + section;
+  if (metrics.horizontalAdvance(whole) <= width) return whole;
+  const QString tail = kHitSeparator + section;
+  // At least a few letters of the file's name stay, and the section's name is cut in its middle
+  // only when it does not fit beside them.
+  const int fileWidth =
+      std::max(width - metrics.horizontalAdvance(tail), metrics.horizontalAdvance(file.left(4)));
+  const QString fileShown = metrics.elidedText(file, Qt::ElideMiddle, fileWidth);
+  return fileShown +
+         metrics.elidedText(tail, Qt::ElideMiddle, width - metrics.horizontalAdvance(fileShown));
+}
+
 FindInFolderDialog::FindInFolderDialog(std::function<ScriptFolder()> source, QWidget* parent)
     : QDialog(parent), source_(std::move(source)) {
   setObjectName(QStringLiteral("FindDlg"));
@@ -48,6 +92,8 @@ FindInFolderDialog::FindInFolderDialog(std::function<ScriptFolder()> source, QWi
   HitLst = new QListWidget(this);
   HitLst->setObjectName(QStringLiteral("HitLst"));
   HitLst->setUniformItemSizes(true);
+  HitLst->setItemDelegate(new HitDelegate(HitLst));
+  HitLst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StatusLbl = new QLabel(this);
   StatusLbl->setObjectName(QStringLiteral("StatusLbl"));
   StatusLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -64,13 +110,40 @@ FindInFolderDialog::FindInFolderDialog(std::function<ScriptFolder()> source, QWi
   connect(FindBtn, &QPushButton::clicked, this, &FindInFolderDialog::Search);
   connect(HitLst, &QListWidget::currentItemChanged, this,
           [this](const QListWidgetItem* item) { ChooseHit(item); });
-  connect(HitLst, &QListWidget::itemActivated, this,
-          [this](const QListWidgetItem* item) { ChooseHit(item); });
+  connect(HitLst, &QListWidget::itemActivated, this, [this](const QListWidgetItem* item) {
+    ChooseHit(item);
+    close();
+  });
+  PatternEdt->installEventFilter(this);
+}
+
+bool FindInFolderDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == PatternEdt && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && HitLst->count() > 0) {
+    HitLst->setFocus(Qt::TabFocusReason);
+    if (HitLst->currentRow() < 0) HitLst->setCurrentRow(0);
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void FindInFolderDialog::PlaceClear() {
+  if (keepClear_ == nullptr || parentWidget() == nullptr) return;
+  QWidget* window = parentWidget()->window();
+  const QScreen* screen = window->screen();
+  if (screen == nullptr) return;
+  // The frame the window manager puts around the dialog is taken to be that of the window.
+  const QSize frame = window->frameGeometry().size() - window->size();
+  const QRect clear(keepClear_->mapToGlobal(QPoint(0, 0)), keepClear_->size());
+  const QPoint at =
+      PlaceClearOf(size() + frame, window->frameGeometry(), clear, screen->availableGeometry());
+  move(at);
 }
 
 void FindInFolderDialog::Open(const QString& proposal) {
   if (!proposal.isEmpty()) PatternEdt->setText(proposal);
   PatternEdt->selectAll();
+  if (!isVisible()) PlaceClear();
   show();
   raise();
   activateWindow();
@@ -94,9 +167,11 @@ void FindInFolderDialog::ShowHits(const std::vector<SectionPlace>& hits) {
   const QSignalBlocker quiet(HitLst);
   HitLst->clear();
   for (std::size_t i = 0; i < hits_.size(); ++i) {
-    auto* item = new QListWidgetItem(DisplayText(hits_[i].File) + QStringLiteral(": ") +
-                                     ShownName(hits_[i].Section));
+    const QString file = DisplayText(hits_[i].File);
+    auto* item = new QListWidgetItem(file + kHitSeparator + ShownName(hits_[i].Section));
     item->setData(kHitRole, static_cast<qulonglong>(i));
+    item->setData(kFileLengthRole, static_cast<int>(file.size()));
+    item->setToolTip(item->text());
     HitLst->addItem(item);
   }
 }

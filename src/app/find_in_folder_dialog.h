@@ -1,6 +1,8 @@
 // The "Find in folder" window: a text to look for, the button that searches the folder shown in
-// the main window, and the hits as "file: name". Choosing a hit (selecting it, or pressing Enter
-// or double-clicking it) asks the main window to show that section.
+// the main window, and the hits as "file: name", the file's name cut short before the part's.
+// Choosing a hit (selecting it, or pressing Enter or double-clicking it) asks the main window to
+// show that section; Enter and the double-click close the window too. Down goes from the text
+// to the hits. It opens beside the main window, clear of the picture.
 #pragma once
 
 #include <QDialog>
@@ -12,6 +14,7 @@
 #include "app/folder_search.h"
 #include "app/section_place.h"
 
+class QFontMetrics;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -19,6 +22,11 @@ class QListWidgetItem;
 class QPushButton;
 
 namespace tarvik {
+
+// A hit's text, "file: section", cut to width by the file's name in its middle so that the
+// section's name stays whole as far as it can.
+QString HitText(const QString& file, const QString& section, const QFontMetrics& metrics,
+                int width);
 
 class FindInFolderDialog : public QDialog {
   Q_OBJECT
@@ -32,6 +40,8 @@ class FindInFolderDialog : public QDialog {
   // Shows the dialog with the text field ready for typing; a non-empty proposal replaces the
   // text.
   void Open(const QString& proposal);
+  // The widget the dialog keeps clear of when it opens.
+  void KeepClearOf(QWidget* widget) { keepClear_ = widget; }
   // Searches the folder for the text in the field and lists the hits.
   void Search();
   void SetProgressDelay(std::chrono::milliseconds delay) { progressDelay_ = delay; }
@@ -47,11 +57,14 @@ class FindInFolderDialog : public QDialog {
  private:
   void ShowHits(const std::vector<SectionPlace>& hits);
   void ChooseHit(const QListWidgetItem* item);
+  void PlaceClear();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   std::function<ScriptFolder()> source_;
   std::vector<SectionPlace> hits_;
   std::chrono::milliseconds progressDelay_ = kProgressDelay;
   bool searching_ = false;
+  QWidget* keepClear_ = nullptr;
 };
 
 }  // namespace tarvik

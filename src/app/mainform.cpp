@@ -30,13 +30,19 @@
 #include "app/find_in_folder_dialog.h"
 #include "app/folder_listing.h"
 #include "app/message_boxes.h"
+#include "app/pane_splitters.h"
+#include "app/path_opener.h"
 #include "app/picture_export.h"
+#include "app/picture_zoom.h"
 #include "app/place_memory.h"
 #include "app/preview_picture.h"
 #include "app/script_watcher.h"
 #include "app/section_filter.h"
+#include "app/section_tooltip.h"
 #include "app/settings_keys.h"
+#include "app/status_notice.h"
 #include "app/thumbnail_gallery.h"
+#include "app/window_placement.h"
 #include "core/render_state.h"
 #include "core/scanners.h"
 #include "core/section_index.h"
@@ -102,7 +108,7 @@ std::size_t RecordIndex(const PacRecordList& records, const RPacInfo* record, st
 
 }  // namespace
 
-TForm1::TForm1(QString settingsPath, QWidget* parent)
+TForm1::TForm1(QString settingsPath, const QByteArray& openPath, QWidget* parent)
     : QMainWindow(parent), settingsPath_(std::move(settingsPath)) {
   setObjectName(QStringLiteral("Form1"));
   BuildReload();
@@ -110,8 +116,10 @@ TForm1::TForm1(QString settingsPath, QWidget* parent)
   ConnectHandlers();
   FormCreate();
   Complete->Restore(IniFile);
-  RestorePlace();
+  // What the command line names, else where the last run ended.
+  if (openPath.isEmpty() || !Opener->Open(openPath)) RestorePlace();
   Thumbnails->Restore(IniFile);
+  RestoreRoom();
 }
 
 TForm1::~TForm1() = default;
@@ -214,6 +222,7 @@ void TForm1::BuildControls() {
   BuildGallery();
   BuildExport();
   BuildCompleteDrawing();
+  BuildRoom();
 }
 
 void TForm1::BuildMenus() {
@@ -392,6 +401,7 @@ void TForm1::ShowFileNames(const QStringList& names, const QList<QByteArray>& na
   FileLst->addItems(names);
   for (int i = 0; i < FileLst->count(); ++i) {
     FileLst->item(i)->setData(kFileNameBytesRole, nameBytes[i]);
+    FileLst->item(i)->setToolTip(names[i]);
   }
 }
 
@@ -432,6 +442,7 @@ void TForm1::AdoptScript(LineList lines, std::string path) {
   Renderer().ViewDefaults = LoadedViewDefaults(state_.GridUnit, Renderer().ViewDefaults.UnitFactor);
   Thumbnails->StartOver(Renderer().ViewDefaults);
   Complete->ScriptLoaded(state_.FileLines);
+  Notice->SetFile({});
   loadedPath_ = std::move(path);
   ++loads_;
 }
@@ -476,6 +487,10 @@ void TForm1::ListSections(int kind) {
   }
   // The list shows what the filter lets through: all of them while it is empty.
   Filter->SetSections(std::move(sections));
+  const int otherKind = kind == kSymbols ? kPackages : kSymbols;
+  Notice->SetListing(names.empty()
+                         ? NothingListedText(kind, SectionCount(state_.FileLines, otherKind))
+                         : QString());
 }
 
 void TForm1::LSTClick() {
@@ -487,6 +502,7 @@ void TForm1::LSTClick() {
   state_.CurPac = *state_.PacRecords[recordIndex];
   const RPacInfo& pac = state_.CurPac;
   DescrTxt->setText(DisplayText(pac.Descr));
+  I->setToolTip(SectionToolTip(item->text(), DescrTxt->text()));
   LTxt->setText(
       QStringLiteral("%1   %2   %3").arg(pac.LineStart).arg(pac.DescrEnd).arg(pac.LineEnd));
   state_.CurItemName = item->text();
@@ -500,19 +516,25 @@ void TForm1::LSTClick() {
 }
 
 void TForm1::DrawPreview(const LineList& lines) {
+  const bool another = lines != shownSection_;
+  shownSection_ = lines;
+  RViewParams view = Renderer().View;
   if (Complete->On()) {
     // The complete drawing carries nothing from one part to the next: the classic state stays.
-    shownSection_ = lines;
     const auto painted = Complete->Paint(shownRecord_, lines, I->Canvas(), true);
-    if (painted) I->Drawn(painted->View, painted->GridUnit);
-    I->update();
-    return;
+    if (painted) {
+      view = painted->View;
+      I->Drawn(painted->View, painted->GridUnit);
+    }
+  } else {
+    stateBeforePreview_ = Renderer();
+    previewGrid_.Render(lines, I->Canvas());
+    view = Renderer().View;
+    I->Drawn(view, state_.GridUnit);
   }
-  stateBeforePreview_ = Renderer();
-  shownSection_ = lines;
-  previewGrid_.Render(lines, I->Canvas());
-  I->Drawn(Renderer().View, state_.GridUnit);
   I->update();
+  // Another part starts in the middle of the frame it was fitted into, at any zoom.
+  if (another) Zoom->CentreOn(QPointF(view.ViewWidth, view.ViewHeight) / 2);
 }
 
 void TForm1::RedrawPreview() {
@@ -532,7 +554,7 @@ void TForm1::showEvent(QShowEvent* event) {
   if (screenFollowed_ || windowHandle() == nullptr) return;
   screenFollowed_ = true;
   connect(windowHandle(), &QWindow::screenChanged, this, [this] {
-    if (!I->Shown().isNull() && I->Shown().devicePixelRatio() != I->devicePixelRatioF()) {
+    if (!I->Shown().isNull() && !I->DrawnAsWanted()) {
       RedrawPreview();
     }
   });
@@ -576,6 +598,9 @@ QString TForm1::SaveSettings() {
   }
   Thumbnails->Store(document);
   Complete->Store(document);
+  Zoom->Store(document);
+  Splitters->Store(document);
+  Placement->Store(document);
   const QString error = WriteIniFile(document, settingsPath_);
   if (error.isEmpty()) IniFile = std::move(document);
   return error;

@@ -33,11 +33,17 @@ namespace tarvik {
 class CompleteDrawing;
 class DirEdit;
 class FindInFolderDialog;
+class PaneSplitters;
+class PathOpener;
 class PictureExport;
+class PictureZoom;
 class PreviewPicture;
 class ScriptWatcher;
 class SectionFilter;
+class ShortcutsHelp;
+class StatusNotice;
 class ThumbnailGallery;
+class WindowPlacement;
 
 // What the window holds for the whole run.
 struct ViewerState {
@@ -57,8 +63,9 @@ class TForm1 : public QMainWindow {
   static constexpr int kStartWidth = 586;
   static constexpr int kStartHeight = 495;
 
-  // settingsPath names the settings file read at start and written at close.
-  explicit TForm1(QString settingsPath, QWidget* parent = nullptr);
+  // settingsPath names the settings file read at start and written at close. A script file or a
+  // folder named by openPath, in the file system's bytes, is opened in place of the last run's.
+  explicit TForm1(QString settingsPath, const QByteArray& openPath = {}, QWidget* parent = nullptr);
   ~TForm1() override;
 
   const ViewerState& State() const { return state_; }
@@ -88,6 +95,9 @@ class TForm1 : public QMainWindow {
   bool GoToSection(const SectionPlace& place);
   // Opens the "Find in folder" dialog, proposing the filter's text.
   void FindInFolder();
+  // Lists the folder and loads the file of that name in it, given in the file system's bytes,
+  // again when it is the one loaded. False when it cannot be loaded.
+  bool OpenScript(const QByteArray& folder, const QByteArray& fileName);
 
   // Controls, named as the user interface names them.
   QFrame* PanLeft = nullptr;
@@ -122,6 +132,17 @@ class TForm1 : public QMainWindow {
   ScriptWatcher* Watcher = nullptr;
   // The complete drawing beside the classic one, switched in the View menu.
   CompleteDrawing* Complete = nullptr;
+  // The standing notes on the left of the status line.
+  StatusNotice* Notice = nullptr;
+  // The picture's zoom, the panels' edges, the window's size and place.
+  PictureZoom* Zoom = nullptr;
+  PaneSplitters* Splitters = nullptr;
+  WindowPlacement* Placement = nullptr;
+  // Script files and folders named on the command line or dropped on the window.
+  PathOpener* Opener = nullptr;
+  QAction* ChooseFolderAct = nullptr;
+  QAction* QuitAct = nullptr;
+  ShortcutsHelp* Shortcuts = nullptr;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -146,7 +167,8 @@ class TForm1 : public QMainWindow {
   // Takes a script read from path as the loaded one: its lines, unit and view defaults; the
   // thumbnails start over.
   void AdoptScript(LineList lines, std::string path);
-  // Lists the loaded script's sections of a kind in LST, through the filter.
+  // Lists the loaded script's sections of a kind in LST, through the filter; the status line
+  // says so when there are none.
   void ListSections(int kind);
   int SelectedKind() const;
   void DrawPreview(const LineList& lines);
@@ -162,6 +184,8 @@ class TForm1 : public QMainWindow {
   void DrawingChanged();
   // The thumbnails of the drawing chosen.
   void ChooseThumbnailDrawing();
+  void BuildRoom();
+  void RestoreRoom();
   // Reopens the file, kind and section of the last run when they are still there.
   void RestorePlace();
   SectionPlace CurrentPlace() const;

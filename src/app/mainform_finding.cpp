@@ -20,8 +20,10 @@
 #include "app/mainform.h"
 
 #include "app/folder_listing.h"
+#include "app/message_boxes.h"
 #include "app/place_memory.h"
 #include "app/section_filter.h"
+#include "qt/display_text.h"
 
 namespace tarvik {
 namespace {
@@ -166,7 +168,9 @@ SectionPlace TForm1::CurrentPlace() const {
   SectionPlace place;
   place.Folder = state_.LastDir;
   place.Kind = SelectedKind();
-  if (loadedFolder_ == state_.LastDir) {
+  // The file shown is the place, also when the user went on to list another folder.
+  if (!state_.CurFileName.isEmpty()) {
+    place.Folder = loadedFolder_;
     place.File = loadedName_;
     place.Section = state_.CurItemName;
   }
@@ -175,11 +179,39 @@ SectionPlace TForm1::CurrentPlace() const {
 
 void TForm1::RestorePlace() {
   const SectionPlace place = PlaceFrom(IniFile);
-  if (place.File.isEmpty() || place.Folder != state_.LastDir) return;
+  if (place.File.isEmpty()) return;
   // A file gone or closed to us since the last run is quietly not reopened.
-  if (access((state_.LastDir + '/' + place.File).constData(), R_OK) != 0) return;
+  if (access((place.Folder + '/' + place.File).constData(), R_OK) != 0) return;
+  const QByteArray listed = state_.LastDir;
   GoToSection(place);
+  // The last run ended listing another folder than the file's.
+  if (state_.LastDir != listed) EnterFolder(listed);
   if (LST->count() > 0) LST->setFocus();
+}
+
+bool TForm1::OpenScript(const QByteArray& folder, const QByteArray& fileName) {
+  if (folder != state_.LastDir && !EnterFolder(folder)) return false;
+  QListWidgetItem* file = nullptr;
+  for (int row = 0; row < FileLst->count() && file == nullptr; ++row) {
+    if (FileLst->item(row)->data(kFileNameBytesRole).toByteArray() == fileName) {
+      file = FileLst->item(row);
+    }
+  }
+  if (file == nullptr) {
+    ShowErrorBox(this, QStringLiteral("Cannot open \"%1\": it is not among the script files of "
+                                      "\"%2\"")
+                           .arg(DisplayText(fileName.toStdString()), DisplayText(folder.toStdString())));
+    return false;
+  }
+  Filter->Clear();
+  const int loadsBefore = loads_;
+  if (FileLst->currentItem() == file) {
+    FileLstDblClick();
+  } else {
+    FileLst->setCurrentItem(file);
+  }
+  FileLst->scrollToItem(file);
+  return loads_ != loadsBefore;
 }
 
 }  // namespace tarvik

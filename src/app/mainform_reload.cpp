@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <filesystem>
+#include <system_error>
 
 #include "app/folder_listing.h"
 #include "app/mainform.h"
@@ -15,6 +17,7 @@
 #include "app/preview_picture.h"
 #include "app/script_watcher.h"
 #include "app/section_filter.h"
+#include "app/status_notice.h"
 #include "core/section_index.h"
 #include "qt/display_text.h"
 
@@ -60,7 +63,13 @@ void TForm1::FileChangedOnDisk() {
   LoadResult loaded = LoadScriptFile(loadedPath_);
   if (!loaded.Ok()) {
     // Most likely gone for a moment while being replaced: what is shown stays until it is back.
+    // Gone for good, the file stays marked as such until it is back or another is loaded.
     statusBar()->showMessage(DisplayText(loaded.Error), kStatusMessageMs);
+    std::error_code error;
+    if (!std::filesystem::exists(loadedPath_, error) && !error) {
+      Notice->SetFile(
+          QStringLiteral("\"%1\" was deleted; shown as last read").arg(state_.CurFileName));
+    }
     return;
   }
   AdoptScript(std::move(loaded.Lines), loadedPath_);
@@ -99,6 +108,7 @@ void TForm1::ShowNoSection() {
   PacMemo->clear();
   shownSection_.clear();
   I->Canvas().fill(Qt::white);
+  I->setToolTip({});
   I->update();
   UpdateCaption();
 }

@@ -1,6 +1,10 @@
 #include "app/message_boxes.h"
 
+#include <QEvent>
 #include <QMessageBox>
+#include <QTimer>
+#include <utility>
+#include <vector>
 
 namespace tarvik {
 namespace {
@@ -12,18 +16,67 @@ void MakePlain(QMessageBox& box) {
   box.setTextFormat(Qt::PlainText);
 }
 
-}  // namespace
-
-void ShowErrorBox(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Critical, kBoxTitle, text, QMessageBox::Ok, parent);
+void ShowBox(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
+  QMessageBox box(icon, kBoxTitle, text, QMessageBox::Ok, parent);
   MakePlain(box);
   box.exec();
 }
 
+// Boxes asked for while their window is not shown yet, at start, wait for it: shown at once they
+// would stand alone in a corner of the screen, the window not there to tell what they are about.
+class BoxesAfterShow : public QObject {
+ public:
+  explicit BoxesAfterShow(QWidget* window) : QObject(window), window_(window) {
+    setObjectName(QStringLiteral("BoxesAfterShow"));
+    window_->installEventFilter(this);
+  }
+
+  void Add(QMessageBox::Icon icon, const QString& text) { waiting_.push_back({icon, text}); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Show && !waiting_.empty()) {
+      // Once the window is on the screen, the box is placed over it.
+      QTimer::singleShot(0, this, [this] { ShowWaiting(); });
+    }
+    return false;
+  }
+
+ private:
+  struct Waiting {
+    QMessageBox::Icon Icon;
+    QString Text;
+  };
+
+  void ShowWaiting() {
+    std::vector<Waiting> boxes = std::exchange(waiting_, {});
+    for (const Waiting& box : boxes) ShowBox(box.Icon, window_, box.Text);
+  }
+
+  QWidget* window_;
+  std::vector<Waiting> waiting_;
+};
+
+void ShowOverWindow(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
+  QWidget* window = parent != nullptr ? parent->window() : nullptr;
+  if (window == nullptr || window->isVisible()) {
+    ShowBox(icon, parent, text);
+    return;
+  }
+  auto* waiting = window->findChild<BoxesAfterShow*>(QStringLiteral("BoxesAfterShow"),
+                                                     Qt::FindDirectChildrenOnly);
+  if (waiting == nullptr) waiting = new BoxesAfterShow(window);
+  waiting->Add(icon, text);
+}
+
+}  // namespace
+
+void ShowErrorBox(QWidget* parent, const QString& text) {
+  ShowOverWindow(QMessageBox::Critical, parent, text);
+}
+
 void ShowInfoBox(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Information, kBoxTitle, text, QMessageBox::Ok, parent);
-  MakePlain(box);
-  box.exec();
+  ShowOverWindow(QMessageBox::Information, parent, text);
 }
 
 bool AskYesNoBox(QWidget* parent, const QString& question) {

@@ -10,6 +10,7 @@ namespace tarvik {
 
 inline constexpr int kStatusMessageMs = 5000;
 
+// Asked for before the parent's window first shows, the box waits to show over it.
 void ShowErrorBox(QWidget* parent, const QString& text);
 void ShowInfoBox(QWidget* parent, const QString& text);
 // True when the user answers Yes.

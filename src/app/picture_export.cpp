@@ -69,6 +69,36 @@ QString FailureText(const ExportOutcome& outcome, std::size_t total) {
   return text;
 }
 
+// A folder named that is not there yet is made, once the user agreed. False when there is none
+// to write into.
+bool FolderReady(QWidget* parent, const QString& folder) {
+  if (QFileInfo(folder).isDir()) return true;
+  if (!AskYesNoBox(parent,
+                   QStringLiteral("The folder \"%1\" does not exist. Create it?").arg(folder))) {
+    return false;
+  }
+  if (QDir().mkpath(folder)) return true;
+  ShowErrorBox(parent, QStringLiteral("Cannot create the folder \"%1\".").arg(folder));
+  return false;
+}
+
+// The folder chooser of "Export all...": a name typed for a folder that is not there yet is
+// made, once the user agreed, rather than refused.
+class ExportFolderDialog : public QFileDialog {
+ public:
+  ExportFolderDialog(QWidget* parent, const QString& startFolder)
+      : QFileDialog(parent, QStringLiteral("Export all into folder"), startFolder) {
+    setFileMode(QFileDialog::Directory);
+    setOption(QFileDialog::ShowDirsOnly);
+  }
+
+  void accept() override {
+    const QString folder = selectedFiles().value(0);
+    if (!folder.isEmpty() && !QFileInfo::exists(folder) && !FolderReady(this, folder)) return;
+    QFileDialog::accept();
+  }
+};
+
 QAction* FormatAction(QMenu* menu, QActionGroup* group, const QString& text, const char* name) {
   QAction* action = group->addAction(text);
   action->setObjectName(QString::fromLatin1(name));
@@ -136,6 +166,7 @@ void PictureExport::SavePreviewAs() {
   if (QFileInfo(path).suffix().isEmpty()) {
     path += ExtensionText(filter == kSvgFilter ? ImageFormat::kSvg : ImageFormat::kPng);
   }
+  if (!FolderReady(window_, QFileInfo(path).absolutePath())) return;
   SavePreviewTo(path);
 }
 
@@ -176,8 +207,9 @@ void PictureExport::ExportAll() {
     ShowInfoBox(window_, kNothingLoadedText);
     return;
   }
-  const QString folder = QFileDialog::getExistingDirectory(
-      window_, QStringLiteral("Export all into folder"), StartFolder(shown));
+  ExportFolderDialog chooser(window_, StartFolder(shown));
+  if (chooser.exec() != QDialog::Accepted) return;
+  const QString folder = chooser.selectedFiles().value(0);
   if (!folder.isEmpty()) ExportAllTo(folder);
 }
 

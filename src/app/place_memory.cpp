@@ -14,8 +14,19 @@ QByteArray Quoted(const QByteArray& value) {
   return '"' + value + '"';
 }
 
+// The file's folder is written only once it differs from LastDir, and emptied once it no longer
+// does.
+bool StoreFolder(IniDocument& settings, const QByteArray& folder) {
+  const QByteArray lastDir = settings.ValueBytes(kSettingsSection, kLastDirKey, QByteArray());
+  const bool elsewhere = !folder.isEmpty() && folder != lastDir;
+  if (!elsewhere && !settings.HasValue(kSettingsSection, kLastFileDirKey)) return true;
+  return settings.SetValueBytes(kSettingsSection, kLastFileDirKey,
+                                elsewhere ? Quoted(folder) : QByteArray());
+}
+
 bool Store(IniDocument& settings, const SectionPlace& place) {
-  return settings.SetValueBytes(kSettingsSection, kLastFileKey, Quoted(place.File)) &&
+  return StoreFolder(settings, place.Folder) &&
+         settings.SetValueBytes(kSettingsSection, kLastFileKey, Quoted(place.File)) &&
          settings.SetValue(kSettingsSection, kLastKindKey,
                            place.Kind == kSymbols ? kSymbolsWord : kPackagesWord) &&
          settings.SetValueBytes(kSettingsSection, kLastSectionKey, Quoted(place.Section.toUtf8()));
@@ -25,7 +36,9 @@ bool Store(IniDocument& settings, const SectionPlace& place) {
 
 SectionPlace PlaceFrom(const IniDocument& settings) {
   SectionPlace place;
-  place.Folder = settings.ValueBytes(kSettingsSection, kLastDirKey, QByteArray());
+  place.Folder = settings.ValueBytes(kSettingsSection, kLastFileDirKey, QByteArray());
+  if (place.Folder.isEmpty())
+    place.Folder = settings.ValueBytes(kSettingsSection, kLastDirKey, QByteArray());
   place.File = settings.ValueBytes(kSettingsSection, kLastFileKey, QByteArray());
   const QString kind = settings.Value(kSettingsSection, kLastKindKey, kPackagesWord);
   place.Kind = kind.compare(kSymbolsWord, Qt::CaseInsensitive) == 0 ? kSymbols : kPackages;

@@ -6,6 +6,8 @@
 #include <QtMath>
 
 #include "app/cursor_readout.h"
+#include "core/numeric.h"
+#include "core/section_renderer.h"
 #include "qt/preview_image.h"
 
 namespace tarvik {
@@ -14,14 +16,26 @@ PreviewPicture::PreviewPicture(QWidget* parent) : QWidget(parent) {
   // The bitmap covers every pixel once made; before that the parent's background shows.
   setAttribute(Qt::WA_OpaquePaintEvent, false);
   setMouseTracking(true);
+  if (parent != nullptr) parent->installEventFilter(this);
+}
+
+double PreviewPicture::WantedRatio() const {
+  return zoom_ * devicePixelRatioF();
+}
+
+bool PreviewPicture::DrawnAsWanted() const {
+  return !image_.isNull() && image_.devicePixelRatio() == WantedRatio();
 }
 
 QImage& PreviewPicture::Canvas() {
-  const qreal density = devicePixelRatioF();
-  if (image_.isNull() || image_.devicePixelRatio() != density) {
-    image_ = NewPreviewImage(density);
-  }
+  if (!DrawnAsWanted()) image_ = NewPreviewImage(WantedRatio());
   return image_;
+}
+
+void PreviewPicture::SetZoom(double zoom) {
+  zoom_ = zoom;
+  const int side = RoundToInt(kPictureSize * zoom);
+  resize(side, side);
 }
 
 void PreviewPicture::Drawn(const RViewParams& view, std::uint8_t gridUnit) {
@@ -35,31 +49,58 @@ QString PreviewPicture::Readout() const {
   return CursorReadout(drawn_->View, drawn_->GridUnit, *pointer_);
 }
 
-void PreviewPicture::SetPointer(std::optional<QPoint> pixel) {
-  if (pixel == pointer_) return;
-  pointer_ = pixel;
+void PreviewPicture::SetPointer(std::optional<QPointF> picturePoint) {
+  if (picturePoint == pointer_) return;
+  pointer_ = picturePoint;
   emit ReadoutChanged(Readout());
 }
 
-void PreviewPicture::mouseMoveEvent(QMouseEvent* event) {
+QPointF PreviewPicture::OffsetInView() const {
+  const QWidget* holder = parentWidget();
+  return QPointF(pos()) + (holder != nullptr ? QPointF(holder->pos()) : QPointF());
+}
+
+void PreviewPicture::FollowPointer() {
+  if (!pointerInView_) return;
   // The logical pixel the pointer is over; on a dense screen the pointer can rest inside one.
-  const QPointF position = event->position();
+  const QPointF position = *pointerInView_ - OffsetInView();
   const QPoint pixel(qFloor(position.x()), qFloor(position.y()));
-  SetPointer(rect().contains(pixel) ? std::optional<QPoint>(pixel) : std::nullopt);
+  if (!rect().contains(pixel)) {
+    SetPointer(std::nullopt);
+    return;
+  }
+  SetPointer(QPointF(pixel) / zoom_);
+}
+
+void PreviewPicture::mouseMoveEvent(QMouseEvent* event) {
+  pointerInView_ = event->position() + OffsetInView();
+  FollowPointer();
   QWidget::mouseMoveEvent(event);
 }
 
 void PreviewPicture::leaveEvent(QEvent* event) {
+  pointerInView_.reset();
   SetPointer(std::nullopt);
   QWidget::leaveEvent(event);
 }
 
+void PreviewPicture::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FollowPointer();
+}
+
+bool PreviewPicture::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parent() && event->type() == QEvent::Move) FollowPointer();
+  return QWidget::eventFilter(watched, event);
+}
+
 void PreviewPicture::paintEvent(QPaintEvent* event) {
   if (image_.isNull()) return;
-  // The area to paint is in logical pixels, the bitmap in its own, finer on a dense screen.
+  // The area to paint is in logical pixels, the bitmap in its own: finer on a dense screen, and
+  // one made before a change of zoom or screen is shown whole until it is drawn again.
   const QRectF target(event->rect());
-  const qreal density = image_.devicePixelRatio();
-  const QRectF source(target.topLeft() * density, target.size() * density);
+  const qreal bitmapPerLogical = image_.width() / qreal(std::max(1, width()));
+  const QRectF source(target.topLeft() * bitmapPerLogical, target.size() * bitmapPerLogical);
   QPainter painter(this);
   painter.drawImage(target, image_, source);
 }

@@ -1,8 +1,10 @@
 // The preview picture: shows a bitmap made the first time it is drawn on.
 // Until then it shows nothing, and the pane behind it shows through.
 //
-// The bitmap has the density of the screen the picture is on, 500 by 500 logical pixels either
-// way. Hovering the picture tells the script coordinates under the pointer.
+// The drawing is always of a 500 by 500 picture. Shown at a zoom, the widget is that many times
+// larger and its bitmap is drawn afresh at that many device pixels per picture pixel, times the
+// density of the screen it is on. Hovering the picture tells the script coordinates under the
+// pointer, at every zoom and wherever the pane has scrolled it.
 #pragma once
 
 #include <QImage>
@@ -23,8 +25,16 @@ class PreviewPicture : public QWidget {
   explicit PreviewPicture(QWidget* parent = nullptr);
 
   // The bitmap to draw on; made blank, at the preview's size, when there is none yet or when
-  // the screen's density changed since it was made.
+  // the zoom or the screen's density changed since it was made.
   QImage& Canvas();
+  // Shows the picture that many times larger; it is to be drawn again (the bitmap made before is
+  // shown stretched until then).
+  void SetZoom(double zoom);
+  double Zoom() const { return zoom_; }
+  // Device pixels per picture pixel that a drawing is to have now.
+  double WantedRatio() const;
+  // The bitmap shown was drawn at the zoom and density of now.
+  bool DrawnAsWanted() const;
   // The bitmap as shown; null before the first drawing.
   const QImage& Shown() const { return image_; }
   // Told after each drawing which view it was drawn in, and the unit of its file.
@@ -39,6 +49,9 @@ class PreviewPicture : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  // The holder moves when the pane scrolls.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct DrawnView {
@@ -46,12 +59,23 @@ class PreviewPicture : public QWidget {
     std::uint8_t GridUnit = 0;
   };
 
-  void SetPointer(std::optional<QPoint> pixel);
+  // Reads the pointer's place anew after the picture moved or changed size under it.
+  void FollowPointer();
+  // Where the picture's top-left corner lies in the view it scrolls in.
+  QPointF OffsetInView() const;
+  void SetPointer(std::optional<QPointF> picturePoint);
 
   QImage image_;
+  double zoom_ = 1;
   std::optional<DrawnView> drawn_;
-  // The logical pixel under the pointer, while it is over the picture.
-  std::optional<QPoint> pointer_;
+  // Where the pointer was last seen, while it is over the picture, in the coordinates of the
+  // view the picture scrolls in: the pointer stays there while the picture moves under it.
+  // (A round trip through the screen's coordinates would be off by a device pixel on a scaled
+  // screen.)
+  std::optional<QPointF> pointerInView_;
+  // The point of the 500 by 500 picture under the pointer: the corner of the logical pixel the
+  // pointer is in, at the zoom shown.
+  std::optional<QPointF> pointer_;
 };
 
 }  // namespace tarvik

@@ -7,10 +7,32 @@
 #include <optional>
 
 #include "app/match_pattern.h"
+#include "app/section_tooltip.h"
 #include "core/section_match.h"
+#include "qt/display_text.h"
 
 namespace tarvik {
 namespace {
+
+// A listed section, whose tooltip is made from its record when it is asked for: a list can hold
+// thousands.
+class SectionItem : public QListWidgetItem {
+ public:
+  SectionItem(const SectionEntry& entry, const PacRecordList& records)
+      : QListWidgetItem(entry.Text), records_(records) {
+    setData(kSectionRecordRole, static_cast<qulonglong>(entry.Record));
+  }
+
+  QVariant data(int role) const override {
+    if (role != Qt::ToolTipRole) return QListWidgetItem::data(role);
+    const auto record = QListWidgetItem::data(kSectionRecordRole).toULongLong();
+    if (record >= records_.size() || !records_[record]) return {};
+    return SectionToolTip(text(), DisplayText(records_[record]->Descr));
+  }
+
+ private:
+  const PacRecordList& records_;
+};
 
 // The record of the list's current item, if there is one.
 std::optional<qulonglong> CurrentRecord(const QListWidget* list) {
@@ -36,12 +58,13 @@ bool SectionFilter::IsActive() const {
 
 void SectionFilter::SetSections(std::vector<SectionEntry> sections) {
   sections_ = std::move(sections);
+  shown_.reset();
   Show(field_->text());
 }
 
 void SectionFilter::Clear() {
   if (!IsActive()) return;
-  const auto selected = CurrentRecord(list_);
+  const auto selected = ShownRecord();
   {
     const QSignalBlocker quiet(field_);
     field_->clear();
@@ -50,10 +73,16 @@ void SectionFilter::Clear() {
   if (selected) SelectRecord(*selected);
 }
 
+std::optional<qulonglong> SectionFilter::ShownRecord() {
+  if (const auto selected = CurrentRecord(list_)) shown_ = selected;
+  return shown_;
+}
+
 void SectionFilter::TextChanged(const QString& text) {
-  const auto selected = CurrentRecord(list_);
+  const auto selected = ShownRecord();
   Show(text);
-  // Back to the whole list, the section being looked at stays selected.
+  // Back to the whole list, the section being looked at stays selected, also after a text that
+  // matched nothing and so left nothing selected.
   if (text.isEmpty() && selected && SelectRecord(*selected)) return;
   if (list_->count() == 0) return;
   {
@@ -74,10 +103,7 @@ void SectionFilter::Show(const QString& text) {
   const QSignalBlocker quiet(list_);
   list_->clear();
   for (const SectionEntry& entry : sections_) {
-    if (!Passes(entry, matcher)) continue;
-    auto* item = new QListWidgetItem(entry.Text);
-    item->setData(kSectionRecordRole, static_cast<qulonglong>(entry.Record));
-    list_->addItem(item);
+    if (Passes(entry, matcher)) list_->addItem(new SectionItem(entry, records_));
   }
 }
 

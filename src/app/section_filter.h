@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "core/pac_info.h"
@@ -58,11 +59,15 @@ class SectionFilter : public QObject {
   bool Passes(const SectionEntry& entry, const SectionMatcher& matcher) const;
   // Selects the row of the record, quietly; false when it is not listed.
   bool SelectRecord(qulonglong record);
+  // The record of the section being looked at: the one selected, or while nothing is, the one
+  // selected last.
+  std::optional<qulonglong> ShownRecord();
 
   QLineEdit* field_;
   QListWidget* list_;
   const PacRecordList& records_;
   std::vector<SectionEntry> sections_;
+  std::optional<qulonglong> shown_;
 };
 
 }  // namespace tarvik

@@ -12,5 +12,12 @@ inline const QString kLastKindKey = QStringLiteral("LastKind");
 inline const QString kLastSectionKey = QStringLiteral("LastSection");
 inline const QString kGalleryKey = QStringLiteral("Gallery");
 inline const QString kCompleteDrawingKey = QStringLiteral("CompleteDrawing");
+// The folder of LastFile when it is not LastDir: the file shown came from a folder the user left.
+inline const QString kLastFileDirKey = QStringLiteral("LastFileDir");
+inline const QString kZoomKey = QStringLiteral("Zoom");
+inline const QString kWindowGeometryKey = QStringLiteral("WindowGeometry");
+inline const QString kWindowMaximizedKey = QStringLiteral("WindowMaximized");
+inline const QString kLeftColumnWidthKey = QStringLiteral("LeftColumnWidth");
+inline const QString kMemoHeightKey = QStringLiteral("MemoHeight");
 
 }  // namespace tarvik

@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScreen>
 #include <algorithm>
 
 #include "app/section_gallery.h"
@@ -92,6 +94,10 @@ ThumbnailGallery::~ThumbnailGallery() = default;
 void ThumbnailGallery::SetMode(GalleryMode mode) {
   const bool wasShown = mode_ != GalleryMode::kOff;
   const bool shown = mode != GalleryMode::kOff;
+  // The keyboard stays with the sections: in the list or in the gallery, whichever shows them.
+  QWidget* focus = QApplication::focusWidget();
+  const bool hadFocus = focus == list_ || focus == View;
+  const bool filterHadFocus = focus == filter_;
   mode_ = mode;
   (mode == GalleryMode::kOff      ? ListOnlyAct
    : mode == GalleryMode::kBeside ? GalleryBesideAct
@@ -100,15 +106,50 @@ void ThumbnailGallery::SetMode(GalleryMode mode) {
   PlaceFilter(mode != GalleryMode::kInstead);
 
   if (shown != wasShown) {
-    // The window grows by the gallery and shrinks back, so the preview keeps its room.
-    const int change = shown ? Pane->width() : -Pane->width();
     Pane->setVisible(shown);
-    if (!(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-      window_->resize(std::max(window_->minimumSizeHint().width(), window_->width() + change),
-                      window_->height());
+    if (shown) {
+      Grow();
+    } else {
+      Shrink();
     }
   }
   if (shown && list_->currentIndex().isValid()) View->scrollTo(list_->currentIndex());
+  if (hadFocus) (mode == GalleryMode::kInstead ? static_cast<QWidget*>(View) : list_)->setFocus();
+  if (filterHadFocus) filter_->setFocus();
+}
+
+bool ThumbnailGallery::Resizable() const {
+  return !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+void ThumbnailGallery::Grow() {
+  grownBy_ = 0;
+  if (!Resizable()) return;
+  // The window grows by the gallery, so the preview keeps its room, as far as the screen has
+  // room: past that the preview gives it.
+  const QScreen* screen = window_->screen();
+  const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+  const QRect frame = window_->frameGeometry();
+  int width = window_->width() + Pane->width();
+  if (available.isValid()) {
+    width = std::min(
+        width, std::max(window_->width(), available.width() - (frame.width() - window_->width())));
+    const int right = frame.left() + frame.width() - window_->width() + width - 1;
+    if (right > available.right()) {
+      window_->move(std::max(available.left(), frame.left() - (right - available.right())),
+                    frame.top());
+    }
+  }
+  grownBy_ = width - window_->width();
+  window_->resize(width, window_->height());
+}
+
+void ThumbnailGallery::Shrink() {
+  if (Resizable() && grownBy_ > 0) {
+    window_->resize(std::max(window_->minimumSizeHint().width(), window_->width() - grownBy_),
+                    window_->height());
+  }
+  grownBy_ = 0;
 }
 
 void ThumbnailGallery::PlaceFilter(bool listShown) {

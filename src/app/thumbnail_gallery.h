@@ -63,12 +63,17 @@ class ThumbnailGallery : public QObject {
 
  private:
   void PlaceFilter(bool listShown);
+  // The window grows by the gallery within the screen, and back by as much.
+  bool Resizable() const;
+  void Grow();
+  void Shrink();
 
   QMainWindow* window_;
   SectionListBox* list_;
   QLineEdit* filter_;
   std::unique_ptr<ThumbnailSource> thumbnails_;
   GalleryMode mode_ = GalleryMode::kOff;
+  int grownBy_ = 0;
 };
 
 }  // namespace tarvik

@@ -12,10 +12,21 @@ bool IsSafeByte(char c) {
          c == '_' || c == '-';
 }
 
+// The name as the user reads it: without the blanks around it and its enclosing quotes.
+std::string_view Unquoted(std::string_view name) {
+  const auto first = name.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  name = name.substr(first, name.find_last_not_of(' ') - first + 1);
+  if (name.size() >= 2 && name.front() == '\'' && name.back() == '\'') {
+    name = name.substr(1, name.size() - 2);
+  }
+  return name;
+}
+
 }  // namespace
 
 std::string SafeFileStem(std::string_view sectionName) {
-  std::string stem(sectionName.substr(0, kMaxStemLength));
+  std::string stem(Unquoted(sectionName).substr(0, kMaxStemLength));
   for (char& c : stem) {
     if (!IsSafeByte(c)) c = '_';
   }

@@ -14,9 +14,11 @@ namespace tarvik {
 // the usual limit of 255 bytes for a file name.
 inline constexpr std::size_t kMaxStemLength = 200;
 
-// The section name with every byte outside A-Z, a-z, 0-9, ".", "_" and "-" turned into "_",
-// leading dots turned into "_" as well (so "." and ".." cannot come out, nor hidden files), cut
-// to kMaxStemLength; "_" for an empty name. The result never holds a path separator.
+// The section name without the blanks around it and the pair of single quotes it is usually
+// listed with ('R1.pac' gives R1.pac), every other byte outside A-Z, a-z, 0-9, ".", "_" and "-"
+// turned into "_", leading dots turned into "_" as well (so "." and ".." cannot come out, nor
+// hidden files), cut to kMaxStemLength; "_" for an empty name. The result never holds a path
+// separator.
 std::string SafeFileStem(std::string_view sectionName);
 
 // Hands out one stem per section: a stem already given gets "-2", "-3", ... Stems are compared

@@ -83,7 +83,15 @@ struct SeenBox {
   QString Text;
   bool BusyCursor;  // the wait cursor was still up while the box was shown
   Qt::TextFormat Format;
+  bool OverItsWindow;  // its parent's window was on the screen, under the box's middle
 };
+
+// The box shows over the window it belongs to, that window being on the screen.
+inline bool ShownOverItsWindow(const QWidget* box) {
+  const QWidget* parent = box->parentWidget();
+  if (parent == nullptr || !parent->window()->isVisible()) return false;
+  return parent->window()->frameGeometry().contains(box->frameGeometry().center());
+}
 
 class ModalWatcher {
  public:
@@ -115,8 +123,8 @@ class ModalWatcher {
     }
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (box == nullptr) return;
-    seen_.push_back(
-        {box->icon(), box->text(), QApplication::overrideCursor() != nullptr, box->textFormat()});
+    seen_.push_back({box->icon(), box->text(), QApplication::overrideCursor() != nullptr,
+                     box->textFormat(), ShownOverItsWindow(box)});
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     if (box->icon() == QMessageBox::Question) {
       answer = QMessageBox::No;

@@ -7,9 +7,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <limits>
 #include <memory>
 
@@ -169,6 +172,27 @@ TEST_F(CursorReadoutWindowTest, IsEmptyOffThePictureAndBeforeAnyDrawing) {
   EXPECT_EQ(StatusText(), "X 0.8  Y -0.2 mil");
   testing::LeaveWidget(form_->I);
   EXPECT_TRUE(StatusText().isEmpty()) << StatusText().toStdString();
+}
+
+TEST_F(CursorReadoutWindowTest, FollowsThePictureTheWheelScrollsUnderThePointer) {
+  SelectFile("point_mil.scr");
+  form_->resize(form_->width(), form_->height() - 200);
+  QApplication::processEvents();
+  QScrollBar* scroll = form_->SB->verticalScrollBar();
+  ASSERT_GT(scroll->maximum(), 0) << "the picture does not scroll";
+  testing::HoverAt(form_->I, QPoint(150, 300));
+  ASSERT_EQ(StatusText(), "X 0.0  Y 0.0 mil");
+
+  const QPointF over(150, 100);
+  QWheelEvent wheel(over, form_->SB->viewport()->mapToGlobal(over), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(form_->SB->viewport(), &wheel);
+  const int scrolled = scroll->value();
+  ASSERT_GT(scrolled, 0);
+  // The pointer rests where it was on the screen, over a picture pixel further down: 200
+  // pixels per mil below the origin.
+  ASSERT_GE(scrolled, 20);
+  EXPECT_EQ(StatusText(), "X 0.0  Y " + QString::number(-scrolled / 200.0, 'f', 1) + " mil");
 }
 
 TEST_F(CursorReadoutWindowTest, StaysInSightWhileTheStatusLineShowsAMessage) {

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressDialog>
@@ -260,7 +261,7 @@ TEST_F(ExportTest, CtrlSAsksForTheNameProposingTheSectionAndAddsTheChosenFilters
     EXPECT_EQ(dialog->nameFilters(), QStringList({kPngFilter, kSvgFilter}));
     EXPECT_EQ(dialog->selectedNameFilter(), kPngFilter);
     EXPECT_EQ(QDir(dialog->directory()).absolutePath(), lib_);
-    EXPECT_EQ(QFileInfo(dialog->selectedFiles().value(0)).fileName(), "_PLAIN.pac_.png");
+    EXPECT_EQ(QFileInfo(dialog->selectedFiles().value(0)).fileName(), "PLAIN.pac.png");
     dialog->setDirectory(out_);
     dialog->selectNameFilter(kSvgFilter);
     dialog->selectFile("drawing");
@@ -343,6 +344,47 @@ TEST_F(ExportTest, ExportAllAsksForTheFolderThroughTheMenu) {
   EXPECT_EQ(form.statusBar()->currentMessage(), "4 pictures written to \"" + out_ + "\"");
 }
 
+TEST_F(ExportTest, AFolderTypedThatIsNotThereIsMadeOnceTheUserAgrees) {
+  TForm1& form = OpenOnFile("carry.scr");
+  const QString fresh = out_ + "/new/pictures";
+  // The user types the new folder's name in the chooser; refused, the chooser is given up.
+  const auto typeInChooser = [&](const QString& name) {
+    boxes_.OnFileDialog([this, name](QFileDialog* dialog) {
+      if (dialog->property("typedIn").toBool()) return;
+      dialog->setProperty("typedIn", true);
+      dialog->setDirectory(out_);
+      auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(field, nullptr);
+      field->setText(name);
+      // Accepted from the event loop, where the watcher answers the question it may ask.
+      QTimer::singleShot(0, dialog, [dialog] {
+        static_cast<QDialog*>(dialog)->accept();
+        if (dialog->isVisible()) dialog->reject();
+      });
+    });
+  };
+
+  typeInChooser("new/pictures");
+  boxes_.AnswerNextQuestion(QMessageBox::No);
+  form.Export->ExportAllAct->trigger();
+  ASSERT_EQ(BoxTexts(QMessageBox::Question).size(), 1);
+  EXPECT_TRUE(BoxTexts(QMessageBox::Question)[0].contains(fresh))
+      << BoxTexts(QMessageBox::Question)[0].toStdString();
+  EXPECT_FALSE(QFileInfo::exists(out_ + "/new"));
+
+  boxes_.AnswerNextQuestion(QMessageBox::Yes);
+  form.Export->ExportAllAct->trigger();
+  EXPECT_TRUE(ErrorTexts().isEmpty());
+  ExpectSameFiles(RendererAll("png", false), fresh);
+
+  // "Save preview as..." into a folder not there yet.
+  typeInChooser("other/R.png");
+  boxes_.AnswerNextQuestion(QMessageBox::Yes);
+  form.Export->SavePreviewAct->trigger();
+  EXPECT_TRUE(ErrorTexts().isEmpty());
+  EXPECT_EQ(QImage(out_ + "/other/R.png").size(), QSize(500, 500));
+}
+
 TEST_F(ExportTest, CancelStopsBetweenSectionsAndSaysWhatWasWritten) {
   QByteArray many = "Grid mm;\n";
   for (int i = 0; i < 12; ++i) {
@@ -412,8 +454,8 @@ TEST_P(ExportBlockedTest, IsShownNamingTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Obstacles, ExportBlockedTest,
     ::testing::Values(BlockedCase{"FileWhereTheFolderGoes", "taken", "taken", false, "taken", ""},
-                      BlockedCase{"FolderWhereAPictureGoes", "pics", "pics/_PLAIN.pac_.png", true,
-                                  "pics/_PLAIN.pac_.png", "1 of 4 pictures"}),
+                      BlockedCase{"FolderWhereAPictureGoes", "pics", "pics/PLAIN.pac.png", true,
+                                  "pics/PLAIN.pac.png", "1 of 4 pictures"}),
     CaseName());
 
 // Many millimetre packages whose pictures change with the unit: each wire spans several 100-mil

@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <fstream>
 
@@ -248,6 +250,57 @@ TEST_F(FindInFolderTest, CancelStopsTheSearchAndKeepsWhatWasFound) {
                                                         .arg(found - 1, 2, 10, QLatin1Char('0'))
                                                         .arg(found - 1));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the progress stayed up";
+}
+
+TEST_F(FindInFolderTest, DownGoesToTheHitsAndEnterShowsOneAndCloses) {
+  TForm1& form = OpenOnFile("logic.scr");
+  FindInFolderDialog& dialog = OpenFind();
+  Search(dialog, "res");
+  ASSERT_EQ(dialog.HitLst->count(), 4);
+  ASSERT_TRUE(dialog.PatternEdt->hasFocus());
+
+  QTest::keyClick(dialog.PatternEdt, Qt::Key_Down);
+  EXPECT_TRUE(dialog.HitLst->hasFocus());
+  EXPECT_EQ(dialog.HitLst->currentRow(), 0);
+  EXPECT_EQ(form.windowTitle(), Title("logic.scr", "'RESET.sym'"));
+  QTest::keyClick(dialog.HitLst, Qt::Key_Down);
+  QTest::keyClick(dialog.HitLst, Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible()) << "Enter on a hit left the search open";
+  EXPECT_EQ(form.windowTitle(), Title("passives.scr", "'R0805.pac'"));
+
+  // Opened again, the hits are still there, and Down with one chosen keeps it.
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
+  OpenFind();
+  EXPECT_EQ(dialog.HitLst->count(), 4);
+  QTest::keyClick(dialog.PatternEdt, Qt::Key_Down);
+  EXPECT_EQ(dialog.HitLst->currentRow(), 1);
+}
+
+TEST_F(FindInFolderTest, OpensBesideThePictureNotOverIt) {
+  TForm1& form = OpenOnFile("logic.scr");
+  const FindInFolderDialog& dialog = OpenFind();
+  const QRect picture(form.SB->viewport()->mapToGlobal(QPoint(0, 0)), form.SB->viewport()->size());
+  EXPECT_FALSE(dialog.frameGeometry().intersects(picture))
+      << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y();
+  EXPECT_TRUE(form.screen()->availableGeometry().contains(dialog.frameGeometry()));
+}
+
+TEST(HitTextTest, KeepsThePartsNameWholeByCuttingTheFilesName) {
+  const QFontMetrics metrics(QApplication::font());
+  const QString file = "ESE_323_PCB_Design_Library_Passives_Final_Revision_v3.scr";
+  const QString section = "'R0805.pac'";
+  const QString whole = file + ": " + section;
+  EXPECT_EQ(HitText(file, section, metrics, metrics.horizontalAdvance(whole)), whole);
+  for (const int width : {300, 200, 140}) {
+    const QString shown = HitText(file, section, metrics, width);
+    EXPECT_TRUE(shown.endsWith(": " + section)) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith("ESE")) << shown.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(shown), width) << shown.toStdString();
+  }
+  // Too narrow even for the part's name: both are cut, and the text still fits.
+  const QString narrow = HitText(file, section, metrics, 60);
+  EXPECT_LE(metrics.horizontalAdvance(narrow), 60) << narrow.toStdString();
 }
 
 TEST_F(FindInFolderTest, ClosingTheWindowClosesTheSearch) {

@@ -190,6 +190,40 @@ TEST_F(GalleryTest, InsteadOfTheListItTakesTheFilterAndTheFocus) {
   EXPECT_EQ(form.LST->pos(), QPoint(8, 230));
 }
 
+TEST_F(GalleryTest, TheKeyboardGoesBackToTheListItCameFrom) {
+  TForm1& form = OpenOn("parts.scr");
+  form.LST->setFocus();
+  ASSERT_TRUE(form.LST->hasFocus());
+  QTest::keyClick(form.LST, Qt::Key_3, Qt::ControlModifier);
+  ASSERT_TRUE(form.Thumbnails->GalleryInsteadAct->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), form.Thumbnails->View);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
+  ASSERT_TRUE(form.Thumbnails->ListOnlyAct->isChecked());
+  EXPECT_EQ(QApplication::focusWidget(), form.LST)
+      << QApplication::focusWidget()->objectName().toStdString();
+  QTest::keyClick(form.LST, Qt::Key_2, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::focusWidget(), form.LST);
+}
+
+TEST_F(GalleryTest, BesideTheListTheWindowStaysWithinTheScreen) {
+  TForm1& form = OpenOn("parts.scr");
+  const QRect available = form.screen()->availableGeometry();
+  const QSize margins = form.frameGeometry().size() - form.size();
+  form.resize(available.width() - margins.width() - 100, form.height());
+  form.move(available.topLeft());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return available.contains(form.frameGeometry()); }));
+  const QSize before = form.size();
+
+  form.Thumbnails->GalleryBesideAct->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.width() > before.width(); }));
+  EXPECT_TRUE(available.contains(form.frameGeometry()))
+      << form.frameGeometry().right() << " past " << available.right();
+  EXPECT_TRUE(form.Thumbnails->Pane->isVisible());
+  // And back to the size it had.
+  form.Thumbnails->ListOnlyAct->trigger();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.size() == before; }));
+}
+
 TEST_F(GalleryTest, ChoiceIsKeptForTheNextRun) {
   {
     TForm1& form = Open();

@@ -16,6 +16,7 @@
 #include "app/mainform.h"
 #include "app/preview_picture.h"
 #include "app/script_watcher.h"
+#include "app/status_notice.h"
 #include "app_test_support.h"
 #include "window_test.h"
 
@@ -229,6 +230,26 @@ TEST_F(LiveReloadTest, FolderMovedAwayIsToldAndFollowedOnceBack) {
   EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
   AddScript("later.scr", "");
   ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.FileLst, "later.scr") >= 0; }, kReloadWaitMs));
+}
+
+TEST_F(LiveReloadTest, ADeletedFileStaysMarkedUntilItIsBackOrAnotherIsChosen) {
+  TForm1& form = OpenOnC1();
+  const QString mark = "\"parts.scr\" was deleted; shown as last read";
+  ASSERT_TRUE(QFile::remove(lib_ + "/parts.scr"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Notice->text() == mark; }, kReloadWaitMs));
+  // A passing message covers the mark for its while, and it shows again after.
+  form.statusBar()->showMessage(QStringLiteral("Preview saved"), 50);
+  EXPECT_FALSE(form.Notice->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Notice->isVisible(); }, kReloadWaitMs));
+  EXPECT_EQ(form.Notice->text(), mark);
+  EXPECT_EQ(form.State().CurItemName, "'C1.pac'");
+
+  WriteBytes(lib_ + "/parts.scr", kParts);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Notice->text().isEmpty(); }, kReloadWaitMs));
+  ASSERT_TRUE(QFile::remove(lib_ + "/parts.scr"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Notice->text() == mark; }, kReloadWaitMs));
+  SelectFile("other.scr");
+  EXPECT_TRUE(form.Notice->text().isEmpty());
 }
 
 TEST_F(LiveReloadTest, ReloadKeepsTheKindAndTheFilterShown) {

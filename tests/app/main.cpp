@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -31,9 +32,25 @@ class RunTempFolder {
   RunTempFolder(const RunTempFolder&) = delete;
   RunTempFolder& operator=(const RunTempFolder&) = delete;
 
+  const std::filesystem::path& Path() const { return path_; }
+
  private:
   std::filesystem::path path_;
 };
+
+// The offscreen screen is made as large as the X server's of the full run, 1280 by 1024, so that
+// the window opens at the same size on both.
+void UseALargeOffscreenScreen(const std::filesystem::path& folder) {
+  if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || folder.empty()) return;
+  const std::filesystem::path config = folder / "offscreen-screen.json";
+  std::FILE* file = std::fopen(config.c_str(), "w");
+  if (file == nullptr) return;
+  std::fputs(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+             R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})",
+             file);
+  if (std::fclose(file) != 0) return;
+  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.c_str());
+}
 
 }  // namespace
 
@@ -41,6 +58,7 @@ int main(int argc, char* argv[]) {
   // The window tests need no screen; CTest sets this too, a bare run of the binary may not.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const RunTempFolder tempFolder;
+  UseALargeOffscreenScreen(tempFolder.Path());
   int status = 0;
   {
     QApplication app(argc, argv);

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -124,7 +125,10 @@ TEST_F(ViewerWindowTest, FirstStartWithoutSettingsShowsTheHomeFolder) {
 
 TEST_F(ViewerWindowTest, ControlsCarryTheirNamesAndDesignPlaces) {
   TForm1& form = Open();
-  EXPECT_EQ(form.size(), QSize(586, 495));
+  // The window opens larger than its design size, by the menus and the status line, so that the
+  // whole picture shows.
+  EXPECT_GE(form.width(), 586);
+  EXPECT_GE(form.height(), 495);
   for (const char* name : {"PanLeft", "DirEdt", "FileLst", "TypeObjet_RG", "LST", "PanRight",
                            "PanTopR", "PacMemo", "DescrTxt", "LTxt", "SB", "I"}) {
     EXPECT_NE(form.findChild<QWidget*>(name), nullptr) << name;
@@ -515,6 +519,61 @@ TEST_F(ViewerWindowTest, RememberedFolderGoneFallsBackToHomeAndFinishesStarting)
 
   EXPECT_TRUE(form.close());
   EXPECT_EQ(ReadBytes(SettingsPath()), ("[General]\nLastDir=" + home_ + "\n").toUtf8());
+}
+
+TEST_F(ViewerWindowTest, StartingErrorsShowOverTheWindowNotAloneBeforeIt) {
+  WriteBytes(SettingsPath(), "[General]\nLastDir=" + scratch_.filePath("gone").toUtf8() + "\n");
+  Open();
+  ASSERT_EQ(ErrorTexts().size(), 1);
+  EXPECT_TRUE(boxes_.Seen()[0].OverItsWindow);
+}
+
+TEST_F(ViewerWindowTest, LongNamesAreCutInTheirMiddleAndGivenWholeInTheirTooltips) {
+  const QStringList files = {"ESE_323_PCB_Design_Library_Connectors_v1.scr",
+                             "ESE_323_PCB_Design_Library_Passives_v1.scr",
+                             "ESE_323_PCB_Design_Library_Semis_v1.scr"};
+  for (const QString& file : files) {
+    AddScript(file,
+              "Edit 'ESE_323_CONNECTOR_HEADER_2x20_RIGHT_ANGLE_A.pac';\n"
+              "Description 'Header, <b>two</b> rows';\n"
+              "Edit 'ESE_323_CONNECTOR_HEADER_2x20_RIGHT_ANGLE_B.pac';\n");
+  }
+  TForm1& form = Open();
+  form.DirEdt->Choose(lib_);
+  // Each name reads otherwise in the list: the ends, where they differ, are kept.
+  const auto rowImage = [](QListWidget* list, int row) {
+    const QRect rect = list->visualItemRect(list->item(row));
+    EXPECT_LE(rect.right(), list->viewport()->width()) << "a long name widens the list";
+    return list->viewport()->grab(rect).toImage();
+  };
+  const auto rowOf = [&](const QString& file) {
+    const QList<QListWidgetItem*> found = form.FileLst->findItems(file, Qt::MatchExactly);
+    return found.isEmpty() ? -1 : form.FileLst->row(found[0]);
+  };
+  for (int one = 0; one < 3; ++one) {
+    const int row = rowOf(files[one]);
+    ASSERT_GE(row, 0) << files[one].toStdString();
+    EXPECT_EQ(form.FileLst->item(row)->toolTip(), files[one]);
+    for (int other = one + 1; other < 3; ++other) {
+      EXPECT_NE(rowImage(form.FileLst, row), rowImage(form.FileLst, rowOf(files[other])))
+          << row << other;
+    }
+  }
+  SelectFile(files[0]);
+  form.LST->setCurrentRow(-1);
+  EXPECT_NE(rowImage(form.LST, 0), rowImage(form.LST, 1));
+  EXPECT_FALSE(form.FileLst->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(form.LST->horizontalScrollBar()->isVisible());
+
+  // The part's description, which the filter finds and nothing showed, is in its tooltips.
+  const QString tip = form.LST->item(0)->toolTip();
+  EXPECT_TRUE(tip.contains("ESE_323_CONNECTOR_HEADER_2x20_RIGHT_ANGLE_A.pac")) << tip.toStdString();
+  EXPECT_TRUE(tip.contains("Header, two rows")) << tip.toStdString();
+  EXPECT_FALSE(form.LST->item(1)->toolTip().contains("Header"));
+  ClickItem(form.LST, 0);
+  EXPECT_EQ(form.I->toolTip(), tip);
+  ClickItem(form.LST, 1);
+  EXPECT_FALSE(form.I->toolTip().contains("Header"));
 }
 
 TEST_F(ViewerWindowTest, UnreadableSettingsFileIsReportedAndTheWindowStillStarts) {

@@ -104,9 +104,45 @@ TEST_F(RememberedPlaceTest, AFileOfAnotherFolderIsNotTakenForOneOfTheSameName) {
   form.DirEdt->Choose(home_);
   Close();
 
+  // The file shown was the library's, and so it is again; the folder listed is the home folder.
   const TForm1& next = Open();
+  EXPECT_TRUE(boxes_.Seen().empty());
   EXPECT_EQ(next.State().LastDir, home_);
-  ExpectNothingLoaded(next);
+  EXPECT_EQ(next.FileLst->currentItem(), nullptr);
+  EXPECT_EQ(next.windowTitle(), Title("passives.scr", "'C0805.pac'"));
+  EXPECT_EQ(next.State().CurPac.Name, "'C0805.pac'");
+}
+
+TEST_F(RememberedPlaceTest, ThePlaceShownStaysWhenAnotherFolderIsListed) {
+  TForm1& form = OpenOnFile("passives.scr");
+  ClickRadio(form.TypeObjet_Symbols);
+  ClickItem(form.LST, 1);
+  form.DirEdt->Choose(home_);
+  ASSERT_EQ(form.windowTitle(), Title("passives.scr", "'R.sym'"));
+  Close();
+  EXPECT_EQ(ReadBytes(SettingsPath()),
+            ("[General]\nLastDir=" + home_ + "\nLastFileDir=\"" + lib_ +
+             "\"\nLastFile=\"passives.scr\"\nLastKind=Symbols\nLastSection=\"'R.sym'\"\n")
+                .toUtf8());
+
+  {
+    TForm1& next = Open();
+    EXPECT_TRUE(boxes_.Seen().empty());
+    EXPECT_EQ(next.State().LastDir, home_);
+    EXPECT_EQ(next.DirEdt->Folder(), home_);
+    EXPECT_TRUE(next.TypeObjet_Symbols->isChecked());
+    EXPECT_EQ(next.windowTitle(), Title("passives.scr", "'R.sym'"));
+    EXPECT_TRUE(next.PacMemo->toPlainText().startsWith("Edit 'R.sym';"));
+    // Back in the file's own folder, the folder of the place is LastDir again.
+    next.DirEdt->Choose(lib_);
+    Close();
+  }
+  EXPECT_EQ(
+      ReadBytes(SettingsPath()),
+      ("[General]\nLastDir=" + lib_ +
+       "\nLastFileDir=\nLastFile=\"passives.scr\"\nLastKind=Symbols\nLastSection=\"'R.sym'\"\n")
+          .toUtf8());
+  EXPECT_EQ(Open().windowTitle(), Title("passives.scr", "'R.sym'"));
 }
 
 TEST_F(RememberedPlaceTest, NamesWithBlanksAndQuotesAtTheirEndsComeBackIntact) {

@@ -2,8 +2,10 @@
 
 #include "app/section_filter.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 #include "app/preview_picture.h"
 #include "find_test_support.h"
@@ -122,11 +124,33 @@ TEST_F(SectionFilterTest, NoMatchEmptiesTheListAndLeavesTheSectionShown) {
   EXPECT_EQ(form.I->Shown(), picture);
   EXPECT_EQ(form.windowTitle(), Title("passives.scr", "'SOT23.pac'"));
 
-  // Emptied from there, the list comes back with its first section shown.
-  QTest::keyClick(form.FilterEdt, Qt::Key_Escape);
-  EXPECT_EQ(Items(form.LST), kAllPackages);
-  EXPECT_EQ(form.LST->currentRow(), 0);
-  EXPECT_EQ(form.windowTitle(), Title("passives.scr", "'C0805.pac'"));
+  // Emptied from there, by Escape, the clear button or Backspace, the list comes back with the
+  // section still shown chosen in it.
+  const auto emptyings = {
+      +[](QLineEdit* field) { QTest::keyClick(field, Qt::Key_Escape); },
+      +[](QLineEdit* field) {
+        const auto* clear = field->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction"));
+        ASSERT_NE(clear, nullptr);
+        for (QToolButton* button : field->findChildren<QToolButton*>()) {
+          if (button->defaultAction() == clear) button->click();
+        }
+      },
+      +[](QLineEdit* field) {
+        field->end(false);
+        while (!field->text().isEmpty()) QTest::keyClick(field, Qt::Key_Backspace);
+      },
+  };
+  int way = 0;
+  for (const auto empty : emptyings) {
+    SCOPED_TRACE(way++);
+    Type("diode");
+    ASSERT_EQ(form.LST->count(), 0);
+    empty(form.FilterEdt);
+    EXPECT_EQ(Items(form.LST), kAllPackages);
+    EXPECT_EQ(form.LST->currentRow(), 3);
+    EXPECT_EQ(form.windowTitle(), Title("passives.scr", "'SOT23.pac'"));
+    EXPECT_EQ(form.PacMemo->toPlainText(), memo);
+  }
 }
 
 TEST_F(SectionFilterTest, KeepsNarrowingAcrossKindsAndFiles) {

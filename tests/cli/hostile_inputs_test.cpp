@@ -281,19 +281,11 @@ TEST_F(HostileCli, SectionNamesNeverLeadOutOfTheOutputFolder) {
   const ExeRun all = Run({"names.scr", "--all", "-o", "deep/er/out"});
   ASSERT_TRUE(all.Finished) << Describe(all);
   ASSERT_EQ(all.ExitCode, 0) << Describe(all);
-  const std::vector<std::string> stems = {"_.._.._escape.pac_",
-                                          "__etc_passwd.pac_",
-                                          "_.._.pac",
-                                          "_.hidden.pac_",
-                                          "_a_b_c.pac_",
-                                          "_ctl___31m_.pac_",
-                                          "_tab_here.pac_",
-                                          "_CASE.pac_",
-                                          "_case.pac_-2",
-                                          "_back_slash.pac_",
-                                          "_pa",
-                                          "_.._.._win.pac_",
-                                          "_" + std::string(199, 'L')};
+  const std::vector<std::string> stems = {
+      "___.._escape.pac",   "_etc_passwd.pac", "_.._.pac",     "_hidden.pac",
+      "a_b_c.pac",          "ctl___31m_.pac",  "tab_here.pac", "CASE.pac",
+      "case.pac-2",         "back_slash.pac",  "_pa",          "___.._win.pac",
+      std::string(200, 'L')};
   std::vector<std::string> expected{"work/deep/er/out/"};
   for (const std::string& stem : stems) expected.push_back("work/deep/er/out/" + stem + ".png");
   EXPECT_EQ(Added(before), Sorted(expected));
@@ -341,8 +333,8 @@ TEST_F(HostileCli, LinksInTheOutputFolderAreNotWrittenThrough) {
   ASSERT_TRUE(testing::WriteFileBytes(work_ / "lib.scr", testing::kPlainScript));
   fs::create_directories(work_ / "out");
   ASSERT_TRUE(testing::WriteFileBytes(root_ / "precious.txt", "keep me"));
-  fs::create_symlink(root_ / "precious.txt", work_ / "out" / "_PLAIN.pac_.png");
-  fs::create_symlink(root_ / "precious.txt", work_ / "out" / "_PLAIN.pac_.png.part");
+  fs::create_symlink(root_ / "precious.txt", work_ / "out" / "PLAIN.pac.png");
+  fs::create_symlink(root_ / "precious.txt", work_ / "out" / "PLAIN.pac.png.part");
   fs::create_symlink(root_ / "made-outside.png", work_ / "out" / "single.png.part");
 
   const ExeRun all = Run({"lib.scr", "--all", "-o", "out"});
@@ -352,15 +344,15 @@ TEST_F(HostileCli, LinksInTheOutputFolderAreNotWrittenThrough) {
 
   EXPECT_TRUE(ReadWhole(root_ / "precious.txt") == "keep me") << "written through a link";
   EXPECT_FALSE(fs::exists(fs::symlink_status(root_ / "made-outside.png")));
-  for (const char* name : {"_PLAIN.pac_.png", "single.png"}) {
+  for (const char* name : {"PLAIN.pac.png", "single.png"}) {
     EXPECT_FALSE(fs::is_symlink(work_ / "out" / name)) << name;
     EXPECT_TRUE(IsPng(work_ / "out" / name)) << name;
   }
-  for (const char* name : {"_PLAIN.pac_.png.part", "single.png.part"}) {
+  for (const char* name : {"PLAIN.pac.png.part", "single.png.part"}) {
     EXPECT_TRUE(fs::is_symlink(work_ / "out" / name)) << name;
   }
   EXPECT_EQ(FileNamesIn(work_ / "out"),
-            Sorted({"_PLAIN.pac_.png", "_PLAIN.pac_.png.part", "single.png", "single.png.part"}))
+            Sorted({"PLAIN.pac.png", "PLAIN.pac.png.part", "single.png", "single.png.part"}))
       << "no temporary file is left";
 }
 
@@ -449,10 +441,10 @@ TEST_P(HostileFileNameCli, ScriptPictureAndFolderNamesAreTakenAsTheyAre) {
   const std::string folder = Stem() + " pictures";
   const ExeRun all = Run({"--all", "-o", folder, "--", name});
   EXPECT_EQ(all.ExitCode, 0) << Describe(all);
-  EXPECT_TRUE(IsPng(work_ / folder / "_PLAIN.pac_.png"));
+  EXPECT_TRUE(IsPng(work_ / folder / "PLAIN.pac.png"));
 
   EXPECT_EQ(Added(before), Sorted({"work/" + picture, "work/" + folder + "/",
-                                   "work/" + folder + "/_PLAIN.pac_.png"}));
+                                   "work/" + folder + "/PLAIN.pac.png"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, HostileFileNameCli,

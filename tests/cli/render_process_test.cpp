@@ -172,14 +172,14 @@ TEST_F(RenderProcess, AllWritesOneNumberedFilePerSectionIntoANewFolder) {
   const RunResult run = RunRenderExe({library_, "--all", "-o", folder});
   ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
   EXPECT_TRUE(run.Err.isEmpty()) << "no progress lines for a few sections";
-  EXPECT_EQ(FilesBelow(folder), QStringList({"_A.pac_-2.png", "_A.pac_.png", "_B.pac_.png"}));
+  EXPECT_EQ(FilesBelow(folder), QStringList({"A.pac-2.png", "A.pac.png", "B.pac.png"}));
   for (const QString& name : FilesBelow(folder)) {
     EXPECT_EQ(QImage(folder + "/" + name).size(), QSize(500, 500)) << name.toStdString();
   }
   const RunResult svg =
       RunRenderExe({library_, "--all", "--symbols", "-o", folder, "--format", "svg"});
   ASSERT_EQ(svg.ExitCode, 0);
-  EXPECT_TRUE(FilesBelow(folder).contains("_S.sym_.svg"));
+  EXPECT_TRUE(FilesBelow(folder).contains("S.sym.svg"));
 }
 
 TEST_F(RenderProcess, HostileSectionNamesStayInsideTheFolder) {

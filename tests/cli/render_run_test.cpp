@@ -123,13 +123,13 @@ TEST_F(RenderRunTest, AFileNamedLikeATemporaryOneIsNotTouched) {
   const QString folder = scratch_.Path("out");
   ASSERT_TRUE(QDir().mkpath(folder));
   scratch_.Write("out/a.png.part", "unrelated");
-  scratch_.Write("out/_A.pac_.png.part", "unrelated too");
+  scratch_.Write("out/A.pac.png.part", "unrelated too");
   const RunResult single = RunRenderExe({library_, "--section", "A.pac", "-o", folder + "/a.png"});
   EXPECT_EQ(single.ExitCode, 0) << single.Err.toStdString();
   const RunResult all = RunRenderExe({library_, "--all", "-o", folder});
   EXPECT_EQ(all.ExitCode, 0) << all.Err.toStdString();
   EXPECT_EQ(FilesBelow(folder),
-            QStringList({"_A.pac_.png", "_A.pac_.png.part", "_B.pac_.png", "a.png", "a.png.part"}));
+            QStringList({"A.pac.png", "A.pac.png.part", "B.pac.png", "a.png", "a.png.part"}));
   QFile part(folder + "/a.png.part");
   ASSERT_TRUE(part.open(QIODevice::ReadOnly));
   EXPECT_EQ(part.readAll(), "unrelated");

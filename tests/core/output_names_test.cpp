@@ -26,17 +26,21 @@ TEST_P(SafeFileStemTest, KeepsOnlySafeBytesAndNeverLeavesTheFolder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, SafeFileStemTest,
-    ::testing::Values(StemCase{"Quoted", "'R0805.pac'", "_R0805.pac_"},
-                      StemCase{"Plain", "DIL-8_w.pac", "DIL-8_w.pac"},
-                      StemCase{"ParentPath", "../x.pac", "___x.pac"},
-                      StemCase{"AbsolutePath", "/etc/x.pac", "_etc_x.pac"},
-                      StemCase{"Backslashes", "..\\..\\x", "___.._x"},
-                      StemCase{"DotDot", "..", "__"}, StemCase{"Dot", ".", "_"},
-                      StemCase{"OnlyDots", ".....", "_____"},
-                      StemCase{"HiddenFile", ".pac", "_pac"}, StemCase{"Empty", "", "_"},
-                      StemCase{"Blanks", "a b\tc", "a_b_c"},
-                      StemCase{"NonAscii", "R\xC3\xA9\xE9", "R___"},
-                      StemCase{"Nul", std::string("a\0b", 3), "a_b"}),
+    ::testing::Values(
+        StemCase{"Quoted", "'R0805.pac'", "R0805.pac"},
+        StemCase{"QuotedWithBlanksAround", "  '0207-10.pac' ", "0207-10.pac"},
+        StemCase{"QuotesInside", "'it''s.pac'", "it__s.pac"},
+        StemCase{"OneQuoteOnly", "'R1.pac", "_R1.pac"}, StemCase{"EmptyQuotes", "''", "_"},
+        StemCase{"LoneQuote", "'", "_"}, StemCase{"QuotedDotDot", "'..'", "__"},
+        StemCase{"QuotedParentPath", "'../x.pac'", "___x.pac"}, StemCase{"OnlyBlanks", "   ", "_"},
+        StemCase{"Plain", "DIL-8_w.pac", "DIL-8_w.pac"},
+        StemCase{"ParentPath", "../x.pac", "___x.pac"},
+        StemCase{"AbsolutePath", "/etc/x.pac", "_etc_x.pac"},
+        StemCase{"Backslashes", "..\\..\\x", "___.._x"}, StemCase{"DotDot", "..", "__"},
+        StemCase{"Dot", ".", "_"}, StemCase{"OnlyDots", ".....", "_____"},
+        StemCase{"HiddenFile", ".pac", "_pac"}, StemCase{"Empty", "", "_"},
+        StemCase{"Blanks", "a b\tc", "a_b_c"}, StemCase{"NonAscii", "R\xC3\xA9\xE9", "R___"},
+        StemCase{"Nul", std::string("a\0b", 3), "a_b"}),
     [](const ::testing::TestParamInfo<StemCase>& info) { return std::string(info.param.Name); });
 
 TEST(SafeFileStem, LongNamesAreCut) {
@@ -46,10 +50,17 @@ TEST(SafeFileStem, LongNamesAreCut) {
 
 TEST(OutputNamer, RepeatedNamesGetNumberedSuffixes) {
   OutputNamer namer;
-  EXPECT_EQ(namer.Next("'A.pac'"), "_A.pac_");
-  EXPECT_EQ(namer.Next("'B.pac'"), "_B.pac_");
-  EXPECT_EQ(namer.Next("'A.pac'"), "_A.pac_-2");
-  EXPECT_EQ(namer.Next("'A.pac'"), "_A.pac_-3");
+  EXPECT_EQ(namer.Next("'A.pac'"), "A.pac");
+  EXPECT_EQ(namer.Next("'B.pac'"), "B.pac");
+  EXPECT_EQ(namer.Next("'A.pac'"), "A.pac-2");
+  EXPECT_EQ(namer.Next("'A.pac'"), "A.pac-3");
+}
+
+TEST(OutputNamer, ANameWithAndWithoutItsQuotesGetsTwoFiles) {
+  OutputNamer namer;
+  EXPECT_EQ(namer.Next("'A.pac'"), "A.pac");
+  EXPECT_EQ(namer.Next("A.pac"), "A.pac-2");
+  EXPECT_EQ(namer.Next(" 'a.pac' "), "a.pac-3");
 }
 
 TEST(OutputNamer, NamesThatBecomeEqualOrDifferOnlyInCaseAreKeptApart) {

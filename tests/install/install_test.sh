@@ -84,6 +84,12 @@ else
   exec_program=${exec_line%% *}
   [[ "$exec_program" == tarvik && -x "$prefix/bin/$exec_program" ]] ||
     fail "Exec= runs '$exec_program', not the installed bin/tarvik"
+  # "Open with" in a file manager passes the script chosen: the entry must take a file and say
+  # which files it opens.
+  [[ " ${exec_line#* } " == *" %f "* || " ${exec_line#* } " == *" %F "* ]] ||
+    fail "Exec= '$exec_line' takes no file (%f), so 'Open with' cannot pass a script"
+  [[ "$(desktop_value "$desktop" MimeType)" == *text/plain* ]] ||
+    fail "MimeType= does not list text/plain, the type file managers give to scripts"
   try_exec=$(desktop_value "$desktop" TryExec)
   [[ -z "$try_exec" || -x "$prefix/bin/$try_exec" ]] ||
     fail "TryExec= names '$try_exec', which is not installed in bin/"

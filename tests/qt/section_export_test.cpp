@@ -88,8 +88,8 @@ TEST_F(SectionExportTest, AllSectionsAreDrawnInOneStateCarriedFromEachToTheNext)
       WriteAllSectionPictures(script_, kUnitMm, names_, ImageFormat::kPng, LocalPath("all"), {});
   ASSERT_TRUE(outcome.Ok()) << outcome.Error;
   EXPECT_EQ(outcome.Written, 3u);
-  EXPECT_EQ(Written("all"), QStringList({"_A.pac_.png", "_B.pac_.png", "_C.pac_.png"}));
-  EXPECT_EQ(Rgb(QImage(Path("all/_B.pac_.png")), 250, 203), kBlackPixel)
+  EXPECT_EQ(Written("all"), QStringList({"A.pac.png", "B.pac.png", "C.pac.png"}));
+  EXPECT_EQ(Rgb(QImage(Path("all/B.pac.png")), 250, 203), kBlackPixel)
       << "B did not draw in the layer A left behind";
 }
 
@@ -156,14 +156,14 @@ TEST_F(SectionExportTest, AFileWhereTheFolderGoesIsAnErrorNamingIt) {
 }
 
 TEST_F(SectionExportTest, AFailedPictureStopsTheRunAndKeepsThoseBeforeIt) {
-  ASSERT_TRUE(QDir().mkpath(Path("all/_B.pac_.png")));
+  ASSERT_TRUE(QDir().mkpath(Path("all/B.pac.png")));
   const ExportOutcome outcome =
       WriteAllSectionPictures(script_, kUnitMm, names_, ImageFormat::kPng, LocalPath("all"), {});
   EXPECT_FALSE(outcome.Ok());
-  EXPECT_NE(outcome.Error.find(LocalPath("all/_B.pac_.png").string()), std::string::npos)
+  EXPECT_NE(outcome.Error.find(LocalPath("all/B.pac.png").string()), std::string::npos)
       << outcome.Error;
   EXPECT_EQ(outcome.Written, 1u);
-  EXPECT_EQ(Written("all"), QStringList({"_A.pac_.png", "_B.pac_.png"}));
+  EXPECT_EQ(Written("all"), QStringList({"A.pac.png", "B.pac.png"}));
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+// Room to read: the left column can be dragged wider and the script text taller, by their edges,
+// as with splitters, and a double-click on an edge gives the design size back. The controls of
+// the column widen with it, the memo grows with its panel. The sizes are kept in the settings
+// file.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QWidget>
+#include <functional>
+
+#include "app/ini_document.h"
+
+class QFrame;
+
+namespace tarvik {
+
+// A thin strip lying over a panel's edge that drags it: told the distance the pointer moved
+// since the press, along its direction.
+class EdgeGrip : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kThickness = 5;
+
+  EdgeGrip(Qt::Orientation drags, QWidget* parent);
+
+ signals:
+  void Pressed();
+  void Dragged(int distance);
+  void DoubleClicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  Qt::Orientation drags_;
+  int pressedAt_ = 0;
+};
+
+class PaneSplitters : public QObject {
+  Q_OBJECT
+
+ public:
+  // column is the left panel, of its design width at the start, with the controls that span
+  // it; memoPanel holds memo above the preview, of its design height. The grips lie over
+  // column's right edge, in column's parent, and over memoPanel's bottom edge, in its parent.
+  PaneSplitters(QFrame* column, QList<QWidget*> columnControls, QFrame* memoPanel, QWidget* memo,
+                QObject* parent);
+
+  void SetColumnWidth(int width);
+  void SetMemoPanelHeight(int height);
+  int ColumnWidth() const;
+  int MemoPanelHeight() const;
+
+  void Restore(const IniDocument& settings);
+  // The settings gain the sizes only once they differ from the design.
+  void Store(IniDocument& settings) const;
+
+  EdgeGrip* ColumnGrip = nullptr;
+  EdgeGrip* MemoGrip = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void PlaceGrips();
+  void FitControls();
+
+  QFrame* column_;
+  QList<QWidget*> columnControls_;
+  QFrame* memoPanel_;
+  QWidget* memo_;
+  int designWidth_;
+  int designHeight_;
+  int widthAtPress_ = 0;
+  int heightAtPress_ = 0;
+};
+
+}  // namespace tarvik

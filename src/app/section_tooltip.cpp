@@ -1,0 +1,13 @@
+#include "app/section_tooltip.h"
+
+namespace tarvik {
+
+QString SectionToolTip(const QString& name, const QString& description) {
+  QString tip = QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(name.toHtmlEscaped());
+  if (!description.trimmed().isEmpty()) {
+    tip += QStringLiteral("<p>%1</p>").arg(description.toHtmlEscaped());
+  }
+  return tip;
+}
+
+}  // namespace tarvik

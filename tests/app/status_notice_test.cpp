@@ -1,0 +1,67 @@
+// The status line's standing notes: what a script that lists nothing of the kind chosen holds.
+#include "app/status_notice.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "core/pac_info.h"
+#include "find_test_support.h"
+
+namespace tarvik {
+namespace {
+
+using testing::ClickRadio;
+using testing::WriteBytes;
+
+TEST(NothingListedTextTest, NamesTheKindMissingAndCountsTheOther) {
+  EXPECT_EQ(NothingListedText(kPackages, 12), "No packages in this file; 12 symbols");
+  EXPECT_EQ(NothingListedText(kSymbols, 1), "No symbols in this file; 1 package");
+  EXPECT_EQ(NothingListedText(kPackages, 0), "No packages or symbols in this file");
+  EXPECT_EQ(NothingListedText(kSymbols, 0), "No symbols or packages in this file");
+}
+
+TEST(SectionCountTest, CountsAsTheListShowsAndLeavesTheScriptAlone) {
+  const LineList script = {"Edit 'A.pac';", "Edit 'B.sym';", "Edit 'C.p\\", "ac';",
+                           "edit 'D.pac';"};
+  EXPECT_EQ(SectionCount(script, kPackages), 2u);
+  EXPECT_EQ(SectionCount(script, kSymbols), 1u);
+  EXPECT_EQ(script.size(), 5u) << "the continued line was joined in the script itself";
+}
+
+using NothingListedWindowTest = testing::FindingWindowTest;
+
+TEST_F(NothingListedWindowTest, TheStatusLineSaysWhatTheFileHoldsInstead) {
+  TForm1& form = OpenOnFile("passives.scr");
+  EXPECT_TRUE(form.Notice->text().isEmpty());
+  const QString memo = form.PacMemo->toPlainText();
+
+  // Symbols only: the packages listed are none, and the part shown before stays, as it did.
+  SelectFile("logic.scr");
+  EXPECT_EQ(form.LST->count(), 0);
+  EXPECT_EQ(form.PacMemo->toPlainText(), memo);
+  EXPECT_EQ(form.Notice->text(), "No packages in this file; 2 symbols");
+  EXPECT_TRUE(form.Notice->isVisible());
+  ClickRadio(form.TypeObjet_Symbols);
+  EXPECT_EQ(form.LST->count(), 2);
+  EXPECT_TRUE(form.Notice->text().isEmpty());
+
+  // Not a script at all.
+  WriteBytes(lib_ + "/notes.scr", "Just some notes,\nnothing to draw.\n");
+  form.DirEdt->Choose(lib_);
+  SelectFile("notes.scr");
+  EXPECT_EQ(form.Notice->text(), "No symbols or packages in this file");
+
+  // A filter that hides every section is not a file without any.
+  SelectFile("passives.scr");
+  form.FilterEdt->setFocus();
+  QTest::keyClicks(form.FilterEdt, "nothing like it");
+  ClickRadio(form.TypeObjet_Packages);
+  EXPECT_EQ(form.LST->count(), 0);
+  EXPECT_TRUE(form.Notice->text().isEmpty());
+}
+
+}  // namespace
+}  // namespace tarvik

@@ -1,0 +1,192 @@
+// The window's size and place: room for the whole picture at the first start, the user's size,
+// place and maximised state at the next, always on the screen; and on a real X server with a
+// window manager, screenshots of the window at its first size, maximised with the picture fitted,
+// and zoomed to 400%, left for review.
+#include "app/window_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "app/picture_zoom.h"
+#include "app/preview_picture.h"
+#include "window_test.h"
+
+namespace tarvik {
+namespace {
+
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+TEST(KeptWithinTest, MovesAndShrinksIntoTheArea) {
+  const QRect area(0, 0, 1280, 1000);
+  const struct {
+    QRect Rect;
+    QRect Kept;
+  } cases[] = {
+      {{100, 100, 600, 500}, {100, 100, 600, 500}}, {{1000, 900, 600, 500}, {680, 500, 600, 500}},
+      {{-300, -20, 600, 500}, {0, 0, 600, 500}},    {{50, 60, 3000, 2000}, {0, 0, 1280, 1000}},
+      {{5000, 5000, 10, 10}, {1270, 990, 10, 10}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KeptWithin(c.Rect, area), c.Kept) << c.Rect.x();
+  EXPECT_EQ(KeptWithin({-1900, 10, 800, 600}, {-1920, 0, 1920, 1080}), QRect(-1900, 10, 800, 600));
+}
+
+TEST(GeometrySettingTest, ReadsWhatItWritesAndNothingElse) {
+  EXPECT_EQ(GeometrySetting({-1900, 20, 760, 640}), "-1900,20,760,640");
+  EXPECT_EQ(GeometryFromSetting("-1900,20,760,640"), QRect(-1900, 20, 760, 640));
+  EXPECT_EQ(GeometryFromSetting(" 1, 2 ,3, 4"), QRect(1, 2, 3, 4));
+  for (const char* text : {"", "1,2,3", "1,2,3,4,5", "a,2,3,4", "1,2,0,4", "1,2,3,-4"}) {
+    EXPECT_FALSE(GeometryFromSetting(QString::fromLatin1(text))) << text;
+  }
+}
+
+TEST(PlaceClearOfTest, GoesBesideTheWindowOrOverItsSideAwayFromWhatMustShow) {
+  const QRect screen(0, 0, 1280, 1000);
+  const QRect picture(200, 150, 500, 500);
+  // Room on the right of the window.
+  EXPECT_EQ(PlaceClearOf({400, 300}, {0, 100, 700, 600}, picture, screen), QPoint(700, 100));
+  // None on the right, some on the left.
+  EXPECT_EQ(PlaceClearOf({400, 300}, {500, 100, 780, 600}, {700, 150, 500, 500}, screen),
+            QPoint(100, 100));
+  // The window fills the screen: over its left column, left of the picture.
+  EXPECT_EQ(PlaceClearOf({180, 300}, screen, {200, 100, 1080, 900}, screen), QPoint(0, 0));
+  EXPECT_EQ(PlaceClearOf({180, 300}, screen, {0, 100, 1080, 900}, screen), QPoint(1100, 0));
+  // Nowhere clear: where it covers least.
+  const QPoint least = PlaceClearOf({400, 300}, screen, {100, 0, 1180, 1000}, screen);
+  EXPECT_EQ(least, QPoint(0, 0));
+}
+
+using WindowPlacementTest = testing::WindowTest;
+
+// The part of the picture the pane shows; the picture's top four rows lie above it at any size.
+QRect PictureShown(const TForm1& form) {
+  return form.I->visibleRegion().boundingRect();
+}
+
+TEST_F(WindowPlacementTest, TheFirstStartShowsTheWholePicture) {
+  TForm1& form = Open();
+  EXPECT_EQ(PictureShown(form), QRect(0, 4, 500, 496));
+  EXPECT_FALSE(form.SB->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(form.SB->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(form.screen()->availableGeometry().contains(form.frameGeometry()));
+  // Nothing to keep while the user changed nothing.
+  Close();
+  EXPECT_FALSE(ReadBytes(SettingsPath()).contains("Window"));
+}
+
+TEST_F(WindowPlacementTest, TheSizeAndPlaceComeBackAtTheNextStart) {
+  TForm1& form = Open();
+  form.resize(800, 700);
+  form.move(40, 30);
+  QApplication::processEvents();
+  const QRect left = form.geometry();
+  Close();
+  EXPECT_TRUE(ReadBytes(SettingsPath())
+                  .contains(QStringLiteral("\nWindowGeometry=%1,%2,800,700\n")
+                                .arg(left.x())
+                                .arg(left.y())
+                                .toUtf8()));
+  EXPECT_FALSE(ReadBytes(SettingsPath()).contains("WindowMaximized"));
+  EXPECT_EQ(Open().geometry(), left);
+}
+
+TEST_F(WindowPlacementTest, AMaximisedWindowComesBackMaximisedOverItsNormalPlace) {
+  TForm1& form = Open();
+  form.resize(700, 650);
+  QApplication::processEvents();
+  const QRect normal = form.geometry();
+  form.showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMaximized(); }));
+  Close();
+  EXPECT_TRUE(ReadBytes(SettingsPath()).contains("\nWindowMaximized=true\n"));
+  EXPECT_TRUE(ReadBytes(SettingsPath())
+                  .contains(("\nWindowGeometry=" + GeometrySetting(normal) + "\n").toUtf8()));
+  TForm1& next = Open();
+  EXPECT_TRUE(next.isMaximized());
+  EXPECT_EQ(next.normalGeometry(), normal);
+  next.showNormal();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !next.isMaximized(); }));
+  Close();
+  EXPECT_TRUE(ReadBytes(SettingsPath()).contains("\nWindowMaximized=false\n"));
+}
+
+TEST_F(WindowPlacementTest, ARememberedPlaceOffTheScreenIsBroughtBackOntoIt) {
+  const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const QRect remembered :
+       {QRect(available.right() + 500, available.bottom() + 300, 700, 600),
+        QRect(available.left() - 2000, 10, 700, 600),
+        QRect(10, 10, available.width() + 900, available.height() + 700)}) {
+    WriteBytes(SettingsPath(), "[General]\nLastDir=" + home_.toUtf8() + "\nWindowGeometry=" +
+                                   GeometrySetting(remembered).toUtf8() + "\n");
+    TForm1& form = Open();
+    // A window manager frames the window, and answers a move, in its own time.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return available.contains(form.frameGeometry()); }))
+        << GeometrySetting(remembered).toStdString() << " came back as "
+        << GeometrySetting(form.frameGeometry()).toStdString();
+    form_.reset();
+  }
+}
+
+// On a real X server with a window manager (scripts/test runs one for these), the window as the
+// user sees it: the pictures are left in the build's screenshot folder for review.
+class RealScreenTest : public testing::WindowTest {
+ protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() != "xcb" ||
+        !qEnvironmentVariableIsSet("TARVIK_WINDOW_MANAGER")) {
+      GTEST_SKIP() << "needs an X server with a window manager, TARVIK_WINDOW_MANAGER set";
+    }
+    WindowTest::SetUp();
+    folder_ = QStringLiteral(TARVIK_SCREENSHOT_DIR);
+    ASSERT_TRUE(QDir().mkpath(folder_));
+  }
+
+  // The whole screen, window manager's frame and all, once things have settled.
+  void Shoot(const QString& name) {
+    QTest::qWait(300);
+    QApplication::processEvents();
+    const QPixmap shot = form_->screen()->grabWindow(0);
+    ASSERT_FALSE(shot.isNull());
+    const QString path = folder_ + "/" + name;
+    ASSERT_TRUE(shot.save(path)) << path.toStdString();
+  }
+
+  QString folder_;
+};
+
+TEST_F(RealScreenTest, DefaultSizeMaximisedWithFitAndZoomedTo400) {
+  WriteBytes(lib_ + "/passives_mm.scr",
+             ReadBytes(QStringLiteral(TARVIK_EXAMPLES_DIR "/passives_mm.scr")));
+  TForm1& form = OpenOn("passives_mm.scr");
+  QTest::qWait(300);
+  EXPECT_EQ(PictureShown(form), QRect(0, 4, 500, 496));
+  EXPECT_TRUE(form.screen()->availableGeometry().contains(form.frameGeometry()));
+  Shoot("window-default.png");
+
+  const QSize normal = form.size();
+  form.Zoom->FitToWindow();
+  form.showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMaximized(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.I->width() > 600; }, 5000))
+      << "the picture did not follow the window's new size";
+  const QSize room = form.SB->maximumViewportSize();
+  EXPECT_EQ(form.I->width(), std::min(room.width(), room.height() + 4));
+  EXPECT_EQ(PictureShown(form), QRect(0, 4, form.I->width(), form.I->height() - 4));
+  EXPECT_EQ(form.I->Shown().width(), form.I->width());
+  Shoot("window-maximised-fit.png");
+
+  form.showNormal();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isMaximized() && form.size() == normal; }, 5000));
+  EXPECT_EQ(PictureShown(form), QRect(0, 4, 500, 496)) << "the fit did not follow back";
+  form.Zoom->ZoomTo(4);
+  EXPECT_EQ(form.I->Shown().size(), QSize(2000, 2000));
+  form.Zoom->CentreOn(QPointF(250, 200));
+  Shoot("window-zoom400.png");
+}
+
+}  // namespace
+}  // namespace tarvik
