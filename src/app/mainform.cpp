@@ -88,17 +88,6 @@ QString MemoText(const LineList& lines) {
   return text;
 }
 
-// Index in records of the record the name refers to, searching from hint on, since new records
-// are appended in the order of their names.
-std::size_t RecordIndex(const PacRecordList& records, const RPacInfo* record, std::size_t hint) {
-  for (std::size_t i = hint; i < records.size(); ++i) {
-    if (records[i].get() == record) return i;
-  }
-  const auto found = std::find_if(records.begin(), records.end(),
-                                  [record](const auto& owned) { return owned.get() == record; });
-  return static_cast<std::size_t>(found - records.begin());
-}
-
 }  // namespace
 
 TForm1::TForm1(QString settingsPath, QWidget* parent)
@@ -232,15 +221,13 @@ void TForm1::BuildMenus() {
 
 void TForm1::BuildGallery() {
   auto* columns = static_cast<QBoxLayout*>(centralWidget()->layout());
-  Thumbnails =
-      new ThumbnailGallery(this, ViewMenu, columns, columns->indexOf(PanLeft) + 1, LST, FilterEdt,
-                           [this](std::size_t record, LineList& lines) {
-                             if (record >= state_.PacRecords.size() || !state_.PacRecords[record]) {
-                               return false;
-                             }
-                             lines = SectionLines(state_.FileLines, *state_.PacRecords[record]);
-                             return true;
-                           });
+  Thumbnails = new ThumbnailGallery(this, ViewMenu, columns, columns->indexOf(PanLeft) + 1, LST,
+                                    FilterEdt, [this](std::size_t record, LineList& lines) {
+                                      const RPacInfo* found = state_.PacRecords.Find(record);
+                                      if (found == nullptr) return false;
+                                      lines = state_.FileLines->SectionLines(*found);
+                                      return true;
+                                    });
   connect(Thumbnails, &ThumbnailGallery::ChosenAgain, this, &TForm1::LSTClick);
 }
 
@@ -248,7 +235,7 @@ void TForm1::BuildExport() {
   Export = new PictureExport(this, FileMenu, [this] {
     PictureExport::Shown shown;
     if (state_.CurFileName.isEmpty()) return shown;
-    shown.Script = &state_.FileLines;
+    shown.Script = state_.FileLines;
     shown.GridUnit = state_.GridUnit;
     // The title names the shown section; it is empty before the first selection after a load,
     // and when the file has none of the kind listed.
@@ -310,7 +297,7 @@ void TForm1::FormCreate() {
   IniFile = std::move(settings.Document);
 
   state_.PacRecords.clear();
-  state_.FileLines.clear();
+  state_.FileLines.reset();
   state_.LastDir = IniFile.Value(kSettingsSection, kLastDirKey, QDir::homePath());
   if (!EnterFolder(state_.LastDir)) {
     // The remembered folder is gone or closed to us: start from the home folder instead.
@@ -370,16 +357,16 @@ void TForm1::FileLstDblClick() {
   const std::string path = FileNameBytes(state_.LastDir) + '/' +
                            (nameBytes.isEmpty() ? FileNameBytes(name) : nameBytes.toStdString());
 
-  LoadResult loaded;
+  ScriptIndexResult loaded;
   {
     const BusyCursor busy;
-    loaded = LoadScriptFile(path);
+    loaded = LoadScriptIndex(path);
   }
   if (!loaded.Ok()) {
     ShowErrorBox(this, DisplayText(loaded.Error));
     return;
   }
-  AdoptScript(std::move(loaded.Lines), path);
+  AdoptScript(std::make_shared<const ScriptIndex>(std::move(loaded.Index)), path);
   loadedFolder_ = state_.LastDir;
   Watcher->WatchFile(QFile::decodeName(QByteArray::fromStdString(loadedPath_)));
   state_.CurFileName = name;
@@ -388,9 +375,11 @@ void TForm1::FileLstDblClick() {
   RefreshPacList(SelectedKind());
 }
 
-void TForm1::AdoptScript(LineList lines, std::string path) {
-  state_.FileLines = std::move(lines);
-  state_.GridUnit = DetectGridUnit(state_.FileLines);
+void TForm1::AdoptScript(std::shared_ptr<const ScriptIndex> script, std::string path) {
+  state_.FileLines = std::move(script);
+  // The records of the script replaced go: the list, filled again next, was all that showed them.
+  state_.PacRecords.StartOver(state_.FileLines);
+  state_.GridUnit = state_.FileLines->GridUnit();
   Renderer().ViewDefaults = LoadedViewDefaults(state_.GridUnit, Renderer().ViewDefaults.UnitFactor);
   Thumbnails->StartOver(Renderer().ViewDefaults);
   loadedPath_ = std::move(path);
@@ -421,15 +410,11 @@ void TForm1::RefreshPacList(int kind) {
 }
 
 void TForm1::ListSections(int kind) {
-  PacNameList names;
-  const std::size_t firstNewRecord = state_.PacRecords.size();
-  BuildPacList(state_.FileLines, names, state_.PacRecords, kind);
+  const SectionRecords::Numbers listed = state_.PacRecords.List(kind);
   std::vector<SectionEntry> sections;
-  sections.reserve(names.size());
-  std::size_t recordIndex = firstNewRecord;
-  for (const PacName& name : names) {
-    recordIndex = RecordIndex(state_.PacRecords, name.Record, recordIndex);
-    sections.push_back({DisplayText(name.Name), recordIndex});
+  sections.reserve(listed.End - listed.First);
+  for (std::size_t number = listed.First; number < listed.End; ++number) {
+    sections.push_back({DisplayText(state_.PacRecords.Find(number)->Name), number});
   }
   // The list shows what the filter lets through: all of them while it is empty.
   Filter->SetSections(std::move(sections));
@@ -438,10 +423,11 @@ void TForm1::ListSections(int kind) {
 void TForm1::LSTClick() {
   const QListWidgetItem* item = LST->currentItem();
   if (item == nullptr) return;
-  const auto recordIndex = item->data(kSectionRecordRole).toULongLong();
-  if (recordIndex >= state_.PacRecords.size() || !state_.PacRecords[recordIndex]) return;
+  const RPacInfo* record =
+      state_.PacRecords.Described(item->data(kSectionRecordRole).toULongLong());
+  if (record == nullptr) return;
 
-  state_.CurPac = *state_.PacRecords[recordIndex];
+  state_.CurPac = *record;
   const RPacInfo& pac = state_.CurPac;
   DescrTxt->setText(DisplayText(pac.Descr));
   LTxt->setText(
@@ -450,7 +436,7 @@ void TForm1::LSTClick() {
   if (!reloading_) followedSection_ = state_.CurItemName;
   UpdateCaption();
 
-  const LineList lines = SectionLines(state_.FileLines, pac);
+  const LineList lines = state_.FileLines->SectionLines(pac);
   PacMemo->setPlainText(MemoText(lines));
   DrawPreview(lines);
 }
@@ -531,8 +517,8 @@ bool TForm1::FormCloseQuery() {
       return false;
     }
   }
-  FreeListItems(state_.PacRecords);
-  state_.FileLines.clear();
+  state_.PacRecords.clear();
+  state_.FileLines.reset();
   return true;
 }
 

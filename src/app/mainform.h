@@ -10,9 +10,11 @@
 #include "app/ini_document.h"
 #include "app/section_list_box.h"
 #include "app/section_place.h"
+#include "app/section_records.h"
 #include "core/line_list.h"
 #include "core/pac_info.h"
 #include "core/render_state.h"
+#include "core/script_index.h"
 #include "qt/preview_grid.h"
 
 class QAction;
@@ -39,12 +41,13 @@ class ThumbnailGallery;
 
 // What the window holds for the whole run.
 struct ViewerState {
-  LineList FileLines;        // the loaded script, continued lines joined once listed
-  PacRecordList PacRecords;  // every section record built during the run
-  QString LastDir;           // the folder listed; saved at close
-  QString CurFileName;       // for the title
-  QString CurItemName;       // for the title
-  RPacInfo CurPac;           // copy of the selected section's record
+  // The loaded script, null until one is; shared with whatever draws from it meanwhile.
+  std::shared_ptr<const ScriptIndex> FileLines;
+  SectionRecords PacRecords;  // the loaded script's section records
+  QString LastDir;            // the folder listed; saved at close
+  QString CurFileName;        // for the title
+  QString CurItemName;        // for the title
+  RPacInfo CurPac;            // copy of the selected section's record
   std::uint8_t GridUnit = 0;
 };
 
@@ -141,7 +144,7 @@ class TForm1 : public QMainWindow {
   void ShowNoSection();
   // Takes a script read from path as the loaded one: its lines, unit and view defaults; the
   // thumbnails start over.
-  void AdoptScript(LineList lines, std::string path);
+  void AdoptScript(std::shared_ptr<const ScriptIndex> script, std::string path);
   // Lists the loaded script's sections of a kind in LST, through the filter.
   void ListSections(int kind);
   int SelectedKind() const;

@@ -50,13 +50,13 @@ void TForm1::FolderChangedOnDisk() {
 
 void TForm1::FileChangedOnDisk() {
   if (loadedPath_.empty()) return;
-  LoadResult loaded = LoadScriptFile(loadedPath_);
+  ScriptIndexResult loaded = LoadScriptIndex(loadedPath_);
   if (!loaded.Ok()) {
     // Most likely gone for a moment while being replaced: what is shown stays until it is back.
     statusBar()->showMessage(DisplayText(loaded.Error), kStatusMessageMs);
     return;
   }
-  AdoptScript(std::move(loaded.Lines), loadedPath_);
+  AdoptScript(std::make_shared<const ScriptIndex>(std::move(loaded.Index)), loadedPath_);
   ListAgainKeepingSection();
 }
 

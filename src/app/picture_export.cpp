@@ -185,12 +185,12 @@ bool PictureExport::ExportAllTo(const QString& folder) {
     ShowInfoBox(window_, kNothingLoadedText);
     return false;
   }
-  // A copy with records of its own: the window's list stays as it is, and a reload of the file
-  // while the pictures are written cannot take the lines away from under them.
-  LineList lines = *shown.Script;
+  // Records of its own, and the script held: the window's list stays as it is, and a reload of
+  // the file while the pictures are written cannot take the lines away from under them.
+  const std::shared_ptr<const ScriptIndex> script = shown.Script;
   PacRecordList records;
   PacNameList names;
-  BuildPacList(lines, names, records, shown.Kind);
+  script->ListSections(shown.Kind, names, records);
   if (names.empty()) {
     ShowInfoBox(
         window_,
@@ -206,7 +206,7 @@ bool PictureExport::ExportAllTo(const QString& folder) {
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(static_cast<int>(FindInFolderDialog::kProgressDelay.count()));
   progress.setValue(0);
-  const ExportOutcome outcome = WriteAllSectionPictures(lines, shown.GridUnit, names, format,
+  const ExportOutcome outcome = WriteAllSectionPictures(*script, shown.GridUnit, names, format,
                                                         LocalPath(folder), FollowIn(progress));
   progress.reset();
   if (!outcome.Ok()) {

@@ -8,10 +8,12 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/image_format.h"
 #include "core/line_list.h"
 #include "core/pac_info.h"
+#include "core/script_index.h"
 
 class QAction;
 class QMainWindow;
@@ -25,7 +27,7 @@ class PictureExport : public QObject {
  public:
   // What the window shows, asked for whenever an export starts or the actions are updated.
   struct Shown {
-    const LineList* Script = nullptr;  // null when no file is loaded
+    std::shared_ptr<const ScriptIndex> Script;  // null when no file is loaded
     std::uint8_t GridUnit = 0;
     const RPacInfo* Section = nullptr;  // null when no section is shown
     QString FileName;

@@ -21,7 +21,7 @@ std::optional<qulonglong> CurrentRecord(const QListWidget* list) {
 
 }  // namespace
 
-SectionFilter::SectionFilter(QLineEdit* field, QListWidget* list, const PacRecordList& records,
+SectionFilter::SectionFilter(QLineEdit* field, QListWidget* list, SectionRecords& records,
                              QObject* parent)
     : QObject(parent), field_(field), list_(list), records_(records) {
   connect(field_, &QLineEdit::textChanged, this, &SectionFilter::TextChanged);
@@ -63,10 +63,10 @@ void SectionFilter::TextChanged(const QString& text) {
   emit FirstMatchSelected();
 }
 
-bool SectionFilter::Passes(const SectionEntry& entry, const SectionMatcher& matcher) const {
+bool SectionFilter::Passes(const SectionEntry& entry, const SectionMatcher& matcher) {
   if (matcher.MatchesEverything()) return true;
-  if (entry.Record >= records_.size() || !records_[entry.Record]) return false;
-  return matcher.Matches(*records_[entry.Record]);
+  const RPacInfo* record = records_.Described(entry.Record);
+  return record != nullptr && matcher.Matches(*record);
 }
 
 void SectionFilter::Show(const QString& text) {

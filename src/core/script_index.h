@@ -41,6 +41,8 @@ class ScriptIndex {
   // cleaning every description costs more than the whole listing, and most are never shown.
   // FillDescription fills one in.
   void ListSections(int kind, PacNameList& names, PacRecordList& records) const;
+  // The same records held by value, in file order, for a caller that keeps many of them.
+  std::vector<RPacInfo> SectionRecords(int kind) const;
   // The names ListSections gives, in its order, without making a record for each: for a listing
   // of a large script, the records would take most of its time.
   void ForEachName(int kind, const std::function<void(std::string_view name)>& take) const;
@@ -49,6 +51,7 @@ class ScriptIndex {
   void FillDescription(RPacInfo& record) const;
 
   // As SectionLines on the joined lines, for a record this index listed; empty for any other.
+  // The section's bytes are copied once, whatever its size.
   LineList SectionLines(const RPacInfo& record) const;
 
   // Every line, continued lines joined: what BuildPacList leaves in the list it is given.
@@ -74,6 +77,11 @@ class ScriptIndex {
     std::size_t TextAt = 0;  // where its text, joined, lies in editTexts_
   };
   std::string_view TextOf(const EditLine& edit) const;
+  bool Wanted(const EditLine& edit, int kind) const {
+    return kind == kSymbols ? edit.Symbol : edit.Package;
+  }
+  // The record of the section that edits_[i] opens, its Descr empty.
+  RPacInfo RecordOf(std::size_t i) const;
 
   // The section's lines, joined, or nullptr when no "Edit " line is at lineStart.
   const EditLine* EditAt(std::int32_t lineStart) const;

@@ -109,7 +109,7 @@ class HostileWindowTest : public testing::WindowTest {
     const ViewerState& state = form_->State();
     EXPECT_GE(state.CurPac.LineStart, 0);
     EXPECT_LE(state.CurPac.LineStart, state.CurPac.LineEnd);
-    EXPECT_LT(static_cast<std::size_t>(state.CurPac.LineEnd), state.FileLines.size());
+    EXPECT_LT(state.CurPac.LineEnd, state.FileLines->LineCount());
   }
 
   fs::path root_;
@@ -205,7 +205,7 @@ TEST_P(VanishingFileWindow, SelectingItShowsWhyAndKeepsTheLoadedScript) {
   ASSERT_TRUE(testing::WriteFileBytes(doomed, testing::kPlainScript));
   TForm1& form = Open();
   ASSERT_TRUE(SelectFile("plain.scr"));
-  const std::size_t lines = form.State().FileLines.size();
+  const auto script = form.State().FileLines;
   const std::size_t records = form.State().PacRecords.size();
   const QString memo = form.PacMemo->toPlainText();
   const QString title = form.windowTitle();
@@ -234,7 +234,7 @@ TEST_P(VanishingFileWindow, SelectingItShowsWhyAndKeepsTheLoadedScript) {
   ASSERT_EQ(errors.size(), 1) << errors.join(" | ").toStdString();
   EXPECT_TRUE(errors[0].contains("doomed.scr")) << errors[0].toStdString();
   EXPECT_TRUE(errors[0].contains(c.Reason)) << errors[0].toStdString();
-  EXPECT_EQ(form.State().FileLines.size(), lines);
+  EXPECT_EQ(form.State().FileLines, script);
   EXPECT_EQ(form.State().PacRecords.size(), records);
   EXPECT_EQ(form.State().CurFileName, "plain.scr");
   EXPECT_EQ(form.PacMemo->toPlainText(), memo);
@@ -320,9 +320,9 @@ INSTANTIATE_TEST_SUITE_P(Names, HostileFileNameWindow,
                            return "Name" + std::to_string(info.index);
                          });
 
-// Every load builds new section records and keeps the old ones, by design; a reload must add
-// exactly one file's worth, neither more nor a growing amount, and replace the lines it loaded.
-TEST_F(HostileWindowTest, EachReloadAddsExactlyOneFilesRecords) {
+// A reload replaces the records of the script it replaces: however often the file is loaded
+// again, the window holds one file's worth of records, and the sections listed still show.
+TEST_F(HostileWindowTest, EachReloadReplacesTheRecordsOfTheScriptBefore) {
   constexpr int kSections = 40;
   constexpr int kReloads = 12;
   ASSERT_TRUE(
@@ -331,16 +331,20 @@ TEST_F(HostileWindowTest, EachReloadAddsExactlyOneFilesRecords) {
   ASSERT_TRUE(SelectFile("lib.scr"));
   const std::size_t perLoad = form.State().PacRecords.size();
   ASSERT_EQ(perLoad, static_cast<std::size_t>(kSections / 2));
-  const std::size_t lines = form.State().FileLines.size();
+  const std::int32_t lines = form.State().FileLines->LineCount();
 
   const QRect rect = form.FileLst->visualItemRect(form.FileLst->currentItem());
   for (int reload = 1; reload <= kReloads; ++reload) {
+    const std::weak_ptr<const ScriptIndex> replaced = form.State().FileLines;
     QTest::mouseDClick(form.FileLst->viewport(), Qt::LeftButton, {}, rect.center());
-    EXPECT_EQ(form.State().PacRecords.size(), perLoad * static_cast<std::size_t>(reload + 1))
-        << "after reload " << reload;
-    EXPECT_EQ(form.State().FileLines.size(), lines);
+    EXPECT_TRUE(replaced.expired()) << "the script replaced by reload " << reload << " is kept";
+    EXPECT_EQ(form.State().PacRecords.size(), perLoad) << "after reload " << reload;
+    EXPECT_EQ(form.State().FileLines->LineCount(), lines);
     EXPECT_EQ(form.LST->count(), kSections / 2);
   }
+  testing::ClickItem(form.LST, kSections / 2 - 1);
+  EXPECT_EQ(form.State().CurPac.Name, "'PAC000038.pac'");
+  EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit 'PAC000038.pac'"));
   EXPECT_EQ(ErrorTexts(), QStringList());
   CloseAndExpectOnlySettingsWritten();
 }

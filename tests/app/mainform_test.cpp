@@ -104,7 +104,7 @@ TEST_F(ViewerWindowTest, FirstStartWithoutSettingsShowsTheHomeFolder) {
   EXPECT_EQ(form.DirEdt->Folder(), home_);
   EXPECT_EQ(Items(form.FileLst), QStringList({"home.scr"}));
   EXPECT_EQ(form.FileLst->currentItem(), nullptr) << "a file was loaded without being chosen";
-  EXPECT_TRUE(form.State().FileLines.empty());
+  EXPECT_EQ(form.State().FileLines, nullptr);
   EXPECT_EQ(form.LST->count(), 0);
   EXPECT_EQ(form.PacMemo->toPlainText(), "PacMemo");
 
@@ -185,7 +185,7 @@ TEST_F(ViewerWindowTest, ChoosingAFolderListsItsScriptsWithoutRegardToCase) {
             QStringList({"Able.scr", "chips_mm.scr", "nogrid.scr", "pads_mil.SCR"}));
   EXPECT_EQ(form.State().LastDir, lib_);
   EXPECT_EQ(form.DirEdt->Folder(), lib_);
-  EXPECT_TRUE(form.State().FileLines.empty()) << "listing a folder loaded a file";
+  EXPECT_EQ(form.State().FileLines, nullptr) << "listing a folder loaded a file";
 }
 
 TEST_F(ViewerWindowTest, TheChooserButtonOpensAFolderDialog) {
@@ -208,7 +208,7 @@ TEST_F(ViewerWindowTest, SelectingAFileLoadsItAndShowsItsFirstPackage) {
   EXPECT_TRUE(boxes_.Seen().empty());
   EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 / chips_mm.scr / 'R1.pac'");
   EXPECT_EQ(form.State().GridUnit, 1);
-  EXPECT_EQ(form.State().FileLines.size(), 14u);
+  EXPECT_EQ(form.State().FileLines->LineCount(), 14);
   const RViewParams& defaults = Renderer().ViewDefaults;
   EXPECT_FLOAT_EQ(defaults.UnitFactor, 39.37f);
   EXPECT_EQ(defaults.ViewWidth, 500);
@@ -375,7 +375,7 @@ TEST_F(ViewerWindowTest, ClosingWritesTheLastFolder) {
              "\nLastFile=\"chips_mm.scr\"\nLastKind=Packages\nLastSection=\"'R1.pac'\"\n")
                 .toUtf8());
   EXPECT_TRUE(form.State().PacRecords.empty());
-  EXPECT_TRUE(form.State().FileLines.empty());
+  EXPECT_EQ(form.State().FileLines, nullptr);
 }
 
 TEST_F(ViewerWindowTest, TheLastFolderIsWhereTheNextRunStarts) {
@@ -484,7 +484,7 @@ TEST_F(ViewerWindowTest, SettingsThatCannotBeWrittenStillLetTheUserQuit) {
   EXPECT_EQ(boxes_.Seen()[1].Icon, QMessageBox::Question);
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(form.State().PacRecords.size(), 2u);
-  EXPECT_FALSE(form.State().FileLines.empty());
+  EXPECT_NE(form.State().FileLines, nullptr);
   ClickItem(form.LST, 1);
   EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 / chips_mm.scr / 'BIG.pac'");
 
