@@ -360,7 +360,7 @@ void TForm1::FileLstDblClick() {
   ScriptIndexResult loaded;
   {
     const BusyCursor busy;
-    loaded = LoadScriptIndex(path);
+    loaded = ReadInPlaceOfScript(path);
   }
   if (!loaded.Ok()) {
     ShowErrorBox(this, DisplayText(loaded.Error));
@@ -373,6 +373,22 @@ void TForm1::FileLstDblClick() {
   state_.CurItemName.clear();
   UpdateCaption();
   RefreshPacList(SelectedKind());
+}
+
+ScriptIndexResult TForm1::ReadInPlaceOfScript(const std::string& path) {
+  const OpenedScript opened = OpenScriptFile(path);
+  if (opened.Ok()) {
+    // The script replaced goes before the new one is read, so that a reload never holds two.
+    state_.PacRecords.clear();
+    state_.FileLines.reset();
+  }
+  ScriptIndexResult loaded = ReadScriptIndex(opened);
+  // Failed once the script was let go: nothing of it may stay listed.
+  if (!loaded.Ok() && state_.FileLines == nullptr && opened.Ok()) {
+    Filter->SetSections({});
+    ShowNoSection();
+  }
+  return loaded;
 }
 
 void TForm1::AdoptScript(std::shared_ptr<const ScriptIndex> script, std::string path) {

@@ -145,6 +145,9 @@ class TForm1 : public QMainWindow {
   // Takes a script read from path as the loaded one: its lines, unit and view defaults; the
   // thumbnails start over.
   void AdoptScript(std::shared_ptr<const ScriptIndex> script, std::string path);
+  // Reads the script at path, letting the loaded one go once the new one is open: a file that
+  // cannot be opened leaves it shown, a read that fails after leaves nothing listed.
+  ScriptIndexResult ReadInPlaceOfScript(const std::string& path);
   // Lists the loaded script's sections of a kind in LST, through the filter.
   void ListSections(int kind);
   int SelectedKind() const;

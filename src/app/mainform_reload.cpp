@@ -50,9 +50,10 @@ void TForm1::FolderChangedOnDisk() {
 
 void TForm1::FileChangedOnDisk() {
   if (loadedPath_.empty()) return;
-  ScriptIndexResult loaded = LoadScriptIndex(loadedPath_);
+  ScriptIndexResult loaded = ReadInPlaceOfScript(loadedPath_);
   if (!loaded.Ok()) {
-    // Most likely gone for a moment while being replaced: what is shown stays until it is back.
+    // Most likely gone for a moment while being replaced: what is shown stays until it is back,
+    // unless the file was gone only once it was opened.
     statusBar()->showMessage(DisplayText(loaded.Error), kStatusMessageMs);
     return;
   }

@@ -1,7 +1,11 @@
 #include "core/script_index.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -364,7 +368,51 @@ ScriptIndexResult ReadScriptIndex(const std::string& path, TextKept kept, std::u
   return result;
 }
 
+OpenedScript OpenScriptFile(const std::string& path, std::uint64_t maxBytes) {
+  OpenedScript opened;
+  opened.Path = path;
+  opened.Error = SpecialFileError(path);
+  if (!opened.Ok()) return opened;
+  if (FileSizeAbove(path, maxBytes)) {
+    opened.Error = SizeLimitError(path, maxBytes);
+    opened.TooLarge = true;
+    return opened;
+  }
+  errno = 0;
+  opened.File = FileDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (opened.File.Get() < 0) {
+    opened.Error = FileError(path, "open", errno != 0 ? errno : ENOENT);
+    return opened;
+  }
+  // A folder opens; its reading fails. Told now, as its reading would tell it, so that nothing
+  // is let go for it.
+  struct stat status {};
+  if (::fstat(opened.File.Get(), &status) == 0 && S_ISDIR(status.st_mode)) {
+    opened.Error = FileError(path, "read", EISDIR);
+    opened.File = FileDescriptor();
+  }
+  return opened;
+}
+
+ScriptIndexResult ReadScriptIndex(const OpenedScript& opened, std::uint64_t maxBytes) {
+  ScriptIndexResult result;
+  if (!opened.Ok()) {
+    result.Error = opened.Error;
+    result.TooLarge = opened.TooLarge;
+    return result;
+  }
+  WholeFile file = ReadWholeFile(opened.File, opened.Path, maxBytes);
+  if (file.Ok()) {
+    result.Index = ScriptIndex(std::move(file.Bytes));
+  } else {
+    result.Error = std::move(file.Error);
+    result.TooLarge = file.TooLarge;
+  }
+  return result;
+}
+
 ScriptIndexResult LoadScriptIndex(const std::string& path, TextKept kept, std::uint64_t maxBytes) {
+  if (kept == TextKept::kYes) return ReadScriptIndex(OpenScriptFile(path, maxBytes), maxBytes);
   ScriptIndexResult result;
   result.Error = SpecialFileError(path);
   if (!result.Ok()) return result;

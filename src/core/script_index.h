@@ -113,6 +113,20 @@ enum class TextKept { kYes, kNo };
 ScriptIndexResult ReadScriptIndex(const std::string& path, TextKept kept,
                                   std::uint64_t maxBytes = kNoSizeLimit);
 
+// A script file opened and checked as LoadScriptIndex checks it, not yet read: whoever replaces
+// a script with it can let the old one go before the new one's bytes take their room.
+struct OpenedScript {
+  FileDescriptor File;
+  std::string Path;
+  std::string Error;
+  bool TooLarge = false;
+  bool Ok() const { return Error.empty(); }
+};
+OpenedScript OpenScriptFile(const std::string& path, std::uint64_t maxBytes = kNoSizeLimit);
+// Reads and indexes an opened script, its text kept.
+ScriptIndexResult ReadScriptIndex(const OpenedScript& opened,
+                                  std::uint64_t maxBytes = kNoSizeLimit);
+
 // Reads and indexes a script file, refusing what LoadScriptFile refuses, a file larger than
 // maxBytes among them.
 ScriptIndexResult LoadScriptIndex(const std::string& path, TextKept kept = TextKept::kYes,
