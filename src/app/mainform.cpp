@@ -79,11 +79,22 @@ QFont MemoFont() {
   return font;
 }
 
+// The memo's text is laid out whole, at many times its size: a part far larger than anyone reads
+// there shows its first lines, then says how many are left out.
+constexpr std::size_t kMemoBytes = std::size_t{1} << 20;
+
 QString MemoText(const LineList& lines) {
   QString text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += QLatin1Char('\n');
-    text += DisplayText(lines[i]);
+  std::size_t bytes = 0;
+  std::size_t shown = 0;
+  for (; shown < lines.size() && bytes <= kMemoBytes; ++shown) {
+    if (shown > 0) text += QLatin1Char('\n');
+    text += DisplayText(lines[shown]);
+    bytes += lines[shown].size() + 1;
+  }
+  if (shown < lines.size()) {
+    text += QStringLiteral("\n[%1 more lines of this part are not shown here]")
+                .arg(lines.size() - shown);
   }
   return text;
 }
@@ -452,15 +463,15 @@ void TForm1::LSTClick() {
   if (!reloading_) followedSection_ = state_.CurItemName;
   UpdateCaption();
 
-  const LineList lines = state_.FileLines->SectionLines(pac);
+  LineList lines = state_.FileLines->SectionLines(pac);
   PacMemo->setPlainText(MemoText(lines));
-  DrawPreview(lines);
+  DrawPreview(std::move(lines));
 }
 
-void TForm1::DrawPreview(const LineList& lines) {
+void TForm1::DrawPreview(LineList lines) {
   stateBeforePreview_ = Renderer();
-  shownSection_ = lines;
-  previewGrid_.Render(lines, I->Canvas());
+  shownSection_ = std::move(lines);
+  previewGrid_.Render(shownSection_, I->Canvas());
   I->Drawn(Renderer().View, state_.GridUnit);
   I->update();
 }

@@ -151,7 +151,7 @@ class TForm1 : public QMainWindow {
   // Lists the loaded script's sections of a kind in LST, through the filter.
   void ListSections(int kind);
   int SelectedKind() const;
-  void DrawPreview(const LineList& lines);
+  void DrawPreview(LineList lines);
   QString SaveSettings();
   // The filter, the find action and dialog, and the keyboard focus rules.
   void BuildFinding();

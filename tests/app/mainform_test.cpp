@@ -575,5 +575,31 @@ TEST_F(ViewerWindowTest, EveryExampleShowsItsSectionsWithoutDescriptions) {
 }
 #endif
 
+// A part of megabytes shows its first lines in the memo and says how many it leaves out; it is
+// still drawn whole, and a part of ordinary size shows every line.
+TEST_F(ViewerWindowTest, AHugePartShowsItsFirstLinesInTheMemoAndSaysHowManyAreLeftOut) {
+  constexpr int kLines = 300'000;
+  std::string huge = "Grid mm;\nEdit 'HUGE.pac';\n";
+  for (int i = 0; i < kLines; ++i) huge += "Layer 21;\n";
+  huge += "Wire 0.254 (0 0) (2.54 0);\nEdit 'SMALL.pac';\nLayer 1;\n";
+  WriteBytes(lib_ + "/huge.scr", QByteArray::fromStdString(huge));
+  TForm1& form = OpenOnFile("huge.scr");
+  ASSERT_EQ(form.State().CurPac.Name, "'HUGE.pac'");
+
+  const QString memo = form.PacMemo->toPlainText();
+  EXPECT_TRUE(memo.startsWith("Edit 'HUGE.pac';\nLayer 21;\nLayer 21;\n"));
+  EXPECT_LT(memo.size(), 2 << 20) << "the memo holds the whole part";
+  const qsizetype shownLines = memo.count('\n');
+  EXPECT_GT(shownLines, 1000);
+  const QString note = QStringLiteral("\n[%1 more lines of this part are not shown here]")
+                           .arg(kLines + 2 - shownLines);
+  EXPECT_TRUE(memo.endsWith(note)) << memo.right(80).toStdString();
+  EXPECT_FALSE(memo.contains("Wire"));
+  EXPECT_FALSE(form.I->Shown().isNull());
+
+  ClickItem(form.LST, 1);
+  EXPECT_EQ(form.PacMemo->toPlainText(), "Edit 'SMALL.pac';\nLayer 1;");
+}
+
 }  // namespace
 }  // namespace tarvik
