@@ -24,6 +24,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "app/answering_wait.h"
 #include "app/busy_cursor.h"
 #include "app/dir_edit.h"
 #include "app/find_in_folder_dialog.h"
@@ -368,11 +369,13 @@ void TForm1::FileLstDblClick() {
   const std::string path = FileNameBytes(state_.LastDir) + '/' +
                            (nameBytes.isEmpty() ? FileNameBytes(name) : nameBytes.toStdString());
 
-  ScriptIndexResult loaded;
+  std::optional<ScriptIndexResult> read;
   {
     const BusyCursor busy;
-    loaded = ReadInPlaceOfScript(path);
+    read = ReadInPlaceOfScript(path);
   }
+  if (!read) return;
+  ScriptIndexResult& loaded = *read;
   if (!loaded.Ok()) {
     ShowErrorBox(this, DisplayText(loaded.Error));
     return;
@@ -386,19 +389,31 @@ void TForm1::FileLstDblClick() {
   RefreshPacList(SelectedKind());
 }
 
-ScriptIndexResult TForm1::ReadInPlaceOfScript(const std::string& path) {
-  const OpenedScript opened = OpenScriptFile(path);
-  if (opened.Ok()) {
-    // The script replaced goes before the new one is read, so that a reload never holds two.
-    state_.PacRecords.clear();
-    state_.FileLines.reset();
+std::optional<ScriptIndexResult> TForm1::ReadInPlaceOfScript(const std::string& path) {
+  if (readingScript_) return std::nullopt;
+  readingScript_ = true;
+  // A file may be opened or read forever (a mount that hangs, a log that never ends): both run
+  // on a thread of their own, the window answering, and a close ends the wait.
+  const auto closed = [this] { return closed_; };
+  const std::optional<std::shared_ptr<const OpenedScript>> opened =
+      RunAnswering<std::shared_ptr<const OpenedScript>>(
+          [path] { return std::make_shared<const OpenedScript>(OpenScriptFile(path)); }, closed);
+  std::optional<ScriptIndexResult> loaded;
+  if (opened) {
+    const std::shared_ptr<const OpenedScript> file = *opened;
+    if (file->Ok()) {
+      // The script replaced goes before the new one is read, so that a reload never holds two.
+      state_.PacRecords.clear();
+      state_.FileLines.reset();
+    }
+    loaded = RunAnswering<ScriptIndexResult>([file] { return ReadScriptIndex(*file); }, closed);
+    // Failed once the script was let go: nothing of it may stay listed.
+    if (loaded && !loaded->Ok() && file->Ok()) {
+      Filter->SetSections({});
+      ShowNoSection();
+    }
   }
-  ScriptIndexResult loaded = ReadScriptIndex(opened);
-  // Failed once the script was let go: nothing of it may stay listed.
-  if (!loaded.Ok() && state_.FileLines == nullptr && opened.Ok()) {
-    Filter->SetSections({});
-    ShowNoSection();
-  }
+  readingScript_ = false;
   return loaded;
 }
 
@@ -485,6 +500,7 @@ void TForm1::RedrawPreview() {
 
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  closed_ = false;
   if (screenFollowed_ || windowHandle() == nullptr) return;
   screenFollowed_ = true;
   connect(windowHandle(), &QWindow::screenChanged, this, [this] {
@@ -551,6 +567,7 @@ bool TForm1::FormCloseQuery() {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (FormCloseQuery()) {
+    closed_ = true;
     FindDlg->close();
     event->accept();
   } else {

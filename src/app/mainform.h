@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ini_document.h"
@@ -146,8 +147,9 @@ class TForm1 : public QMainWindow {
   // thumbnails start over.
   void AdoptScript(std::shared_ptr<const ScriptIndex> script, std::string path);
   // Reads the script at path, letting the loaded one go once the new one is open: a file that
-  // cannot be opened leaves it shown, a read that fails after leaves nothing listed.
-  ScriptIndexResult ReadInPlaceOfScript(const std::string& path);
+  // cannot be opened leaves it shown, a read that fails after leaves nothing listed. Nothing
+  // when the window was closed meanwhile, or a script is being read already.
+  std::optional<ScriptIndexResult> ReadInPlaceOfScript(const std::string& path);
   // Lists the loaded script's sections of a kind in LST, through the filter.
   void ListSections(int kind);
   int SelectedKind() const;
@@ -183,6 +185,8 @@ class TForm1 : public QMainWindow {
   // The section the user last chose; a reload shows it again as soon as the file has it.
   QString followedSection_;
   bool reloading_ = false;
+  bool readingScript_ = false;  // a script is being read, the window answering meanwhile
+  bool closed_ = false;         // the user closed the window: a read waited for is abandoned
   // The section the picture shows, and the renderer's state before it was drawn.
   LineList shownSection_;
   RendererState stateBeforePreview_;

@@ -50,7 +50,9 @@ void TForm1::FolderChangedOnDisk() {
 
 void TForm1::FileChangedOnDisk() {
   if (loadedPath_.empty()) return;
-  ScriptIndexResult loaded = ReadInPlaceOfScript(loadedPath_);
+  std::optional<ScriptIndexResult> read = ReadInPlaceOfScript(loadedPath_);
+  if (!read) return;
+  ScriptIndexResult& loaded = *read;
   if (!loaded.Ok()) {
     // Most likely gone for a moment while being replaced: what is shown stays until it is back,
     // unless the file was gone only once it was opened.

@@ -1,6 +1,7 @@
 // The window on hostile input, through the user's own path: a folder chosen, a file selected in
 // the file list, sections clicked. Each load must end with the window usable, its state in step
 // with what it shows, any failure told in a message box, and nothing written but the settings.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +13,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -24,6 +27,7 @@
 #include "app/mainform.h"
 #include "app/preview_picture.h"
 #include "app_test_support.h"
+#include "core/file_bytes.h"
 #include "core/pac_info.h"
 #include "qt/display_text.h"
 #include "window_test.h"
@@ -347,6 +351,40 @@ TEST_F(HostileWindowTest, EachReloadReplacesTheRecordsOfTheScriptBefore) {
   EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit 'PAC000038.pac'"));
   EXPECT_EQ(ErrorTexts(), QStringList());
   CloseAndExpectOnlySettingsWritten();
+}
+
+// A regular file whose opening waits on another program, here for the lease it holds on the file
+// to be given up, as a hung mount or a log that never ends would keep a read waiting: the window
+// goes on handling events meanwhile, and a close ends the wait at once.
+TEST_F(HostileWindowTest, AFileThatKeepsItsReaderWaitingLeavesTheWindowAnsweringAndClosable) {
+  const fs::path held = libDir_ / "held.scr";
+  ASSERT_TRUE(testing::WriteFileBytes(held, testing::kPlainScript));
+  TForm1& form = Open();
+  // The lease's holder is told by SIGIO that a reader waits; left to its default, it would end
+  // the test.
+  const auto previousHandler = std::signal(SIGIO, SIG_IGN);
+  const FileDescriptor lease(::open(held.c_str(), O_RDONLY | O_CLOEXEC));
+  if (lease.Get() < 0 || ::fcntl(lease.Get(), F_SETLEASE, F_WRLCK) != 0) {
+    std::signal(SIGIO, previousHandler);
+    GTEST_SKIP() << "no file leases here";
+  }
+
+  bool closedWhileWaiting = false;
+  QTimer::singleShot(200, &form, [&form, &closedWhileWaiting] {
+    closedWhileWaiting = form.State().CurFileName.isEmpty();
+    form.close();
+  });
+  ASSERT_TRUE(SelectFile("held.scr"));
+  EXPECT_TRUE(closedWhileWaiting) << "the window took no event until the file was read";
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(form.State().CurFileName.isEmpty()) << "the file was read while the lease was held";
+  EXPECT_EQ(ErrorTexts(), QStringList());
+  const std::string settings = testing::ReadBytes(SettingsPath()).toStdString();
+  EXPECT_NE(settings.find("LastDir=" + libDir_.string()), std::string::npos) << settings;
+
+  // The read left behind ends on its own once the lease is given up.
+  ::fcntl(lease.Get(), F_SETLEASE, F_UNLCK);
+  std::signal(SIGIO, previousHandler);
 }
 
 }  // namespace
