@@ -1,6 +1,7 @@
-// Reloading the same script again and again in one window. Every load appends a file's worth of
-// section records to the run's list, which is never trimmed; the time of k reloads must still
-// grow in proportion to k, never faster: the complexity fit below is expected to say O(N).
+// Reloading the same script again and again in one window. Each load takes the place of the
+// script before and of its section records: the time of k reloads grows in proportion to k, never
+// faster (the complexity fit below is expected to say O(N)), and the memory held stays that of one
+// load however many follow.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -83,8 +85,8 @@ void BM_ReloadSameScript(benchmark::State& state) {
     window.reset();
     state.ResumeTiming();
   }
-  if (perLoad == 0 || records != perLoad * static_cast<std::size_t>(reloads + 1)) {
-    state.SkipWithError("a reload did not add exactly one file's records");
+  if (perLoad == 0 || records != perLoad) {
+    state.SkipWithError("a reload did not replace the records of the script before");
   }
   state.SetComplexityN(reloads);
   state.counters["records"] = static_cast<double>(records);
@@ -99,5 +101,60 @@ BENCHMARK(BM_ReloadSameScript)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Complexity(benchmark::oN);
+
+// The largest resident size since the last ResetPeak, in MiB, from the system's own accounting.
+double PeakMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0;
+}
+
+bool ResetPeak() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.flush();
+  return clear.good();
+}
+
+// A large script rewritten on disk and reloaded 100 times in one window: the peak over the storm
+// against the peak of the first load, window included (peak_ratio, expected within 1.2).
+void BM_ReloadStormMemory(benchmark::State& state) {
+  constexpr int kStormSections = 100'000;
+  constexpr int kStormLinesPerSection = 8;
+  constexpr int kRewrites = 100;
+  QTemporaryDir folder;
+  const QString script = QDir(folder.path()).filePath(kScriptName);
+  if (!folder.isValid() ||
+      !tarvik::testing::WriteLibraryFile(script.toStdString(), kStormSections,
+                                         kStormLinesPerSection) ||
+      !ResetPeak()) {
+    state.SkipWithError("cannot write the script or measure the peak");
+    return;
+  }
+  double firstMiB = 0;
+  double stormMiB = 0;
+  std::size_t records = 0;
+  for (auto _ : state) {
+    Window window(folder.path());
+    firstMiB = PeakMiB();
+    ResetPeak();
+    for (int i = 0; i < kRewrites; ++i) {
+      tarvik::testing::WriteLibraryFile(script.toStdString(), kStormSections,
+                                        kStormLinesPerSection);
+      window.Form->FileLstDblClick();
+      QApplication::processEvents();
+    }
+    stormMiB = PeakMiB();
+    records = window.Form->State().PacRecords.size();
+  }
+  state.counters["first_load_peak_MiB"] = firstMiB;
+  state.counters["storm_peak_MiB"] = stormMiB;
+  state.counters["peak_ratio"] = firstMiB > 0 ? stormMiB / firstMiB : 0;
+  state.counters["records_held"] = static_cast<double>(records);
+}
+BENCHMARK(BM_ReloadStormMemory)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -229,6 +230,59 @@ void BM_SelectLargeScript(benchmark::State& state) {
   state.counters["sections"] = form.LST->count();
 }
 BENCHMARK(BM_SelectLargeScript)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// The largest resident size since the last ResetPeak, in MiB.
+double PeakMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0;
+}
+
+bool ResetPeak() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.flush();
+  return clear.good();
+}
+
+// Selecting a script of one part of about 100 MB, until the part is in the memo and drawn:
+// peak_MiB is the window's peak over it, the window alone (before_MiB) included.
+void BM_SelectScriptOfOneHugePart(benchmark::State& state) {
+  constexpr int kHugePartLines = 1'850'000;
+  const QString name = QStringLiteral("huge_part.scr");
+  QTemporaryDir folder;
+  const QString file = QDir(folder.path()).filePath(name);
+  if (!folder.isValid() ||
+      !tarvik::testing::WriteLibraryFile(file.toStdString(), 1, kHugePartLines)) {
+    state.SkipWithError("cannot write the script");
+    return;
+  }
+  double beforeMiB = 0;
+  double peakMiB = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<Window>(folder.path());
+    QApplication::processEvents();
+    ResetPeak();
+    beforeMiB = PeakMiB();
+    state.ResumeTiming();
+    if (!window->Select(name) || window->Form->LST->count() != 1) {
+      state.SkipWithError("the part was not listed");
+      break;
+    }
+    state.PauseTiming();
+    peakMiB = PeakMiB();
+    window.reset();
+    state.ResumeTiming();
+  }
+  state.counters["file_MiB"] = static_cast<double>(QFileInfo(file).size()) / (1 << 20);
+  state.counters["before_MiB"] = beforeMiB;
+  state.counters["peak_MiB"] = peakMiB;
+}
+BENCHMARK(BM_SelectScriptOfOneHugePart)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 // One click benchmark for each kind of each example script.
 const bool kExamplesRegistered = [] {

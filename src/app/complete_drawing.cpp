@@ -23,6 +23,9 @@
 namespace tarvik {
 namespace {
 
+// Beyond this, a shown part's drawing lines are not counted for the status line.
+constexpr std::size_t kMaxCountedLines = 50000;
+
 // The item data role that holds a legend row's layer number.
 constexpr int kLayerRole = Qt::UserRole;
 constexpr int kSwatchSide = 12;
@@ -77,7 +80,13 @@ CompleteDrawing::CompleteDrawing(QMainWindow* window, QMenu* viewMenu) : QObject
 
   connect(CompleteAct, &QAction::toggled, this, [this](bool on) {
     LegendAct->setEnabled(on);
-    if (!on) LegendDock->hide();
+    if (!on) {
+      LegendDock->hide();
+      // The script's lines are held for the complete drawing alone.
+      lines_ = LineList();
+      listed_.clear();
+      partOfRecord_.clear();
+    }
     UpdateLeftOut();
     emit ModeChanged();
   });
@@ -92,18 +101,27 @@ void CompleteDrawing::SetOn(bool on) {
   CompleteAct->setChecked(on);
 }
 
-std::vector<SectionEntry> CompleteDrawing::ListParts(LineList& lines, int kind,
-                                                     PacRecordList& records) {
-  listed_ = BuildCompleteList(lines, kind);
+std::vector<SectionEntry> CompleteDrawing::ListParts(const ScriptIndex& script, int kind,
+                                                     SectionRecords& records) {
+  if (lines_.empty()) lines_ = script.JoinedLines();
+  listed_ = BuildCompleteList(lines_, kind);
+  std::vector<RPacInfo> listedRecords;
+  listedRecords.reserve(listed_.size());
+  for (const CompletePart& part : listed_) listedRecords.push_back(part.Record);
+  const SectionRecords::Numbers numbers = records.Add(std::move(listedRecords));
   partOfRecord_.clear();
   std::vector<SectionEntry> entries;
   entries.reserve(listed_.size());
   for (std::size_t i = 0; i < listed_.size(); ++i) {
-    records.push_back(std::make_unique<RPacInfo>(listed_[i].Record));
-    partOfRecord_[records.size() - 1] = i;
-    entries.push_back({DisplayText(listed_[i].Record.Name), records.size() - 1});
+    partOfRecord_[numbers.First + i] = i;
+    entries.push_back({DisplayText(listed_[i].Record.Name), numbers.First + i});
   }
   return entries;
+}
+
+LineList CompleteDrawing::PartLines(std::size_t record) const {
+  const CompletePart* part = PartOf(record);
+  return part == nullptr ? LineList() : SectionLines(lines_, part->Record);
 }
 
 const CompletePart* CompleteDrawing::PartOf(std::size_t record) const {
@@ -147,19 +165,30 @@ void CompleteDrawing::LayerToggled(QListWidgetItem* item) {
   emit HiddenChanged();
 }
 
-void CompleteDrawing::ScriptLoaded(LineList& lines) {
-  classicTally_ = DrawingLinesLeftOut(lines, Drawing::kClassic).Tally;
-  loaded_ = true;
-  UpdateLeftOut();
+void CompleteDrawing::ScriptLoaded() {
+  ScriptClosed();
 }
 
 void CompleteDrawing::ScriptClosed() {
-  loaded_ = false;
+  lines_ = LineList();
+  listed_.clear();
+  partOfRecord_.clear();
+  classicTally_ = {};
+  UpdateLeftOut();
+}
+
+void CompleteDrawing::ClassicShown(const LineList& section) {
+  classicTally_ = {};
+  // Judging every line takes about as long as drawing it again: a huge part goes uncounted.
+  if (section.size() <= kMaxCountedLines) {
+    LineList lines = section;
+    classicTally_ = DrawingLinesLeftOut(lines, Drawing::kClassic).Tally;
+  }
   UpdateLeftOut();
 }
 
 void CompleteDrawing::UpdateLeftOut() {
-  if (!loaded_ || On() || classicTally_.LeftOut() == 0) {
+  if (On() || classicTally_.LeftOut() == 0) {
     LeftOutLbl->clear();
     return;
   }

@@ -14,12 +14,14 @@
 
 #include "app/ini_document.h"
 #include "app/section_filter.h"
+#include "app/section_records.h"
 #include "core/complete_index.h"
 #include "core/complete_renderer.h"
 #include "core/drawing_lines.h"
 #include "core/line_list.h"
 #include "core/pac_info.h"
 #include "core/render_state.h"
+#include "core/script_index.h"
 
 class QAction;
 class QDockWidget;
@@ -45,11 +47,15 @@ class CompleteDrawing : public QObject {
   // Switches as the menu does, telling ModeChanged when it changes.
   void SetOn(bool on);
 
-  // Lists the parts of kind in lines, joined in place, as the complete drawing lists them: a
-  // record for each is added to records, and the entries name them in list order.
-  std::vector<SectionEntry> ListParts(LineList& lines, int kind, PacRecordList& records);
-  // The parts of the last listing, in list order.
+  // Lists the parts of kind in script as the complete drawing lists them: their records are
+  // added to records, and the entries name them by number in list order. The script's lines are
+  // held from the first listing until another script is loaded or the drawing switched off.
+  std::vector<SectionEntry> ListParts(const ScriptIndex& script, int kind, SectionRecords& records);
+  // The parts of the last listing, in list order, and the lines they lie in.
   const CompletePartList& Listed() const { return listed_; }
+  const LineList& Lines() const { return lines_; }
+  // The lines of the part a record number of the last listing stands for; empty for any other.
+  LineList PartLines(std::size_t record) const;
   // The part of the last listing that the record at this index stands for, or null.
   const CompletePart* PartOf(std::size_t record) const;
 
@@ -66,11 +72,13 @@ class CompleteDrawing : public QObject {
                                bool shown);
   const HiddenLayers& Hidden() const { return hidden_; }
 
-  // A script was loaded: the classic drawing's count of the lines it leaves out is made anew
-  // (continued lines are joined in place).
-  void ScriptLoaded(LineList& lines);
-  // Nothing is loaded: the count is cleared.
+  // Another script was loaded, or none is: the lines of the one before go, and the count with
+  // them.
+  void ScriptLoaded();
   void ScriptClosed();
+  // The classic drawing shows a section: the status line counts the drawing lines of it that the
+  // classic drawing leaves out.
+  void ClassicShown(const LineList& section);
 
   void Restore(const IniDocument& settings);
   // The settings gain the switch only once it has been used.
@@ -93,12 +101,13 @@ class CompleteDrawing : public QObject {
   void LayerToggled(QListWidgetItem* item);
   void UpdateLeftOut();
 
+  // Held while the drawing is on: the loaded script's lines, joined.
+  LineList lines_;
   CompletePartList listed_;
-  // The index in listed_ of the part of each record index of the last listing.
+  // The index in listed_ of the part of each record number of the last listing.
   std::map<std::size_t, std::size_t> partOfRecord_;
   HiddenLayers hidden_;
   DrawingLineTally classicTally_;
-  bool loaded_ = false;
 };
 
 }  // namespace tarvik

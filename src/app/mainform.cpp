@@ -24,6 +24,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "app/answering_wait.h"
 #include "app/busy_cursor.h"
 #include "app/complete_drawing.h"
 #include "app/dir_edit.h"
@@ -86,24 +87,24 @@ QFont MemoFont() {
   return font;
 }
 
+// The memo's text is laid out whole, at many times its size: a part far larger than anyone reads
+// there shows its first lines, then says how many are left out.
+constexpr std::size_t kMemoBytes = std::size_t{1} << 20;
+
 QString MemoText(const LineList& lines) {
   QString text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += QLatin1Char('\n');
-    text += DisplayText(lines[i]);
+  std::size_t bytes = 0;
+  std::size_t shown = 0;
+  for (; shown < lines.size() && bytes <= kMemoBytes; ++shown) {
+    if (shown > 0) text += QLatin1Char('\n');
+    text += DisplayText(lines[shown]);
+    bytes += lines[shown].size() + 1;
+  }
+  if (shown < lines.size()) {
+    text += QStringLiteral("\n[%1 more lines of this part are not shown here]")
+                .arg(lines.size() - shown);
   }
   return text;
-}
-
-// Index in records of the record the name refers to, searching from hint on, since new records
-// are appended in the order of their names.
-std::size_t RecordIndex(const PacRecordList& records, const RPacInfo* record, std::size_t hint) {
-  for (std::size_t i = hint; i < records.size(); ++i) {
-    if (records[i].get() == record) return i;
-  }
-  const auto found = std::find_if(records.begin(), records.end(),
-                                  [record](const auto& owned) { return owned.get() == record; });
-  return static_cast<std::size_t>(found - records.begin());
 }
 
 }  // namespace
@@ -244,15 +245,13 @@ void TForm1::BuildMenus() {
 
 void TForm1::BuildGallery() {
   auto* columns = static_cast<QBoxLayout*>(centralWidget()->layout());
-  Thumbnails =
-      new ThumbnailGallery(this, ViewMenu, columns, columns->indexOf(PanLeft) + 1, LST, FilterEdt,
-                           [this](std::size_t record, LineList& lines) {
-                             if (record >= state_.PacRecords.size() || !state_.PacRecords[record]) {
-                               return false;
-                             }
-                             lines = SectionLines(state_.FileLines, *state_.PacRecords[record]);
-                             return true;
-                           });
+  Thumbnails = new ThumbnailGallery(this, ViewMenu, columns, columns->indexOf(PanLeft) + 1, LST,
+                                    FilterEdt, [this](std::size_t record, LineList& lines) {
+                                      const RPacInfo* found = state_.PacRecords.Find(record);
+                                      if (found == nullptr) return false;
+                                      lines = state_.FileLines->SectionLines(*found);
+                                      return true;
+                                    });
   connect(Thumbnails, &ThumbnailGallery::ChosenAgain, this, &TForm1::LSTClick);
 }
 
@@ -260,7 +259,7 @@ void TForm1::BuildExport() {
   Export = new PictureExport(this, FileMenu, [this] {
     PictureExport::Shown shown;
     if (state_.CurFileName.isEmpty()) return shown;
-    shown.Script = &state_.FileLines;
+    shown.Script = state_.FileLines;
     shown.GridUnit = state_.GridUnit;
     // The title names the shown section; it is empty before the first selection after a load,
     // and when the file has none of the kind listed.
@@ -270,6 +269,7 @@ void TForm1::BuildExport() {
     shown.Kind = SelectedKind();
     if (Complete->On()) {
       shown.Parts = &Complete->Listed();
+      shown.PartsScript = &Complete->Lines();
       if (shown.Section != nullptr) shown.Part = Complete->PartOf(shownRecord_);
       shown.Hidden = Complete->Hidden();
     }
@@ -297,10 +297,7 @@ void TForm1::ChooseThumbnailDrawing() {
     return;
   }
   Thumbnails->SetPreviewDrawing([this](std::size_t record, QImage& preview) {
-    const CompletePart* part = Complete->PartOf(record);
-    if (part == nullptr) return false;
-    return Complete->Paint(record, SectionLines(state_.FileLines, part->Record), preview, false)
-        .has_value();
+    return Complete->Paint(record, Complete->PartLines(record), preview, false).has_value();
   });
 }
 
@@ -354,7 +351,7 @@ void TForm1::FormCreate() {
   IniFile = std::move(settings.Document);
 
   state_.PacRecords.clear();
-  state_.FileLines.clear();
+  state_.FileLines.reset();
   const QByteArray home = QFile::encodeName(QDir::homePath());
   state_.LastDir = IniFile.ValueBytes(kSettingsSection, kLastDirKey, home);
   if (!EnterFolder(state_.LastDir)) {
@@ -417,16 +414,18 @@ void TForm1::FileLstDblClick() {
   if (nameBytes.isEmpty()) nameBytes = QFile::encodeName(name);
   const std::string path = (state_.LastDir + '/' + nameBytes).toStdString();
 
-  LoadResult loaded;
+  std::optional<ScriptIndexResult> read;
   {
     const BusyCursor busy;
-    loaded = LoadScriptFile(path);
+    read = ReadInPlaceOfScript(path);
   }
+  if (!read) return;
+  ScriptIndexResult& loaded = *read;
   if (!loaded.Ok()) {
     ShowErrorBox(this, DisplayText(loaded.Error));
     return;
   }
-  AdoptScript(std::move(loaded.Lines), path);
+  AdoptScript(std::make_shared<const ScriptIndex>(std::move(loaded.Index)), path);
   loadedFolder_ = state_.LastDir;
   loadedName_ = nameBytes;
   Watcher->WatchFile(QByteArray::fromStdString(loadedPath_));
@@ -436,12 +435,42 @@ void TForm1::FileLstDblClick() {
   RefreshPacList(SelectedKind());
 }
 
-void TForm1::AdoptScript(LineList lines, std::string path) {
-  state_.FileLines = std::move(lines);
-  state_.GridUnit = DetectGridUnit(state_.FileLines);
+std::optional<ScriptIndexResult> TForm1::ReadInPlaceOfScript(const std::string& path) {
+  if (readingScript_) return std::nullopt;
+  readingScript_ = true;
+  // A file may be opened or read forever (a mount that hangs, a log that never ends): both run
+  // on a thread of their own, the window answering, and a close ends the wait.
+  const auto closed = [this] { return closed_; };
+  const std::optional<std::shared_ptr<const OpenedScript>> opened =
+      RunAnswering<std::shared_ptr<const OpenedScript>>(
+          [path] { return std::make_shared<const OpenedScript>(OpenScriptFile(path)); }, closed);
+  std::optional<ScriptIndexResult> loaded;
+  if (opened) {
+    const std::shared_ptr<const OpenedScript> file = *opened;
+    if (file->Ok()) {
+      // The script replaced goes before the new one is read, so that a reload never holds two.
+      state_.PacRecords.clear();
+      state_.FileLines.reset();
+    }
+    loaded = RunAnswering<ScriptIndexResult>([file] { return ReadScriptIndex(*file); }, closed);
+    // Failed once the script was let go: nothing of it may stay listed.
+    if (loaded && !loaded->Ok() && file->Ok()) {
+      Filter->SetSections({});
+      ShowNoSection();
+    }
+  }
+  readingScript_ = false;
+  return loaded;
+}
+
+void TForm1::AdoptScript(std::shared_ptr<const ScriptIndex> script, std::string path) {
+  state_.FileLines = std::move(script);
+  // The records of the script replaced go: the list, filled again next, was all that showed them.
+  state_.PacRecords.StartOver(state_.FileLines);
+  state_.GridUnit = state_.FileLines->GridUnit();
   Renderer().ViewDefaults = LoadedViewDefaults(state_.GridUnit, Renderer().ViewDefaults.UnitFactor);
   Thumbnails->StartOver(Renderer().ViewDefaults);
-  Complete->ScriptLoaded(state_.FileLines);
+  Complete->ScriptLoaded();
   Notice->SetFile({});
   loadedPath_ = std::move(path);
   ++loads_;
@@ -472,34 +501,33 @@ void TForm1::RefreshPacList(int kind) {
 
 void TForm1::ListSections(int kind) {
   if (Complete->On()) {
-    Filter->SetSections(Complete->ListParts(state_.FileLines, kind, state_.PacRecords));
+    Filter->SetSections(state_.FileLines
+                            ? Complete->ListParts(*state_.FileLines, kind, state_.PacRecords)
+                            : std::vector<SectionEntry>());
     return;
   }
-  PacNameList names;
-  const std::size_t firstNewRecord = state_.PacRecords.size();
-  BuildPacList(state_.FileLines, names, state_.PacRecords, kind);
+  const SectionRecords::Numbers listed = state_.PacRecords.List(kind);
   std::vector<SectionEntry> sections;
-  sections.reserve(names.size());
-  std::size_t recordIndex = firstNewRecord;
-  for (const PacName& name : names) {
-    recordIndex = RecordIndex(state_.PacRecords, name.Record, recordIndex);
-    sections.push_back({DisplayText(name.Name), recordIndex});
+  sections.reserve(listed.End - listed.First);
+  for (std::size_t number = listed.First; number < listed.End; ++number) {
+    sections.push_back({DisplayText(state_.PacRecords.Find(number)->Name), number});
   }
   // The list shows what the filter lets through: all of them while it is empty.
   Filter->SetSections(std::move(sections));
   const int otherKind = kind == kSymbols ? kPackages : kSymbols;
-  Notice->SetListing(names.empty()
-                         ? NothingListedText(kind, SectionCount(state_.FileLines, otherKind))
-                         : QString());
+  const bool nothing = state_.FileLines && listed.First == listed.End;
+  Notice->SetListing(nothing ? NothingListedText(kind, SectionCount(*state_.FileLines, otherKind))
+                             : QString());
 }
 
 void TForm1::LSTClick() {
   const QListWidgetItem* item = LST->currentItem();
   if (item == nullptr) return;
-  const auto recordIndex = item->data(kSectionRecordRole).toULongLong();
-  if (recordIndex >= state_.PacRecords.size() || !state_.PacRecords[recordIndex]) return;
+  const std::size_t number = item->data(kSectionRecordRole).toULongLong();
+  const RPacInfo* record = state_.PacRecords.Described(number);
+  if (record == nullptr) return;
 
-  state_.CurPac = *state_.PacRecords[recordIndex];
+  state_.CurPac = *record;
   const RPacInfo& pac = state_.CurPac;
   DescrTxt->setText(DisplayText(pac.Descr));
   I->setToolTip(SectionToolTip(item->text(), DescrTxt->text()));
@@ -509,28 +537,30 @@ void TForm1::LSTClick() {
   if (!reloading_) followedSection_ = state_.CurItemName;
   UpdateCaption();
 
-  const LineList lines = SectionLines(state_.FileLines, pac);
+  LineList lines =
+      Complete->On() ? Complete->PartLines(number) : state_.FileLines->SectionLines(pac);
   PacMemo->setPlainText(MemoText(lines));
-  shownRecord_ = recordIndex;
-  DrawPreview(lines);
+  shownRecord_ = number;
+  DrawPreview(std::move(lines));
 }
 
-void TForm1::DrawPreview(const LineList& lines) {
+void TForm1::DrawPreview(LineList lines) {
   const bool another = lines != shownSection_;
-  shownSection_ = lines;
+  shownSection_ = std::move(lines);
   RViewParams view = Renderer().View;
   if (Complete->On()) {
     // The complete drawing carries nothing from one part to the next: the classic state stays.
-    const auto painted = Complete->Paint(shownRecord_, lines, I->Canvas(), true);
+    const auto painted = Complete->Paint(shownRecord_, shownSection_, I->Canvas(), true);
     if (painted) {
       view = painted->View;
       I->Drawn(painted->View, painted->GridUnit);
     }
   } else {
     stateBeforePreview_ = Renderer();
-    previewGrid_.Render(lines, I->Canvas());
+    previewGrid_.Render(shownSection_, I->Canvas());
     view = Renderer().View;
     I->Drawn(view, state_.GridUnit);
+    Complete->ClassicShown(shownSection_);
   }
   I->update();
   // Another part starts in the middle of the frame it was fitted into, at any zoom.
@@ -551,6 +581,7 @@ void TForm1::RedrawPreview() {
 
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  closed_ = false;
   if (screenFollowed_ || windowHandle() == nullptr) return;
   screenFollowed_ = true;
   connect(windowHandle(), &QWindow::screenChanged, this, [this] {
@@ -614,13 +645,14 @@ bool TForm1::FormCloseQuery() {
       return false;
     }
   }
-  FreeListItems(state_.PacRecords);
-  state_.FileLines.clear();
+  state_.PacRecords.clear();
+  state_.FileLines.reset();
   return true;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (FormCloseQuery()) {
+    closed_ = true;
     FindDlg->close();
     event->accept();
   } else {

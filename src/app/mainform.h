@@ -5,14 +5,17 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/ini_document.h"
 #include "app/section_list_box.h"
 #include "app/section_place.h"
+#include "app/section_records.h"
 #include "core/line_list.h"
 #include "core/pac_info.h"
 #include "core/render_state.h"
+#include "core/script_index.h"
 #include "qt/preview_grid.h"
 
 class QAction;
@@ -47,12 +50,13 @@ class WindowPlacement;
 
 // What the window holds for the whole run.
 struct ViewerState {
-  LineList FileLines;        // the loaded script, continued lines joined once listed
-  PacRecordList PacRecords;  // every section record built during the run
-  QByteArray LastDir;        // the folder listed, as the file system names it; saved at close
-  QString CurFileName;       // for the title
-  QString CurItemName;       // for the title
-  RPacInfo CurPac;           // copy of the selected section's record
+  // The loaded script, null until one is; shared with whatever draws from it meanwhile.
+  std::shared_ptr<const ScriptIndex> FileLines;
+  SectionRecords PacRecords;  // the loaded script's section records
+  QByteArray LastDir;         // the folder listed, as the file system names it; saved at close
+  QString CurFileName;        // for the title
+  QString CurItemName;        // for the title
+  RPacInfo CurPac;            // copy of the selected section's record
   std::uint8_t GridUnit = 0;
 };
 
@@ -166,12 +170,16 @@ class TForm1 : public QMainWindow {
   void ShowNoSection();
   // Takes a script read from path as the loaded one: its lines, unit and view defaults; the
   // thumbnails start over.
-  void AdoptScript(LineList lines, std::string path);
+  void AdoptScript(std::shared_ptr<const ScriptIndex> script, std::string path);
+  // Reads the script at path, letting the loaded one go once the new one is open: a file that
+  // cannot be opened leaves it shown, a read that fails after leaves nothing listed. Nothing
+  // when the window was closed meanwhile, or a script is being read already.
+  std::optional<ScriptIndexResult> ReadInPlaceOfScript(const std::string& path);
   // Lists the loaded script's sections of a kind in LST, through the filter; the status line
   // says so when there are none.
   void ListSections(int kind);
   int SelectedKind() const;
-  void DrawPreview(const LineList& lines);
+  void DrawPreview(LineList lines);
   QString SaveSettings();
   // The filter, the find action and dialog, and the keyboard focus rules.
   void BuildFinding();
@@ -213,6 +221,8 @@ class TForm1 : public QMainWindow {
   // The section the user last chose; a reload shows it again as soon as the file has it.
   QString followedSection_;
   bool reloading_ = false;
+  bool readingScript_ = false;  // a script is being read, the window answering meanwhile
+  bool closed_ = false;         // the user closed the window: a read waited for is abandoned
   // The section the picture shows, its record, and the renderer's state before it was drawn.
   LineList shownSection_;
   std::size_t shownRecord_ = 0;

@@ -198,9 +198,10 @@ bool TForm1::OpenScript(const QByteArray& folder, const QByteArray& fileName) {
     }
   }
   if (file == nullptr) {
-    ShowErrorBox(this, QStringLiteral("Cannot open \"%1\": it is not among the script files of "
-                                      "\"%2\"")
-                           .arg(DisplayText(fileName.toStdString()), DisplayText(folder.toStdString())));
+    ShowErrorBox(this,
+                 QStringLiteral("Cannot open \"%1\": it is not among the script files of "
+                                "\"%2\"")
+                     .arg(DisplayText(fileName.toStdString()), DisplayText(folder.toStdString())));
     return false;
   }
   Filter->Clear();

@@ -60,10 +60,13 @@ void TForm1::FolderChangedOnDisk() {
 
 void TForm1::FileChangedOnDisk() {
   if (loadedPath_.empty()) return;
-  LoadResult loaded = LoadScriptFile(loadedPath_);
+  std::optional<ScriptIndexResult> read = ReadInPlaceOfScript(loadedPath_);
+  if (!read) return;
+  ScriptIndexResult& loaded = *read;
   if (!loaded.Ok()) {
-    // Most likely gone for a moment while being replaced: what is shown stays until it is back.
-    // Gone for good, the file stays marked as such until it is back or another is loaded.
+    // Most likely gone for a moment while being replaced: what is shown stays until it is back,
+    // unless the file was gone only once it was opened. Gone for good, the file stays marked as
+    // such until it is back or another is loaded.
     statusBar()->showMessage(DisplayText(loaded.Error), kStatusMessageMs);
     std::error_code error;
     if (!std::filesystem::exists(loadedPath_, error) && !error) {
@@ -72,7 +75,7 @@ void TForm1::FileChangedOnDisk() {
     }
     return;
   }
-  AdoptScript(std::move(loaded.Lines), loadedPath_);
+  AdoptScript(std::make_shared<const ScriptIndex>(std::move(loaded.Index)), loadedPath_);
   ListAgainKeepingSection();
 }
 

@@ -186,7 +186,7 @@ bool PictureExport::SavePreviewTo(const QString& path) {
   std::string error;
   {
     const BusyCursor busy;
-    error = shown.Part != nullptr ? WriteCompletePicture(*shown.Script, *shown.Part, *format,
+    error = shown.Part != nullptr ? WriteCompletePicture(*shown.PartsScript, *shown.Part, *format,
                                                          LocalPath(path), shown.Hidden)
                                   : WriteSectionPicture(*shown.Script, shown.GridUnit,
                                                         *shown.Section, *format, LocalPath(path));
@@ -219,16 +219,19 @@ bool PictureExport::ExportAllTo(const QString& folder) {
     ShowInfoBox(window_, kNothingLoadedText);
     return false;
   }
-  // A copy with records of its own: the window's list stays as it is, and a reload of the file
-  // while the pictures are written cannot take the lines away from under them.
-  LineList lines = *shown.Script;
+  // Records of its own, and the script held: the window's list stays as it is, and a reload of
+  // the file while the pictures are written cannot take the lines away from under them.
+  const std::shared_ptr<const ScriptIndex> script = shown.Script;
   PacRecordList records;
   PacNameList names;
   CompletePartList parts;
+  LineList partsScript;
   if (shown.Parts != nullptr) {
+    // Copies, for the same reason.
     parts = *shown.Parts;
+    partsScript = *shown.PartsScript;
   } else {
-    BuildPacList(lines, names, records, shown.Kind);
+    script->ListSections(shown.Kind, names, records);
   }
   const std::size_t total = shown.Parts != nullptr ? parts.size() : names.size();
   if (total == 0) {
@@ -246,10 +249,11 @@ bool PictureExport::ExportAllTo(const QString& folder) {
   progress.setMinimumDuration(static_cast<int>(FindInFolderDialog::kProgressDelay.count()));
   progress.setValue(0);
   const ExportOutcome outcome =
-      shown.Parts != nullptr ? WriteAllCompletePictures(lines, parts, format, LocalPath(folder),
-                                                        FollowIn(progress), shown.Hidden)
-                             : WriteAllSectionPictures(lines, shown.GridUnit, names, format,
-                                                       LocalPath(folder), FollowIn(progress));
+      shown.Parts != nullptr
+          ? WriteAllCompletePictures(partsScript, parts, format, LocalPath(folder),
+                                     FollowIn(progress), shown.Hidden)
+          : WriteAllSectionPictures(*script, shown.GridUnit, names, format, LocalPath(folder),
+                                    FollowIn(progress));
   progress.reset();
   if (!outcome.Ok()) {
     ShowErrorBox(window_, FailureText(outcome, total));

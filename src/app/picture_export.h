@@ -8,12 +8,14 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/complete_index.h"
 #include "core/complete_renderer.h"
 #include "core/image_format.h"
 #include "core/line_list.h"
 #include "core/pac_info.h"
+#include "core/script_index.h"
 
 class QAction;
 class QMainWindow;
@@ -27,15 +29,16 @@ class PictureExport : public QObject {
  public:
   // What the window shows, asked for whenever an export starts or the actions are updated.
   struct Shown {
-    const LineList* Script = nullptr;  // null when no file is loaded
+    std::shared_ptr<const ScriptIndex> Script;  // null when no file is loaded
     std::uint8_t GridUnit = 0;
     const RPacInfo* Section = nullptr;  // null when no section is shown
     QString FileName;
     QString Folder;  // the folder listed, proposed until pictures were written elsewhere
     int Kind = kPackages;
-    // In the complete drawing: the parts listed, the one shown (null when none is), and the
-    // layers hidden. Null parts mean the classic drawing.
+    // In the complete drawing: the parts listed, the script's lines they lie in, the one shown
+    // (null when none is), and the layers hidden. Null parts mean the classic drawing.
     const CompletePartList* Parts = nullptr;
+    const LineList* PartsScript = nullptr;
     const CompletePart* Part = nullptr;
     HiddenLayers Hidden;
   };

@@ -18,20 +18,22 @@ namespace {
 // thousands.
 class SectionItem : public QListWidgetItem {
  public:
-  SectionItem(const SectionEntry& entry, const PacRecordList& records)
+  SectionItem(const SectionEntry& entry, SectionRecords& records)
       : QListWidgetItem(entry.Text), records_(records) {
     setData(kSectionRecordRole, static_cast<qulonglong>(entry.Record));
   }
 
   QVariant data(int role) const override {
     if (role != Qt::ToolTipRole) return QListWidgetItem::data(role);
-    const auto record = QListWidgetItem::data(kSectionRecordRole).toULongLong();
-    if (record >= records_.size() || !records_[record]) return {};
-    return SectionToolTip(text(), DisplayText(records_[record]->Descr));
+    // Descriptions are cleaned only once asked for: most are never shown.
+    const RPacInfo* record =
+        records_.Described(QListWidgetItem::data(kSectionRecordRole).toULongLong());
+    if (record == nullptr) return {};
+    return SectionToolTip(text(), DisplayText(record->Descr));
   }
 
  private:
-  const PacRecordList& records_;
+  SectionRecords& records_;
 };
 
 // The record of the list's current item, if there is one.
@@ -43,7 +45,7 @@ std::optional<qulonglong> CurrentRecord(const QListWidget* list) {
 
 }  // namespace
 
-SectionFilter::SectionFilter(QLineEdit* field, QListWidget* list, const PacRecordList& records,
+SectionFilter::SectionFilter(QLineEdit* field, QListWidget* list, SectionRecords& records,
                              QObject* parent)
     : QObject(parent), field_(field), list_(list), records_(records) {
   connect(field_, &QLineEdit::textChanged, this, &SectionFilter::TextChanged);
@@ -92,10 +94,10 @@ void SectionFilter::TextChanged(const QString& text) {
   emit FirstMatchSelected();
 }
 
-bool SectionFilter::Passes(const SectionEntry& entry, const SectionMatcher& matcher) const {
+bool SectionFilter::Passes(const SectionEntry& entry, const SectionMatcher& matcher) {
   if (matcher.MatchesEverything()) return true;
-  if (entry.Record >= records_.size() || !records_[entry.Record]) return false;
-  return matcher.Matches(*records_[entry.Record]);
+  const RPacInfo* record = records_.Described(entry.Record);
+  return record != nullptr && matcher.Matches(*record);
 }
 
 void SectionFilter::Show(const QString& text) {

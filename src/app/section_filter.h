@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/section_records.h"
 #include "core/pac_info.h"
 
 class QLineEdit;
@@ -32,9 +33,10 @@ class SectionFilter : public QObject {
   Q_OBJECT
 
  public:
-  // records is the window's list that owns the section records; it must outlive the filter's
-  // use. The field's Enter moves the focus to the list and Escape empties the field.
-  SectionFilter(QLineEdit* field, QListWidget* list, const PacRecordList& records, QObject* parent);
+  // records holds the window's section records; it must outlive the filter's use. Their
+  // descriptions are cleaned the first time the filter looks at them. The field's Enter moves
+  // the focus to the list and Escape empties the field.
+  SectionFilter(QLineEdit* field, QListWidget* list, SectionRecords& records, QObject* parent);
 
   // The sections of the list just built. The list shows those the filter lets through, nothing
   // selected, without announcing any change.
@@ -56,7 +58,7 @@ class SectionFilter : public QObject {
   void TextChanged(const QString& text);
   // Fills the list with the sections the text lets through.
   void Show(const QString& text);
-  bool Passes(const SectionEntry& entry, const SectionMatcher& matcher) const;
+  bool Passes(const SectionEntry& entry, const SectionMatcher& matcher);
   // Selects the row of the record, quietly; false when it is not listed.
   bool SelectRecord(qulonglong record);
   // The record of the section being looked at: the one selected, or while nothing is, the one
@@ -65,7 +67,7 @@ class SectionFilter : public QObject {
 
   QLineEdit* field_;
   QListWidget* list_;
-  const PacRecordList& records_;
+  SectionRecords& records_;
   std::vector<SectionEntry> sections_;
   std::optional<qulonglong> shown_;
 };

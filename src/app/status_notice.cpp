@@ -1,7 +1,8 @@
 #include "app/status_notice.h"
 
+#include <string_view>
+
 #include "core/pac_info.h"
-#include "core/section_index.h"
 
 namespace tarvik {
 namespace {
@@ -35,12 +36,10 @@ void StatusNotice::ShowNotes() {
   setText(notes + listing_);
 }
 
-std::size_t SectionCount(const LineList& script, int kind) {
-  LineList lines = script;
-  PacNameList names;
-  PacRecordList records;
-  BuildPacList(lines, names, records, kind);
-  return names.size();
+std::size_t SectionCount(const ScriptIndex& script, int kind) {
+  std::size_t count = 0;
+  script.ForEachName(kind, [&count](std::string_view) { ++count; });
+  return count;
 }
 
 QString NothingListedText(int kind, std::size_t otherKindCount) {

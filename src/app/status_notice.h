@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstddef>
 
-#include "core/line_list.h"
+#include "core/script_index.h"
 
 namespace tarvik {
 
@@ -27,8 +27,8 @@ class StatusNotice : public QLabel {
   QString file_;
 };
 
-// How many sections of a kind the script lists; the script itself is left as it is.
-std::size_t SectionCount(const LineList& script, int kind);
+// How many sections of a kind the script lists.
+std::size_t SectionCount(const ScriptIndex& script, int kind);
 
 // What to say when a script lists none of a kind: "No packages in this file; 12 symbols", or
 // "No packages or symbols in this file" when it has none of the other kind either.

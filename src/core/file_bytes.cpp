@@ -17,20 +17,6 @@
 namespace tarvik {
 namespace {
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int Get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // Reads into bytes until the end, or an error, or more than maxBytes.
 void ReadToEnd(int fd, const std::string& path, std::uint64_t maxBytes, WholeFile& result) {
   // One byte more than the file's size, so that the end is seen without growing the buffer
@@ -62,6 +48,10 @@ void ReadToEnd(int fd, const std::string& path, std::uint64_t maxBytes, WholeFil
 }
 
 }  // namespace
+
+FileDescriptor::~FileDescriptor() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
 const char PaddedBytes::kNoBytes[kPadding] = {};
 
@@ -124,6 +114,12 @@ WholeFile ReadWholeFile(const std::string& path, std::uint64_t maxBytes) {
     result.Error = FileError(path, "open", errno != 0 ? errno : ENOENT);
     return result;
   }
+  return ReadWholeFile(file, path, maxBytes);
+}
+
+WholeFile ReadWholeFile(const FileDescriptor& file, const std::string& path,
+                        std::uint64_t maxBytes) {
+  WholeFile result;
   ReadToEnd(file.Get(), path, maxBytes, result);
   if (!result.Ok()) result.Bytes = PaddedBytes();
   return result;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace tarvik {
 
@@ -42,6 +43,25 @@ class PaddedBytes {
   std::size_t capacity_ = 0;
 };
 
+// A file descriptor, closed when it goes; -1 for none.
+class FileDescriptor {
+ public:
+  FileDescriptor() = default;
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor();
+  int Get() const { return fd_; }
+
+ private:
+  int fd_ = -1;
+};
+
 // "Cannot WHAT "PATH": REASON", as every file error of the script model reads.
 std::string FileError(const std::string& path, const char* what, int error);
 
@@ -68,6 +88,9 @@ struct WholeFile {
 // fault.
 // Fails once more than maxBytes have been read.
 WholeFile ReadWholeFile(const std::string& path,
+                        std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
+// The same from a file already open, from where it stands; path names it in errors.
+WholeFile ReadWholeFile(const FileDescriptor& file, const std::string& path,
                         std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
 
 // Reads the file to its end in pieces of up to pieceSize bytes into one buffer used again for

@@ -113,6 +113,18 @@ void LineList::clear() {
   *this = LineList();
 }
 
+void LineList::Truncate(std::size_t count) {
+  if (count < lines_.size()) lines_.resize(count);
+}
+
+void LineList::Erase(std::size_t first, std::size_t last) {
+  last = std::min(last, lines_.size());
+  if (first >= last) return;
+  const auto begin = lines_.begin();
+  lines_.erase(begin + static_cast<std::ptrdiff_t>(first),
+               begin + static_cast<std::ptrdiff_t>(last));
+}
+
 void LineList::Reserve(std::size_t extra) {
   if (extra <= room_ - openLength_) return;
   // Blocks grow from a page to 1 MiB: a section of a few lines takes little, a whole script

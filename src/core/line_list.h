@@ -36,6 +36,10 @@ class LineList {
 
   void push_back(std::string_view line);
   void clear();
+  // Keeps the first `count` lines; removes lines [first, last). The bytes of the lines removed
+  // stay with the list until it goes.
+  void Truncate(std::size_t count);
+  void Erase(std::size_t first, std::size_t last);
 
   // Building the next line piece by piece, without a copy per piece.
   void AppendToOpenLine(std::string_view piece);

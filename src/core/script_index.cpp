@@ -1,7 +1,11 @@
 #include "core/script_index.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -228,34 +232,45 @@ ScriptIndex ScriptIndex::WithoutText(std::string_view text, std::size_t pieceSiz
   return index;
 }
 
+RPacInfo ScriptIndex::RecordOf(std::size_t i) const {
+  const EditLine& edit = edits_[i];
+  RPacInfo record;
+  record.LineStart = edit.Line;
+  record.LineEnd = (i + 1 < edits_.size() ? edits_[i + 1].Line : lineCount_) - 1;
+  record.DescrStart = edit.DescrStart;
+  record.DescrEnd = edit.DescrEnd;
+  record.Name = SectionName(TextOf(edit));
+  return record;
+}
+
 void ScriptIndex::ListSections(int kind, PacNameList& names, PacRecordList& records) const {
-  const bool symbols = kind == kSymbols;
-  const auto wanted = [symbols](const EditLine& edit) {
-    return symbols ? edit.Symbol : edit.Package;
-  };
-  const auto count = static_cast<std::size_t>(std::count_if(edits_.begin(), edits_.end(), wanted));
+  const auto count = static_cast<std::size_t>(std::count_if(
+      edits_.begin(), edits_.end(), [&](const EditLine& e) { return Wanted(e, kind); }));
   names.clear();
   names.reserve(count);
   records.reserve(records.size() + count);
   for (std::size_t i = 0; i < edits_.size(); ++i) {
-    const EditLine& edit = edits_[i];
-    if (!wanted(edit)) continue;
-    auto record = std::make_unique<RPacInfo>();
-    record->LineStart = edit.Line;
-    record->LineEnd = (i + 1 < edits_.size() ? edits_[i + 1].Line : lineCount_) - 1;
-    record->DescrStart = edit.DescrStart;
-    record->DescrEnd = edit.DescrEnd;
-    record->Name = SectionName(TextOf(edit));
+    if (!Wanted(edits_[i], kind)) continue;
+    auto record = std::make_unique<RPacInfo>(RecordOf(i));
     names.push_back({record->Name, record.get()});
     records.push_back(std::move(record));
   }
 }
 
+std::vector<RPacInfo> ScriptIndex::SectionRecords(int kind) const {
+  std::vector<RPacInfo> records;
+  records.reserve(static_cast<std::size_t>(std::count_if(
+      edits_.begin(), edits_.end(), [&](const EditLine& e) { return Wanted(e, kind); })));
+  for (std::size_t i = 0; i < edits_.size(); ++i) {
+    if (Wanted(edits_[i], kind)) records.push_back(RecordOf(i));
+  }
+  return records;
+}
+
 void ScriptIndex::ForEachName(int kind,
                               const std::function<void(std::string_view name)>& take) const {
-  const bool symbols = kind == kSymbols;
   for (const EditLine& edit : edits_) {
-    if (!(symbols ? edit.Symbol : edit.Package)) continue;
+    if (!Wanted(edit, kind)) continue;
     // As SectionName cuts it: from the 6th to the next-to-last character.
     const std::string_view text = TextOf(edit);
     take(text.size() <= 6 ? std::string_view() : text.substr(5, text.size() - 6));
@@ -296,15 +311,21 @@ void ScriptIndex::FillDescription(RPacInfo& record) const {
 LineList ScriptIndex::SectionLines(const RPacInfo& record) const {
   const EditLine* edit = hasText_ ? EditAt(record.LineStart) : nullptr;
   if (!edit) return {};
-  // The record's line numbers, counted from the section's first line.
-  RPacInfo local = record;
-  local.LineStart = 0;
-  local.LineEnd = record.LineEnd - record.LineStart;
-  if (record.DescrStart > 0) {
-    local.DescrStart = record.DescrStart - record.LineStart;
-    local.DescrEnd = record.DescrEnd - record.LineStart;
+  // The section's own lines, counted from its first, less those past the record's last line and
+  // those of its description: as CopyPacLines picks them, without copying them again.
+  LineList lines = JoinedSectionLines(*edit);
+  const std::int64_t count = std::int64_t{record.LineEnd} - record.LineStart + 1;
+  lines.Truncate(static_cast<std::size_t>(
+      std::clamp<std::int64_t>(count, 0, static_cast<std::int64_t>(lines.size()))));
+  if (record.DescrStart > 0 && record.DescrStart <= record.DescrEnd) {
+    const std::int64_t first = std::int64_t{record.DescrStart} - record.LineStart;
+    const std::int64_t last = std::int64_t{record.DescrEnd} - record.LineStart;
+    const auto size = static_cast<std::int64_t>(lines.size());
+    const std::int64_t from = std::clamp<std::int64_t>(first, 0, size);
+    const std::int64_t to = std::clamp<std::int64_t>(last + 1, from, size);
+    lines.Erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
   }
-  return tarvik::SectionLines(JoinedSectionLines(*edit), local);
+  return lines;
 }
 
 LineList ScriptIndex::JoinedLines() const {
@@ -347,7 +368,51 @@ ScriptIndexResult ReadScriptIndex(const std::string& path, TextKept kept, std::u
   return result;
 }
 
+OpenedScript OpenScriptFile(const std::string& path, std::uint64_t maxBytes) {
+  OpenedScript opened;
+  opened.Path = path;
+  opened.Error = SpecialFileError(path);
+  if (!opened.Ok()) return opened;
+  if (FileSizeAbove(path, maxBytes)) {
+    opened.Error = SizeLimitError(path, maxBytes);
+    opened.TooLarge = true;
+    return opened;
+  }
+  errno = 0;
+  opened.File = FileDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (opened.File.Get() < 0) {
+    opened.Error = FileError(path, "open", errno != 0 ? errno : ENOENT);
+    return opened;
+  }
+  // A folder opens; its reading fails. Told now, as its reading would tell it, so that nothing
+  // is let go for it.
+  struct stat status {};
+  if (::fstat(opened.File.Get(), &status) == 0 && S_ISDIR(status.st_mode)) {
+    opened.Error = FileError(path, "read", EISDIR);
+    opened.File = FileDescriptor();
+  }
+  return opened;
+}
+
+ScriptIndexResult ReadScriptIndex(const OpenedScript& opened, std::uint64_t maxBytes) {
+  ScriptIndexResult result;
+  if (!opened.Ok()) {
+    result.Error = opened.Error;
+    result.TooLarge = opened.TooLarge;
+    return result;
+  }
+  WholeFile file = ReadWholeFile(opened.File, opened.Path, maxBytes);
+  if (file.Ok()) {
+    result.Index = ScriptIndex(std::move(file.Bytes));
+  } else {
+    result.Error = std::move(file.Error);
+    result.TooLarge = file.TooLarge;
+  }
+  return result;
+}
+
 ScriptIndexResult LoadScriptIndex(const std::string& path, TextKept kept, std::uint64_t maxBytes) {
+  if (kept == TextKept::kYes) return ReadScriptIndex(OpenScriptFile(path, maxBytes), maxBytes);
   ScriptIndexResult result;
   result.Error = SpecialFileError(path);
   if (!result.Ok()) return result;

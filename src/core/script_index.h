@@ -41,6 +41,8 @@ class ScriptIndex {
   // cleaning every description costs more than the whole listing, and most are never shown.
   // FillDescription fills one in.
   void ListSections(int kind, PacNameList& names, PacRecordList& records) const;
+  // The same records held by value, in file order, for a caller that keeps many of them.
+  std::vector<RPacInfo> SectionRecords(int kind) const;
   // The names ListSections gives, in its order, without making a record for each: for a listing
   // of a large script, the records would take most of its time.
   void ForEachName(int kind, const std::function<void(std::string_view name)>& take) const;
@@ -49,6 +51,7 @@ class ScriptIndex {
   void FillDescription(RPacInfo& record) const;
 
   // As SectionLines on the joined lines, for a record this index listed; empty for any other.
+  // The section's bytes are copied once, whatever its size.
   LineList SectionLines(const RPacInfo& record) const;
 
   // Every line, continued lines joined: what BuildPacList leaves in the list it is given.
@@ -74,6 +77,11 @@ class ScriptIndex {
     std::size_t TextAt = 0;  // where its text, joined, lies in editTexts_
   };
   std::string_view TextOf(const EditLine& edit) const;
+  bool Wanted(const EditLine& edit, int kind) const {
+    return kind == kSymbols ? edit.Symbol : edit.Package;
+  }
+  // The record of the section that edits_[i] opens, its Descr empty.
+  RPacInfo RecordOf(std::size_t i) const;
 
   // The section's lines, joined, or nullptr when no "Edit " line is at lineStart.
   const EditLine* EditAt(std::int32_t lineStart) const;
@@ -103,6 +111,20 @@ enum class TextKept { kYes, kNo };
 // time to fill fresh pages with the whole file.
 // Fails, as LoadLineList does, once more than maxBytes have been read.
 ScriptIndexResult ReadScriptIndex(const std::string& path, TextKept kept,
+                                  std::uint64_t maxBytes = kNoSizeLimit);
+
+// A script file opened and checked as LoadScriptIndex checks it, not yet read: whoever replaces
+// a script with it can let the old one go before the new one's bytes take their room.
+struct OpenedScript {
+  FileDescriptor File;
+  std::string Path;
+  std::string Error;
+  bool TooLarge = false;
+  bool Ok() const { return Error.empty(); }
+};
+OpenedScript OpenScriptFile(const std::string& path, std::uint64_t maxBytes = kNoSizeLimit);
+// Reads and indexes an opened script, its text kept.
+ScriptIndexResult ReadScriptIndex(const OpenedScript& opened,
                                   std::uint64_t maxBytes = kNoSizeLimit);
 
 // Reads and indexes a script file, refusing what LoadScriptFile refuses, a file larger than

@@ -34,6 +34,7 @@ using cli_test::FilesBelow;
 using cli_test::RunRenderExe;
 using cli_test::RunResult;
 using testing::ClickItem;
+using testing::ClickRadio;
 using testing::Items;
 using testing::ReadBytes;
 using testing::Row;
@@ -184,15 +185,21 @@ TEST_F(CompleteDrawingTest, TheLegendListsTheLayersDrawnAndHidesOne) {
   EXPECT_EQ(Rgb(form.I->Shown()), before);
 }
 
-TEST_F(CompleteDrawingTest, TheStatusLineCountsWhatTheClassicDrawingLeavesOut) {
+// Counted for the part shown: 'A.pac' runs on to 'S.sym' in the classic drawing, so it draws
+// the wire of 'B.PAC' and leaves out its turned SMD, its pad and its wire without an end.
+TEST_F(CompleteDrawingTest, TheStatusLineCountsWhatTheClassicDrawingLeavesOutOfThePartShown) {
   TForm1& form = OpenOn("lib.scr");
+  ASSERT_EQ(form.LST->currentItem()->text(), "'A.pac'");
   EXPECT_EQ(form.Complete->LeftOutLbl->text(),
-            "Classic drawing leaves out 4 of 7 drawing lines (View > Complete drawing)");
+            "Classic drawing leaves out 3 of 5 drawing lines (View > Complete drawing)");
   ChooseComplete(form, true);
   EXPECT_TRUE(form.Complete->LeftOutLbl->text().isEmpty());
   ChooseComplete(form, false);
   EXPECT_EQ(form.Complete->LeftOutLbl->text(),
-            "Classic drawing leaves out 4 of 7 drawing lines (View > Complete drawing)");
+            "Classic drawing leaves out 3 of 5 drawing lines (View > Complete drawing)");
+  ClickRadio(form.TypeObjet_Symbols);
+  EXPECT_EQ(form.Complete->LeftOutLbl->text(),
+            "Classic drawing leaves out 1 of 2 drawing lines (View > Complete drawing)");
 
   // A script the classic drawing draws whole says nothing.
   AddScript("plain.scr", "Grid mm;\nEdit 'P.pac';\nWire 0.1 (0 0) (1 0);\n");

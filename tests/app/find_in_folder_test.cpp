@@ -69,7 +69,7 @@ TEST_F(FindInFolderTest, ListsEveryMatchingPackageAndSymbolOfTheFolderAsFileAndN
                          "passives.scr: 'ARRAY4.pac'", "passives.scr: 'R.sym'"}));
   EXPECT_EQ(dialog.StatusLbl->text(), "4 found in 3 files");
   EXPECT_TRUE(boxes_.Seen().empty());
-  EXPECT_TRUE(form.State().FileLines.empty()) << "searching loaded a file into the window";
+  EXPECT_EQ(form.State().FileLines, nullptr) << "searching loaded a file into the window";
 
   Search(dialog, "nothing like it");
   EXPECT_EQ(dialog.HitLst->count(), 0);

@@ -1,6 +1,7 @@
 // The window on hostile input, through the user's own path: a folder chosen, a file selected in
 // the file list, sections clicked. Each load must end with the window usable, its state in step
 // with what it shows, any failure told in a message box, and nothing written but the settings.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +13,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -24,6 +27,7 @@
 #include "app/mainform.h"
 #include "app/preview_picture.h"
 #include "app_test_support.h"
+#include "core/file_bytes.h"
 #include "core/pac_info.h"
 #include "qt/display_text.h"
 #include "window_test.h"
@@ -109,7 +113,7 @@ class HostileWindowTest : public testing::WindowTest {
     const ViewerState& state = form_->State();
     EXPECT_GE(state.CurPac.LineStart, 0);
     EXPECT_LE(state.CurPac.LineStart, state.CurPac.LineEnd);
-    EXPECT_LT(static_cast<std::size_t>(state.CurPac.LineEnd), state.FileLines.size());
+    EXPECT_LT(state.CurPac.LineEnd, state.FileLines->LineCount());
   }
 
   fs::path root_;
@@ -233,7 +237,7 @@ TEST_P(VanishingFileWindow, SelectingItShowsWhyAndKeepsTheLoadedScript) {
   ASSERT_TRUE(testing::WriteFileBytes(doomed, testing::kPlainScript));
   TForm1& form = Open();
   ASSERT_TRUE(SelectFile("plain.scr"));
-  const std::size_t lines = form.State().FileLines.size();
+  const auto script = form.State().FileLines;
   const std::size_t records = form.State().PacRecords.size();
   const QString memo = form.PacMemo->toPlainText();
   const QString title = form.windowTitle();
@@ -262,7 +266,7 @@ TEST_P(VanishingFileWindow, SelectingItShowsWhyAndKeepsTheLoadedScript) {
   ASSERT_EQ(errors.size(), 1) << errors.join(" | ").toStdString();
   EXPECT_TRUE(errors[0].contains("doomed.scr")) << errors[0].toStdString();
   EXPECT_TRUE(errors[0].contains(c.Reason)) << errors[0].toStdString();
-  EXPECT_EQ(form.State().FileLines.size(), lines);
+  EXPECT_EQ(form.State().FileLines, script);
   EXPECT_EQ(form.State().PacRecords.size(), records);
   EXPECT_EQ(form.State().CurFileName, "plain.scr");
   EXPECT_EQ(form.PacMemo->toPlainText(), memo);
@@ -348,9 +352,9 @@ INSTANTIATE_TEST_SUITE_P(Names, HostileFileNameWindow,
                            return "Name" + std::to_string(info.index);
                          });
 
-// Every load builds new section records and keeps the old ones, by design; a reload must add
-// exactly one file's worth, neither more nor a growing amount, and replace the lines it loaded.
-TEST_F(HostileWindowTest, EachReloadAddsExactlyOneFilesRecords) {
+// A reload replaces the records of the script it replaces: however often the file is loaded
+// again, the window holds one file's worth of records, and the sections listed still show.
+TEST_F(HostileWindowTest, EachReloadReplacesTheRecordsOfTheScriptBefore) {
   constexpr int kSections = 40;
   constexpr int kReloads = 12;
   ASSERT_TRUE(
@@ -359,18 +363,56 @@ TEST_F(HostileWindowTest, EachReloadAddsExactlyOneFilesRecords) {
   ASSERT_TRUE(SelectFile("lib.scr"));
   const std::size_t perLoad = form.State().PacRecords.size();
   ASSERT_EQ(perLoad, static_cast<std::size_t>(kSections / 2));
-  const std::size_t lines = form.State().FileLines.size();
+  const std::int32_t lines = form.State().FileLines->LineCount();
 
   const QRect rect = form.FileLst->visualItemRect(form.FileLst->currentItem());
   for (int reload = 1; reload <= kReloads; ++reload) {
+    const std::weak_ptr<const ScriptIndex> replaced = form.State().FileLines;
     QTest::mouseDClick(form.FileLst->viewport(), Qt::LeftButton, {}, rect.center());
-    EXPECT_EQ(form.State().PacRecords.size(), perLoad * static_cast<std::size_t>(reload + 1))
-        << "after reload " << reload;
-    EXPECT_EQ(form.State().FileLines.size(), lines);
+    EXPECT_TRUE(replaced.expired()) << "the script replaced by reload " << reload << " is kept";
+    EXPECT_EQ(form.State().PacRecords.size(), perLoad) << "after reload " << reload;
+    EXPECT_EQ(form.State().FileLines->LineCount(), lines);
     EXPECT_EQ(form.LST->count(), kSections / 2);
   }
+  testing::ClickItem(form.LST, kSections / 2 - 1);
+  EXPECT_EQ(form.State().CurPac.Name, "'PAC000038.pac'");
+  EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit 'PAC000038.pac'"));
   EXPECT_EQ(ErrorTexts(), QStringList());
   CloseAndExpectOnlySettingsWritten();
+}
+
+// A regular file whose opening waits on another program, here for the lease it holds on the file
+// to be given up, as a hung mount or a log that never ends would keep a read waiting: the window
+// goes on handling events meanwhile, and a close ends the wait at once.
+TEST_F(HostileWindowTest, AFileThatKeepsItsReaderWaitingLeavesTheWindowAnsweringAndClosable) {
+  const fs::path held = libDir_ / "held.scr";
+  ASSERT_TRUE(testing::WriteFileBytes(held, testing::kPlainScript));
+  TForm1& form = Open();
+  // The lease's holder is told by SIGIO that a reader waits; left to its default, it would end
+  // the test.
+  const auto previousHandler = std::signal(SIGIO, SIG_IGN);
+  const FileDescriptor lease(::open(held.c_str(), O_RDONLY | O_CLOEXEC));
+  if (lease.Get() < 0 || ::fcntl(lease.Get(), F_SETLEASE, F_WRLCK) != 0) {
+    std::signal(SIGIO, previousHandler);
+    GTEST_SKIP() << "no file leases here";
+  }
+
+  bool closedWhileWaiting = false;
+  QTimer::singleShot(200, &form, [&form, &closedWhileWaiting] {
+    closedWhileWaiting = form.State().CurFileName.isEmpty();
+    form.close();
+  });
+  ASSERT_TRUE(SelectFile("held.scr"));
+  EXPECT_TRUE(closedWhileWaiting) << "the window took no event until the file was read";
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_TRUE(form.State().CurFileName.isEmpty()) << "the file was read while the lease was held";
+  EXPECT_EQ(ErrorTexts(), QStringList());
+  const std::string settings = testing::ReadBytes(SettingsPath()).toStdString();
+  EXPECT_NE(settings.find("LastDir=" + libDir_.string()), std::string::npos) << settings;
+
+  // The read left behind ends on its own once the lease is given up.
+  ::fcntl(lease.Get(), F_SETLEASE, F_UNLCK);
+  std::signal(SIGIO, previousHandler);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(ViewerWindowTest, FirstStartWithoutSettingsShowsTheHomeFolder) {
   EXPECT_EQ(form.DirEdt->Folder(), home_);
   EXPECT_EQ(Items(form.FileLst), QStringList({"home.scr"}));
   EXPECT_EQ(form.FileLst->currentItem(), nullptr) << "a file was loaded without being chosen";
-  EXPECT_TRUE(form.State().FileLines.empty());
+  EXPECT_EQ(form.State().FileLines, nullptr);
   EXPECT_EQ(form.LST->count(), 0);
   EXPECT_EQ(form.PacMemo->toPlainText(), "PacMemo");
 
@@ -190,7 +190,7 @@ TEST_F(ViewerWindowTest, ChoosingAFolderListsItsScriptsWithoutRegardToCase) {
             QStringList({"Able.scr", "chips_mm.scr", "nogrid.scr", "pads_mil.SCR"}));
   EXPECT_EQ(form.State().LastDir, lib_);
   EXPECT_EQ(form.DirEdt->Folder(), lib_);
-  EXPECT_TRUE(form.State().FileLines.empty()) << "listing a folder loaded a file";
+  EXPECT_EQ(form.State().FileLines, nullptr) << "listing a folder loaded a file";
 }
 
 TEST_F(ViewerWindowTest, TheChooserButtonOpensAFolderDialog) {
@@ -211,7 +211,7 @@ TEST_F(ViewerWindowTest, SelectingAFileLoadsItAndShowsItsFirstPackage) {
   EXPECT_TRUE(boxes_.Seen().empty());
   EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 / chips_mm.scr / 'R1.pac'");
   EXPECT_EQ(form.State().GridUnit, 1);
-  EXPECT_EQ(form.State().FileLines.size(), 14u);
+  EXPECT_EQ(form.State().FileLines->LineCount(), 14);
   const RViewParams& defaults = Renderer().ViewDefaults;
   EXPECT_FLOAT_EQ(defaults.UnitFactor, 39.37f);
   EXPECT_EQ(defaults.ViewWidth, 500);
@@ -378,7 +378,7 @@ TEST_F(ViewerWindowTest, ClosingWritesTheLastFolder) {
              "\nLastFile=\"chips_mm.scr\"\nLastKind=Packages\nLastSection=\"'R1.pac'\"\n")
                 .toUtf8());
   EXPECT_TRUE(form.State().PacRecords.empty());
-  EXPECT_TRUE(form.State().FileLines.empty());
+  EXPECT_EQ(form.State().FileLines, nullptr);
 }
 
 TEST_F(ViewerWindowTest, TheLastFolderIsWhereTheNextRunStarts) {
@@ -487,7 +487,7 @@ TEST_F(ViewerWindowTest, SettingsThatCannotBeWrittenStillLetTheUserQuit) {
   EXPECT_EQ(boxes_.Seen()[1].Icon, QMessageBox::Question);
   EXPECT_TRUE(form.isVisible());
   EXPECT_EQ(form.State().PacRecords.size(), 2u);
-  EXPECT_FALSE(form.State().FileLines.empty());
+  EXPECT_NE(form.State().FileLines, nullptr);
   ClickItem(form.LST, 1);
   EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 / chips_mm.scr / 'BIG.pac'");
 
@@ -632,6 +632,32 @@ TEST_F(ViewerWindowTest, EveryExampleShowsItsSectionsWithoutDescriptions) {
   }
 }
 #endif
+
+// A part of megabytes shows its first lines in the memo and says how many it leaves out; it is
+// still drawn whole, and a part of ordinary size shows every line.
+TEST_F(ViewerWindowTest, AHugePartShowsItsFirstLinesInTheMemoAndSaysHowManyAreLeftOut) {
+  constexpr int kLines = 300'000;
+  std::string huge = "Grid mm;\nEdit 'HUGE.pac';\n";
+  for (int i = 0; i < kLines; ++i) huge += "Layer 21;\n";
+  huge += "Wire 0.254 (0 0) (2.54 0);\nEdit 'SMALL.pac';\nLayer 1;\n";
+  WriteBytes(lib_ + "/huge.scr", QByteArray::fromStdString(huge));
+  TForm1& form = OpenOnFile("huge.scr");
+  ASSERT_EQ(form.State().CurPac.Name, "'HUGE.pac'");
+
+  const QString memo = form.PacMemo->toPlainText();
+  EXPECT_TRUE(memo.startsWith("Edit 'HUGE.pac';\nLayer 21;\nLayer 21;\n"));
+  EXPECT_LT(memo.size(), 2 << 20) << "the memo holds the whole part";
+  const qsizetype shownLines = memo.count('\n');
+  EXPECT_GT(shownLines, 1000);
+  const QString note = QStringLiteral("\n[%1 more lines of this part are not shown here]")
+                           .arg(kLines + 2 - shownLines);
+  EXPECT_TRUE(memo.endsWith(note)) << memo.right(80).toStdString();
+  EXPECT_FALSE(memo.contains("Wire"));
+  EXPECT_FALSE(form.I->Shown().isNull());
+
+  ClickItem(form.LST, 1);
+  EXPECT_EQ(form.PacMemo->toPlainText(), "Edit 'SMALL.pac';\nLayer 1;");
+}
 
 }  // namespace
 }  // namespace tarvik

@@ -83,7 +83,7 @@ TEST_F(PathOpenerTest, AFolderOnTheCommandLineIsListedWithNothingLoaded) {
   EXPECT_TRUE(boxes_.Seen().empty());
   EXPECT_EQ(form.State().LastDir, lib_);
   EXPECT_EQ(Items(form.FileLst), QStringList({"logic.scr", "passives.scr"}));
-  EXPECT_TRUE(form.State().FileLines.empty());
+  EXPECT_EQ(form.State().FileLines, nullptr);
   EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 /  / ");
 }
 

@@ -40,7 +40,7 @@ class RememberedPlaceTest : public FindingWindowTest {
     EXPECT_TRUE(boxes_.Seen().empty());
     EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 /  / ");
     EXPECT_EQ(form.FileLst->currentItem(), nullptr);
-    EXPECT_TRUE(form.State().FileLines.empty());
+    EXPECT_EQ(form.State().FileLines, nullptr);
     EXPECT_TRUE(form.TypeObjet_Packages->isChecked());
   }
 };

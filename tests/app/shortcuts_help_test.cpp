@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFile>
 #include <QMenuBar>
 
+#include "app/folder_chooser.h"
 #include "app/picture_zoom.h"
 #include "find_test_support.h"
 
@@ -42,15 +44,15 @@ TEST_F(ShortcutsHelpTest, F1ListsEveryKeyOfTheMenusAndOfTheControls) {
 
 TEST_F(ShortcutsHelpTest, CtrlOChoosesAFolderAndCtrlQQuits) {
   TForm1& form = Open();
-  bool chooserSeen = false;
-  boxes_.OnFileDialog([&](QFileDialog* dialog) {
-    chooserSeen = true;
-    dialog->setDirectory(lib_);
-    static_cast<QDialog*>(dialog)->accept();
-  });
   QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
-  EXPECT_TRUE(chooserSeen);
-  EXPECT_EQ(form.State().LastDir, lib_);
+  FolderChooser* chooser = nullptr;
+  for (FolderChooser* open : form.findChildren<FolderChooser*>()) {
+    if (open->isVisible()) chooser = open;
+  }
+  ASSERT_NE(chooser, nullptr);
+  ASSERT_TRUE(chooser->Enter(QFile::encodeName(lib_)));
+  chooser->accept();
+  EXPECT_EQ(form.State().LastDir, QFile::encodeName(lib_));
 
   // The keyboard back with the window once the chooser has gone.
   form.activateWindow();

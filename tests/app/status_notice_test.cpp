@@ -23,12 +23,12 @@ TEST(NothingListedTextTest, NamesTheKindMissingAndCountsTheOther) {
   EXPECT_EQ(NothingListedText(kSymbols, 0), "No symbols or packages in this file");
 }
 
-TEST(SectionCountTest, CountsAsTheListShowsAndLeavesTheScriptAlone) {
-  const LineList script = {"Edit 'A.pac';", "Edit 'B.sym';", "Edit 'C.p\\", "ac';",
-                           "edit 'D.pac';"};
+TEST(SectionCountTest, CountsAsTheListShows) {
+  const ScriptIndex script(
+      std::string_view("Edit 'A.pac';\nEdit 'B.sym';\nEdit 'C.p\\\nac';\n"
+                       "edit 'D.pac';\n"));
   EXPECT_EQ(SectionCount(script, kPackages), 2u);
   EXPECT_EQ(SectionCount(script, kSymbols), 1u);
-  EXPECT_EQ(script.size(), 5u) << "the continued line was joined in the script itself";
 }
 
 using NothingListedWindowTest = testing::FindingWindowTest;

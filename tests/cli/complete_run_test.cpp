@@ -90,14 +90,14 @@ TEST_F(CompleteRun, AllWritesEveryPartAloneAsPngOrSvg) {
   const RunResult pictures =
       RunRenderExe({library_, "--all", "--complete", "-o", scratch_.Path("png")});
   EXPECT_EQ(pictures.ExitCode, 0) << pictures.Err.toStdString();
-  EXPECT_EQ(FilesBelow(scratch_.Path("png")), (QStringList{"_A.pac_.png", "_B.PAC_.png"}));
-  const QImage image(scratch_.Path("png/_B.PAC_.png"));
+  EXPECT_EQ(FilesBelow(scratch_.Path("png")), (QStringList{"A.pac.png", "B.PAC.png"}));
+  const QImage image(scratch_.Path("png/B.PAC.png"));
   EXPECT_EQ(image.size(), QSize(500, 500));
 
   const RunResult svg = RunRenderExe({library_, "--all", "--complete", "--symbols", "--format",
                                       "svg", "-o", scratch_.Path("svg")});
   EXPECT_EQ(svg.ExitCode, 0);
-  EXPECT_EQ(FilesBelow(scratch_.Path("svg")), (QStringList{"_S.sym_.svg"}));
+  EXPECT_EQ(FilesBelow(scratch_.Path("svg")), (QStringList{"S.sym.svg"}));
 
   const RunResult trace = RunRenderExe({library_, "--all", "--complete", "--trace"});
   EXPECT_EQ(trace.ExitCode, 0);
