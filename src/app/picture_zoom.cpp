@@ -43,9 +43,9 @@ QString Percent(double zoom) {
 }  // namespace
 
 const std::vector<double>& ZoomSteps() {
-  static const std::vector<double> steps = {0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 1, 1.25,
-                                            1.5,  2,       3,   4,       6,    8};
-  return steps;
+  static const std::vector<double> kSteps = {0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 1, 1.25,
+                                             1.5,  2,       3,   4,       6,    8};
+  return kSteps;
 }
 
 QString ZoomSetting(double zoom, bool fit) {
@@ -62,7 +62,11 @@ std::optional<ZoomChoice> ZoomFromSetting(const QString& text) {
 
 PictureZoom::PictureZoom(QMenu* viewMenu, QStatusBar* statusBar, QScrollArea* pane,
                          PreviewPicture* picture, std::function<void()> redraw, QObject* parent)
-    : QObject(parent), pane_(pane), picture_(picture), redraw_(std::move(redraw)) {
+    : QObject(parent),
+      pane_(pane),
+      viewport_(pane->viewport()),
+      picture_(picture),
+      redraw_(std::move(redraw)) {
   viewMenu->addSeparator();
   ZoomInAct = ZoomAction(viewMenu, QStringLiteral("Zoom in"), "ZoomInAct",
                          {QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+="))});
@@ -90,7 +94,7 @@ PictureZoom::PictureZoom(QMenu* viewMenu, QStatusBar* statusBar, QScrollArea* pa
   ShowZoom();
 
   pane_->installEventFilter(this);
-  pane_->viewport()->installEventFilter(this);
+  viewport_->installEventFilter(this);
 }
 
 double PictureZoom::Zoom() const {
@@ -166,10 +170,10 @@ void PictureZoom::ShowZoom() {
 }
 
 bool PictureZoom::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == pane_ && event->type() == QEvent::Resize && fit_) {
+  if (event->type() == QEvent::Resize && watched == pane_ && fit_) {
     Apply(FittingZoom(), std::nullopt);
   }
-  if (watched == pane_->viewport() && event->type() == QEvent::Wheel) {
+  if (event->type() == QEvent::Wheel && watched == viewport_) {
     auto* wheel = static_cast<QWheelEvent*>(event);
     if (!(wheel->modifiers() & Qt::ControlModifier)) return false;
     wheelRest_ += wheel->angleDelta().y();

@@ -72,6 +72,8 @@ class PictureZoom : public QObject {
   void ShowZoom();
 
   QScrollArea* pane_;
+  // Compared with, never called: its events still come while the pane is being destroyed.
+  QWidget* viewport_;
   PreviewPicture* picture_;
   std::function<void()> redraw_;
   bool fit_ = false;
