@@ -6,6 +6,7 @@
 
 #include "core/complete_forms.h"
 #include "core/layer_roles.h"
+#include "core/part_settings.h"
 
 namespace tarvik {
 namespace {
@@ -22,30 +23,6 @@ constexpr double kPinNameGap = 40;
 bool IsPinDirection(const std::string& word) {
   return word == "nc" || word == "in" || word == "out" || word == "i/o" || word == "io" ||
          word == "oc" || word == "hiz" || word == "pas" || word == "pwr" || word == "sup";
-}
-
-std::optional<double> PinLengthNamed(const std::string& word) {
-  if (word == "point") return 0;
-  if (word == "short") return 100;
-  if (word == "middle") return 200;
-  if (word == "long") return 300;
-  return std::nullopt;
-}
-
-std::optional<PinFunction> PinFunctionNamed(const std::string& word) {
-  if (word == "none") return PinFunction{};
-  if (word == "dot") return PinFunction{true, false};
-  if (word == "clk") return PinFunction{false, true};
-  if (word == "dotclk") return PinFunction{true, true};
-  return std::nullopt;
-}
-
-std::optional<PinVisibility> PinVisibilityNamed(const std::string& word) {
-  if (word == "off") return PinVisibility::kOff;
-  if (word == "pad") return PinVisibility::kPad;
-  if (word == "pin") return PinVisibility::kPin;
-  if (word == "both") return PinVisibility::kBoth;
-  return std::nullopt;
 }
 
 struct PinLine {

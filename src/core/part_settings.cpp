@@ -49,30 +49,6 @@ std::optional<PadShape> ShapeNamed(const std::string& word) {
   return std::nullopt;
 }
 
-std::optional<double> PinLengthNamed(const std::string& word) {
-  if (word == "point") return 0;
-  if (word == "short") return 100;
-  if (word == "middle") return 200;
-  if (word == "long") return 300;
-  return std::nullopt;
-}
-
-std::optional<PinFunction> PinFunctionNamed(const std::string& word) {
-  if (word == "none") return PinFunction{};
-  if (word == "dot") return PinFunction{true, false};
-  if (word == "clk") return PinFunction{false, true};
-  if (word == "dotclk") return PinFunction{true, true};
-  return std::nullopt;
-}
-
-std::optional<PinVisibility> PinVisibilityNamed(const std::string& word) {
-  if (word == "off") return PinVisibility::kOff;
-  if (word == "pad") return PinVisibility::kPad;
-  if (word == "pin") return PinVisibility::kPin;
-  if (word == "both") return PinVisibility::kBoth;
-  return std::nullopt;
-}
-
 // "bottom left", "center", "top-right", "center right"...: a lone "center" centres both ways; a
 // "center" beside another word centres the other way; what is not named stays bottom or left.
 std::optional<TextAlignment> AlignmentNamed(const ScriptCommand& command, std::size_t first) {
@@ -157,6 +133,30 @@ void ApplyChange(const ScriptCommand& command, CarriedSettings& settings) {
 }
 
 }  // namespace
+
+std::optional<double> PinLengthNamed(const std::string& word) {
+  if (word == "point") return 0;
+  if (word == "short") return 100;
+  if (word == "middle") return 200;
+  if (word == "long") return 300;
+  return std::nullopt;
+}
+
+std::optional<PinFunction> PinFunctionNamed(const std::string& word) {
+  if (word == "none") return PinFunction{};
+  if (word == "dot") return PinFunction{true, false};
+  if (word == "clk") return PinFunction{false, true};
+  if (word == "dotclk") return PinFunction{true, true};
+  return std::nullopt;
+}
+
+std::optional<PinVisibility> PinVisibilityNamed(const std::string& word) {
+  if (word == "off") return PinVisibility::kOff;
+  if (word == "pad") return PinVisibility::kPad;
+  if (word == "pin") return PinVisibility::kPin;
+  if (word == "both") return PinVisibility::kBoth;
+  return std::nullopt;
+}
 
 double MilsPerUnit(std::uint8_t unitCode) {
   switch (unitCode) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/script_tokens.h"
@@ -62,5 +63,10 @@ using LayerNames = std::map<int, std::string>;
 // fit its form, changes nothing. A layer command with a name records it in names, when given.
 void ApplySetting(const ScriptCommand& command, CarriedSettings& settings,
                   LayerNames* names = nullptr);
+
+// The pin words of a length, a function and a visibility; nothing for any other word.
+std::optional<double> PinLengthNamed(const std::string& word);
+std::optional<PinFunction> PinFunctionNamed(const std::string& word);
+std::optional<PinVisibility> PinVisibilityNamed(const std::string& word);
 
 }  // namespace tarvik

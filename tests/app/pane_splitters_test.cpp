@@ -36,7 +36,7 @@ class PaneSplittersTest : public testing::WindowTest {
       EXPECT_EQ(control->x(), 8) << control->objectName().toStdString();
       EXPECT_EQ(control->width(), width - 16) << control->objectName().toStdString();
     }
-    // The spec'd rule for the list's height still holds.
+    // The list still takes the height its rule gives it.
     EXPECT_EQ(form.LST->height(), std::max(0, form.PanLeft->height() - 230 - 10));
   }
   void ExpectMemoPanelOf(const TForm1& form, int height) {
