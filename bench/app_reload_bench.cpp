@@ -16,6 +16,7 @@
 #include "../tests/support/generated_library.h"
 #include "app/dir_edit.h"
 #include "app/mainform.h"
+#include "peak_memory.h"
 
 namespace {
 
@@ -102,22 +103,8 @@ BENCHMARK(BM_ReloadSameScript)
     ->UseRealTime()
     ->Complexity(benchmark::oN);
 
-// The largest resident size since the last ResetPeak, in MiB, from the system's own accounting.
-double PeakMiB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  }
-  return 0;
-}
-
-bool ResetPeak() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-  clear.flush();
-  return clear.good();
-}
+using tarvik::bench::PeakMiB;
+using tarvik::bench::ResetPeak;
 
 // A large script rewritten on disk and reloaded 100 times in one window: the peak over the storm
 // against the peak of the first load, window included (peak_ratio, expected within 1.2).

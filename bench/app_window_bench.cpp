@@ -23,6 +23,7 @@
 #include "app/mainform.h"
 #include "app/preview_picture.h"
 #include "core/pac_info.h"
+#include "peak_memory.h"
 
 namespace {
 
@@ -231,22 +232,8 @@ void BM_SelectLargeScript(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectLargeScript)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-// The largest resident size since the last ResetPeak, in MiB.
-double PeakMiB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  }
-  return 0;
-}
-
-bool ResetPeak() {
-  std::ofstream clear("/proc/self/clear_refs");
-  clear << "5";
-  clear.flush();
-  return clear.good();
-}
+using tarvik::bench::PeakMiB;
+using tarvik::bench::ResetPeak;
 
 // Selecting a script of one part of about 100 MB, until the part is in the memo and drawn:
 // peak_MiB is the window's peak over it, the window alone (before_MiB) included.
