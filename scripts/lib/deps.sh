@@ -3,7 +3,7 @@
 
 TARVIK_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins qt6-svg-dev libgl-dev libpng-dev
+  qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-svg-dev libgl-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   desktop-file-utils

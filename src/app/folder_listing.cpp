@@ -5,14 +5,11 @@
 #include <system_error>
 #include <vector>
 
+#include "app/script_name.h"
 #include "qt/display_text.h"
 
 namespace tarvik {
 namespace {
-
-bool HasScriptExtension(const QString& name) {
-  return name.endsWith(QStringLiteral(".scr"), Qt::CaseInsensitive);
-}
 
 bool NameOrder(const QString& a, const QString& b) {
   const int folded = a.compare(b, Qt::CaseInsensitive);
@@ -55,7 +52,7 @@ FolderListing ListEntries(const QByteArray& folder, const Keep& keep) {
     // Names that are not valid UTF-8 are shown as Latin-1 but opened by their own bytes.
     const std::string bytes = entries->path().filename().native();
     const QString name = DisplayText(bytes);
-    if (keep(name, *entries)) found.push_back({name, QByteArray::fromStdString(bytes)});
+    if (keep(bytes, *entries)) found.push_back({name, QByteArray::fromStdString(bytes)});
   }
   if (error) return Failure(folder, error);
   std::sort(found.begin(), found.end(),
@@ -72,15 +69,15 @@ FolderListing ListEntries(const QByteArray& folder, const Keep& keep) {
 
 FolderListing ListScriptFiles(const QByteArray& folder) {
   return ListEntries(folder,
-                     [](const QString& name, const std::filesystem::directory_entry& entry) {
+                     [](const std::string& name, const std::filesystem::directory_entry& entry) {
                        std::error_code typeError;
-                       return HasScriptExtension(name) && entry.is_regular_file(typeError);
+                       return IsScriptName(name) && entry.is_regular_file(typeError);
                      });
 }
 
 FolderListing ListSubfolders(const QByteArray& folder) {
   FolderListing listing =
-      ListEntries(folder, [](const QString&, const std::filesystem::directory_entry& entry) {
+      ListEntries(folder, [](const std::string&, const std::filesystem::directory_entry& entry) {
         std::error_code typeError;
         return entry.is_directory(typeError);
       });

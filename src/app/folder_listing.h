@@ -19,7 +19,7 @@ struct FolderListing {
   bool Ok() const { return Error.isEmpty(); }
 };
 
-// The regular files (or links to them) whose names end in ".scr" in any case, sorted by name
+// The regular files (or links to them) named as scripts (IsScriptName), sorted by name
 // without regard to case, in the folder named by these bytes. A folder that cannot be read gives
 // an error and no names.
 FolderListing ListScriptFiles(const QByteArray& folder);

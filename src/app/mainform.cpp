@@ -258,7 +258,7 @@ void TForm1::BuildGallery() {
 void TForm1::BuildExport() {
   Export = new PictureExport(this, FileMenu, [this] {
     PictureExport::Shown shown;
-    if (state_.CurFileName.isEmpty()) return shown;
+    if (state_.CurFileName.isEmpty() || !state_.FileLines) return shown;
     shown.Script = state_.FileLines;
     shown.GridUnit = state_.GridUnit;
     // The title names the shown section; it is empty before the first selection after a load,
@@ -408,12 +408,14 @@ void TForm1::DirEdtChange(const QByteArray& folder) {
 
 void TForm1::FileLstDblClick() {
   const QListWidgetItem* item = FileLst->currentItem();
-  if (item == nullptr) return;
+  if (item == nullptr || readingScript_) return;
   const QString name = item->text();
   QByteArray nameBytes = item->data(kFileNameBytesRole).toByteArray();
   if (nameBytes.isEmpty()) nameBytes = QFile::encodeName(name);
   const std::string path = (state_.LastDir + '/' + nameBytes).toStdString();
 
+  // Watched before it is read: a change or a deletion while the read runs is read after it.
+  Watcher->WatchFile(QByteArray::fromStdString(path));
   std::optional<ScriptIndexResult> read;
   {
     const BusyCursor busy;
@@ -422,22 +424,24 @@ void TForm1::FileLstDblClick() {
   if (!read) return;
   ScriptIndexResult& loaded = *read;
   if (!loaded.Ok()) {
+    Watcher->WatchFile(QByteArray::fromStdString(loadedPath_));
     ShowErrorBox(this, DisplayText(loaded.Error));
     return;
   }
   AdoptScript(std::make_shared<const ScriptIndex>(std::move(loaded.Index)), path);
   loadedFolder_ = state_.LastDir;
   loadedName_ = nameBytes;
-  Watcher->WatchFile(QByteArray::fromStdString(loadedPath_));
   state_.CurFileName = name;
   state_.CurItemName.clear();
   UpdateCaption();
   RefreshPacList(SelectedKind());
+  if (changedWhileReading_) FileChangedOnDisk();
 }
 
 std::optional<ScriptIndexResult> TForm1::ReadInPlaceOfScript(const std::string& path) {
   if (readingScript_) return std::nullopt;
   readingScript_ = true;
+  changedWhileReading_ = false;
   // A file may be opened or read forever (a mount that hangs, a log that never ends): both run
   // on a thread of their own, the window answering, and a close ends the wait.
   const auto closed = [this] { return closed_; };
@@ -452,7 +456,8 @@ std::optional<ScriptIndexResult> TForm1::ReadInPlaceOfScript(const std::string& 
       state_.PacRecords.clear();
       state_.FileLines.reset();
     }
-    loaded = RunAnswering<ScriptIndexResult>([file] { return ReadScriptIndex(*file); }, closed);
+    loaded = RunAnswering<ScriptIndexResult>(
+        [file, reading = scriptReading_] { return reading(*file); }, closed);
     // Failed once the script was let go: nothing of it may stay listed.
     if (loaded && !loaded->Ok() && file->Ok()) {
       Filter->SetSections({});
@@ -645,8 +650,7 @@ bool TForm1::FormCloseQuery() {
       return false;
     }
   }
-  state_.PacRecords.clear();
-  state_.FileLines.reset();
+  ForgetScript();
   return true;
 }
 

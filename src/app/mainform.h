@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -103,6 +104,11 @@ class TForm1 : public QMainWindow {
   // again when it is the one loaded. False when it cannot be loaded.
   bool OpenScript(const QByteArray& folder, const QByteArray& fileName);
 
+  // Reads an opened script file into its index, on a thread of its own. A test puts another in
+  // its place to hold a read at a point it controls; whatever it uses, it must own.
+  using ScriptReading = std::function<ScriptIndexResult(const OpenedScript&)>;
+  void SetScriptReading(ScriptReading reading) { scriptReading_ = std::move(reading); }
+
   // Controls, named as the user interface names them.
   QFrame* PanLeft = nullptr;
   DirEdit* DirEdt = nullptr;
@@ -163,17 +169,23 @@ class TForm1 : public QMainWindow {
   // Live reload: the file list follows the folder, the loaded file follows its file on disk.
   void BuildReload();
   void FolderChangedOnDisk();
+  // Reads the loaded file again; a change told while a read runs is read once that read is over,
+  // however many were told meanwhile.
   void FileChangedOnDisk();
+  void ReadLoadedScriptAgain();
   // Lists the loaded file's sections of the shown kind again and shows the section followed,
   // or the first one when it is gone.
   void ListAgainKeepingSection();
   void ShowNoSection();
+  // Nothing of the loaded script stays held or shown: no file chosen, listed, titled or followed.
+  void ForgetScript();
   // Takes a script read from path as the loaded one: its lines, unit and view defaults; the
   // thumbnails start over.
   void AdoptScript(std::shared_ptr<const ScriptIndex> script, std::string path);
   // Reads the script at path, letting the loaded one go once the new one is open: a file that
   // cannot be opened leaves it shown, a read that fails after leaves nothing listed. Nothing
-  // when the window was closed meanwhile, or a script is being read already.
+  // when the window was closed meanwhile, or a script is being read already. A change of the
+  // file watched that is told meanwhile sets changedWhileReading_.
   std::optional<ScriptIndexResult> ReadInPlaceOfScript(const std::string& path);
   // Lists the loaded script's sections of a kind in LST, through the filter; the status line
   // says so when there are none.
@@ -221,8 +233,10 @@ class TForm1 : public QMainWindow {
   // The section the user last chose; a reload shows it again as soon as the file has it.
   QString followedSection_;
   bool reloading_ = false;
-  bool readingScript_ = false;  // a script is being read, the window answering meanwhile
-  bool closed_ = false;         // the user closed the window: a read waited for is abandoned
+  bool readingScript_ = false;        // a script is being read, the window answering meanwhile
+  bool changedWhileReading_ = false;  // the file watched changed while it was being read
+  ScriptReading scriptReading_ = [](const OpenedScript& file) { return ReadScriptIndex(file); };
+  bool closed_ = false;  // the user closed the window: a read waited for is abandoned
   // The section the picture shows, its record, and the renderer's state before it was drawn.
   LineList shownSection_;
   std::size_t shownRecord_ = 0;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/complete_drawing.h"
 #include "app/folder_listing.h"
 #include "app/mainform.h"
 #include "app/message_boxes.h"
@@ -59,6 +60,17 @@ void TForm1::FolderChangedOnDisk() {
 }
 
 void TForm1::FileChangedOnDisk() {
+  if (readingScript_) {
+    changedWhileReading_ = true;
+    return;
+  }
+  do {
+    changedWhileReading_ = false;
+    ReadLoadedScriptAgain();
+  } while (changedWhileReading_ && !closed_);
+}
+
+void TForm1::ReadLoadedScriptAgain() {
   if (loadedPath_.empty()) return;
   std::optional<ScriptIndexResult> read = ReadInPlaceOfScript(loadedPath_);
   if (!read) return;
@@ -101,6 +113,26 @@ void TForm1::ListAgainKeepingSection() {
   reloading_ = true;
   LSTClick();
   reloading_ = false;
+}
+
+void TForm1::ForgetScript() {
+  state_.PacRecords.clear();
+  state_.FileLines.reset();
+  state_.CurFileName.clear();
+  Filter->SetSections({});
+  ShowNoSection();
+  {
+    const QSignalBlocker quiet(FileLst);
+    FileLst->setCurrentItem(nullptr);
+  }
+  loadedPath_.clear();
+  loadedFolder_.clear();
+  loadedName_.clear();
+  followedSection_.clear();
+  Watcher->WatchFile({});
+  Complete->ScriptClosed();
+  Notice->SetFile({});
+  Notice->SetListing({});
 }
 
 void TForm1::ShowNoSection() {

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "app/message_boxes.h"
+#include "app/script_name.h"
 #include "qt/display_text.h"
 
 namespace tarvik {
@@ -18,10 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool HasScriptExtension(const fs::path& path) {
-  const std::string name = path.filename().native();
-  return name.size() > 4 &&
-         QByteArray::fromStdString(name.substr(name.size() - 4)).toLower() == ".scr";
+bool HasScriptName(const fs::path& path) {
+  return IsScriptName(path.filename().native());
 }
 
 QByteArray Bytes(const fs::path& path) {
@@ -66,7 +65,7 @@ bool PathOpener::Open(const QByteArray& path) {
   QString reason;
   if (error || !fs::exists(status)) {
     reason = QStringLiteral("there is no such file or folder");
-  } else if (!fs::is_regular_file(status) || !HasScriptExtension(target)) {
+  } else if (!fs::is_regular_file(status) || !HasScriptName(target)) {
     reason = QStringLiteral("only folders and script files (*.scr) are opened");
   } else {
     return actions_.OpenScript(Bytes(target.parent_path()), Bytes(target.filename()));
@@ -83,7 +82,7 @@ std::optional<QByteArray> PathOpener::OpenablePath(const QMimeData* data) {
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
   if (fs::is_directory(status)) return bytes;
-  if (fs::is_regular_file(status) && HasScriptExtension(path)) return bytes;
+  if (fs::is_regular_file(status) && HasScriptName(path)) return bytes;
   return std::nullopt;
 }
 

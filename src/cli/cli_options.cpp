@@ -249,7 +249,8 @@ Draws the packages of a library script, or its symbols with --symbols, as the vi
                   the default, 1G, is far above any real library
   -h, --help      show this text
 
-FILE.scr must be a regular file: a pipe or a device (piped standard input too) is refused.
+FILE.scr must be a regular file: a pipe or a device (piped standard input too) is refused,
+and a file that gives nothing for 10 seconds without ending (a kernel's log) is given up.
 Pictures are written to a temporary file beside OUT, then renamed over it, so a failed run
 leaves OUT as it was; a read-only OUT is left alone and the run fails.
 --list and --trace print names and texts as the script has them when writing into a pipe or

@@ -3,6 +3,7 @@
 #include "core/large_memory.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,7 +19,8 @@ namespace tarvik {
 namespace {
 
 // Reads into bytes until the end, or an error, or more than maxBytes.
-void ReadToEnd(int fd, const std::string& path, std::uint64_t maxBytes, WholeFile& result) {
+void ReadToEnd(int fd, const std::string& path, std::uint64_t maxBytes,
+               std::chrono::milliseconds patience, WholeFile& result) {
   // One byte more than the file's size, so that the end is seen without growing the buffer
   // unless the file grew meanwhile.
   struct stat status {};
@@ -31,11 +33,11 @@ void ReadToEnd(int fd, const std::string& path, std::uint64_t maxBytes, WholeFil
     if (bytes.Size() == bytes.Capacity()) {
       bytes.Reserve(std::max<std::size_t>(bytes.Capacity() * 2, 1 << 16));
     }
-    const ssize_t got = ::read(fd, bytes.FreeRoom(), bytes.Capacity() - bytes.Size());
+    const ssize_t got =
+        ReadWaiting(fd, bytes.FreeRoom(), bytes.Capacity() - bytes.Size(), patience);
     if (got == 0) return;
     if (got < 0) {
-      if (errno == EINTR) continue;
-      result.Error = FileError(path, "read", errno);
+      result.Error = ReadError(path, errno, patience);
       return;
     }
     bytes.Grew(static_cast<std::size_t>(got));
@@ -96,6 +98,55 @@ bool FileSizeAbove(const std::string& path, std::uint64_t maxBytes) {
   return !error && size > maxBytes;
 }
 
+FileDescriptor OpenToRead(const std::string& path, std::string& error) {
+  constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY;
+  errno = 0;
+  FileDescriptor file(::open(path.c_str(), kFlags | O_NONBLOCK));
+  // A file leased by another program opens only once the lease is given up, which the system
+  // bounds; without waiting, it does not open at all.
+  if (file.Get() < 0 && errno == EWOULDBLOCK) {
+    file = FileDescriptor(::open(path.c_str(), kFlags));
+    if (file.Get() >= 0) ::fcntl(file.Get(), F_SETFL, ::fcntl(file.Get(), F_GETFL) | O_NONBLOCK);
+  }
+  if (file.Get() < 0) {
+    error = FileError(path, "open", errno != 0 ? errno : ENOENT);
+    return {};
+  }
+  struct stat status {};
+  if (::fstat(file.Get(), &status) != 0) {
+    error = FileError(path, "open", errno);
+    return {};
+  }
+  if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+    error = "Cannot open \"" + path + "\": not a regular file";
+    return {};
+  }
+  return file;
+}
+
+ssize_t ReadWaiting(int fd, char* into, std::size_t room, std::chrono::milliseconds patience) {
+  for (;;) {
+    const ssize_t got = ::read(fd, into, room);
+    if (got >= 0) return got;
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+    pollfd ready{fd, POLLIN, 0};
+    const int waited = ::poll(&ready, 1, static_cast<int>(patience.count()));
+    if (waited == 0) {
+      errno = ETIMEDOUT;
+      return -1;
+    }
+    if (waited < 0 && errno != EINTR) return -1;
+  }
+}
+
+std::string ReadError(const std::string& path, int error, std::chrono::milliseconds patience) {
+  if (error != ETIMEDOUT) return FileError(path, "read", error);
+  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(patience).count();
+  return "Cannot read \"" + path + "\": nothing came from it for " + std::to_string(seconds) +
+         (seconds == 1 ? " second" : " seconds") + ", as from a device or a stream that has no end";
+}
+
 std::string SpecialFileError(const std::string& path) {
   std::error_code error;
   const auto type = std::filesystem::status(path, error).type();
@@ -108,19 +159,15 @@ std::string SpecialFileError(const std::string& path) {
 
 WholeFile ReadWholeFile(const std::string& path, std::uint64_t maxBytes) {
   WholeFile result;
-  errno = 0;
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Get() < 0) {
-    result.Error = FileError(path, "open", errno != 0 ? errno : ENOENT);
-    return result;
-  }
+  const FileDescriptor file = OpenToRead(path, result.Error);
+  if (file.Get() < 0) return result;
   return ReadWholeFile(file, path, maxBytes);
 }
 
-WholeFile ReadWholeFile(const FileDescriptor& file, const std::string& path,
-                        std::uint64_t maxBytes) {
+WholeFile ReadWholeFile(const FileDescriptor& file, const std::string& path, std::uint64_t maxBytes,
+                        std::chrono::milliseconds patience) {
   WholeFile result;
-  ReadToEnd(file.Get(), path, maxBytes, result);
+  ReadToEnd(file.Get(), path, maxBytes, patience, result);
   if (!result.Ok()) result.Bytes = PaddedBytes();
   return result;
 }
@@ -129,21 +176,16 @@ WholeFile ReadFileInPieces(const std::string& path,
                            const std::function<bool(const char*, std::size_t)>& take,
                            std::uint64_t maxBytes, std::size_t pieceSize) {
   WholeFile result;
-  errno = 0;
-  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Get() < 0) {
-    result.Error = FileError(path, "open", errno != 0 ? errno : ENOENT);
-    return result;
-  }
+  const FileDescriptor file = OpenToRead(path, result.Error);
+  if (file.Get() < 0) return result;
   PaddedBytes buffer;
   buffer.Reserve(pieceSize);
   std::uint64_t total = 0;
   for (;;) {
-    const ssize_t got = ::read(file.Get(), buffer.FreeRoom(), pieceSize);
+    const ssize_t got = ReadWaiting(file.Get(), buffer.FreeRoom(), pieceSize);
     if (got == 0) return result;
     if (got < 0) {
-      if (errno == EINTR) continue;
-      result.Error = FileError(path, "read", errno);
+      result.Error = ReadError(path, errno);
       return result;
     }
     total += static_cast<std::uint64_t>(got);

@@ -1,6 +1,9 @@
 // Reading a whole file into one buffer, for a scan that goes through it once.
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -75,6 +78,27 @@ bool FileSizeAbove(const std::string& path, std::uint64_t maxBytes);
 // for one of them, else an empty text. A folder is left to the reading to report.
 std::string SpecialFileError(const std::string& path);
 
+// How long a read waits for a file that has nothing to give yet and no end either, such as a
+// kernel's log, before it gives up. A script file on a disk never makes a read wait so.
+inline constexpr std::chrono::milliseconds kReadPatience{10000};
+
+// Opens path for reading without waiting on it. What is opened must be a regular file or a
+// folder (whose reading fails): a pipe, a socket or a device is refused, also one put in place
+// of the file after its name was checked, whose opening could wait forever for a writer. Reads
+// from what is opened never block; ReadWaiting waits for them. On failure, no file and error
+// says why, naming path.
+FileDescriptor OpenToRead(const std::string& path, std::string& error);
+
+// One read of up to room bytes from a file OpenToRead opened: the count read, 0 at its end, or
+// -1 with errno set. A file that has nothing to give yet is waited for, patience at most; after
+// that the read fails with ETIMEDOUT.
+ssize_t ReadWaiting(int fd, char* into, std::size_t room,
+                    std::chrono::milliseconds patience = kReadPatience);
+
+// "Cannot read "PATH": REASON", ETIMEDOUT telling how long nothing came.
+std::string ReadError(const std::string& path, int error,
+                      std::chrono::milliseconds patience = kReadPatience);
+
 // Either the file's bytes, or an error that names the file and the reason.
 struct WholeFile {
   PaddedBytes Bytes;
@@ -89,9 +113,10 @@ struct WholeFile {
 // Fails once more than maxBytes have been read.
 WholeFile ReadWholeFile(const std::string& path,
                         std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
-// The same from a file already open, from where it stands; path names it in errors.
+// The same from a file OpenToRead opened, from where it stands; path names it in errors.
 WholeFile ReadWholeFile(const FileDescriptor& file, const std::string& path,
-                        std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max());
+                        std::uint64_t maxBytes = std::numeric_limits<std::uint64_t>::max(),
+                        std::chrono::milliseconds patience = kReadPatience);
 
 // Reads the file to its end in pieces of up to pieceSize bytes into one buffer used again for
 // each, handing each piece to take, which may read kPadding bytes past its end. Stops early when

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/file_bytes.h"
-#include "core/file_closer.h"
 
 namespace tarvik {
 namespace {
@@ -198,31 +196,25 @@ LineList SplitLines(std::string_view text) {
 
 LoadResult LoadLineList(const std::string& path, std::uint64_t maxBytes) {
   LoadResult result;
-  errno = 0;
-  FilePtr file(std::fopen(path.c_str(), "rb"));
-  if (!file) {
-    result.Error = FileError(path, "open", errno != 0 ? errno : ENOENT);
-    return result;
-  }
+  const FileDescriptor file = OpenToRead(path, result.Error);
+  if (file.Get() < 0) return result;
   // Reading in pieces keeps the peak memory close to the size of the lines themselves.
   constexpr std::size_t kPieceSize = 1 << 20;
   auto piece = std::make_unique<char[]>(kPieceSize);
   LineSplitter splitter(result.Lines);
   std::uint64_t total = 0;
   for (;;) {
-    const std::size_t got = std::fread(piece.get(), 1, kPieceSize, file.get());
-    total += got;
+    const ssize_t got = ReadWaiting(file.Get(), piece.get(), kPieceSize);
+    if (got == 0) break;
+    if (got < 0) {
+      result.Lines = LineList();
+      result.Error = ReadError(path, errno);
+      return result;
+    }
+    total += static_cast<std::uint64_t>(got);
     // Counted as read, for a file that grows while it is read or tells no size.
     if (total > maxBytes) return TooLarge(path, maxBytes);
-    if (got > 0 && !splitter.Feed(std::string_view(piece.get(), got))) break;
-    if (got < kPieceSize) {
-      if (std::ferror(file.get())) {
-        result.Lines = LineList();
-        result.Error = FileError(path, "read", errno != 0 ? errno : EIO);
-        return result;
-      }
-      break;
-    }
+    if (!splitter.Feed(std::string_view(piece.get(), static_cast<std::size_t>(got)))) break;
   }
   splitter.Finish();
   return result;

@@ -378,12 +378,8 @@ OpenedScript OpenScriptFile(const std::string& path, std::uint64_t maxBytes) {
     opened.TooLarge = true;
     return opened;
   }
-  errno = 0;
-  opened.File = FileDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (opened.File.Get() < 0) {
-    opened.Error = FileError(path, "open", errno != 0 ? errno : ENOENT);
-    return opened;
-  }
+  opened.File = OpenToRead(path, opened.Error);
+  if (!opened.Ok()) return opened;
   // A folder opens; its reading fails. Told now, as its reading would tell it, so that nothing
   // is let go for it.
   struct stat status {};
