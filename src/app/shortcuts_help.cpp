@@ -18,7 +18,7 @@ using KeyRow = std::pair<QString, QString>;
 
 // Keys that belong to a control rather than to a menu.
 const std::vector<KeyRow>& ControlKeys() {
-  static const std::vector<KeyRow> keys = {
+  static const std::vector<KeyRow> kKeys = {
       {QStringLiteral("Up, Down, Page Up, Page Down, Home, End"),
        QStringLiteral("Move through the file list, the part list or the gallery")},
       {QStringLiteral("Letters in a list"),
@@ -32,7 +32,7 @@ const std::vector<KeyRow>& ControlKeys() {
       {QStringLiteral("Down in Find in folder"), QStringLiteral("Go from the text to the hits")},
       {QStringLiteral("Enter on a hit"), QStringLiteral("Show the hit and close Find in folder")},
   };
-  return keys;
+  return kKeys;
 }
 
 QString ActionName(const QAction* action) {
