@@ -80,7 +80,7 @@ void DrawingWatch::Step(std::size_t reached, std::size_t total) {
   }
   lastTurn_ = now;
   statusBar_->showMessage(ProgressText(reached, total));
-  // The status line and the picture are painted, the window answers; input waits but Escape.
+  // The status line and the picture are painted, the window answers; input is ignored but Escape.
   QApplication::processEvents();
 }
 

@@ -1,6 +1,6 @@
 // Watching the preview while it draws: the wait cursor for as long as it does; once it has taken
 // longer than kShowAfter, the status line tells how far it has come ("Drawing... 42%") and the
-// window takes its turn between elements, input held back except Escape, which stops the
+// window takes its turn between elements, all input ignored but Escape, which stops the
 // drawing. The clock is the watch's own, so that a test decides when the time has passed.
 #pragma once
 
