@@ -21,6 +21,7 @@
 #include "../tests/support/generated_library.h"
 #include "app/dir_edit.h"
 #include "app/mainform.h"
+#include "app/picture_zoom.h"
 #include "app/preview_picture.h"
 #include "core/pac_info.h"
 #include "peak_memory.h"
@@ -270,6 +271,36 @@ void BM_SelectScriptOfOneHugePart(benchmark::State& state) {
   state.counters["peak_MiB"] = peakMiB;
 }
 BENCHMARK(BM_SelectScriptOfOneHugePart)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+// Zooming a small part in to 800%, on a window of 800 by 700, until it is drawn: bitmap_MiB is
+// what the picture's bitmap holds, peak_MiB the window's peak over the zoom above what it held
+// before. The whole picture at 800% would be 4000 by 4000 pixels, 61 MiB.
+void BM_ZoomInToEightTimes(benchmark::State& state) {
+  double bitmapMiB = 0;
+  double peakMiB = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Window window(QStringLiteral(TARVIK_EXAMPLES_DIR));
+    if (!window.Select(QStringLiteral("logic_mil.scr"))) {
+      state.SkipWithError("file not listed");
+      break;
+    }
+    window.Form->resize(800, 700);
+    QApplication::processEvents();
+    ResetPeak();
+    const double beforeMiB = PeakMiB();
+    state.ResumeTiming();
+    window.Form->Zoom->ZoomTo(8);
+    QApplication::processEvents();
+    state.PauseTiming();
+    peakMiB = PeakMiB() - beforeMiB;
+    bitmapMiB = static_cast<double>(window.Form->I->Shown().sizeInBytes()) / (1 << 20);
+    state.ResumeTiming();
+  }
+  state.counters["bitmap_MiB"] = bitmapMiB;
+  state.counters["peak_MiB"] = peakMiB;
+}
+BENCHMARK(BM_ZoomInToEightTimes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // One click benchmark for each kind of each example script.
 const bool kExamplesRegistered = [] {

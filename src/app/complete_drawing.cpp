@@ -131,15 +131,18 @@ const CompletePart* CompleteDrawing::PartOf(std::size_t record) const {
 
 std::optional<CompleteDrawing::Painted> CompleteDrawing::Paint(std::size_t record,
                                                                const LineList& section,
-                                                               QImage& image, bool shown) {
+                                                               QImage& image, bool shown,
+                                                               DrawingProgress* progress) {
   const CompletePart* part = PartOf(record);
   if (part == nullptr) return std::nullopt;
   const PartReading reading = ReadCompletePart(section, part->Start);
   CompleteView view;
-  RenderDrawing([&](Surface& surface) { view = PaintCompletePart(reading, surface, hidden_); },
-                image);
+  RenderDrawing(
+      [&](Surface& surface) { view = PaintCompletePart(reading, surface, hidden_, progress); },
+      image);
   if (shown) ShowLayers(LayersInUse(reading));
-  return Painted{ReadoutView(view), reading.GridUnit};
+  return Painted{ReadoutView(view), reading.GridUnit,
+                 progress == nullptr || !progress->Cancelled()};
 }
 
 void CompleteDrawing::ShowLayers(const std::vector<LayerInUse>& layers) {

@@ -18,6 +18,7 @@
 #include "core/complete_index.h"
 #include "core/complete_renderer.h"
 #include "core/drawing_lines.h"
+#include "core/drawing_progress.h"
 #include "core/line_list.h"
 #include "core/pac_info.h"
 #include "core/render_state.h"
@@ -64,12 +65,14 @@ class CompleteDrawing : public QObject {
   struct Painted {
     RViewParams View;
     std::uint8_t GridUnit = 0;
+    bool Whole = true;  // false when the progress stopped the painting
   };
   // Paints the part of the record, whose lines section holds, into image, leaving out the hidden
   // layers; nothing when the record stands for no listed part. shown says the part is the
-  // preview's: the legend then lists its layers.
+  // preview's: the legend then lists its layers. A progress, when given, counts the shapes and
+  // may stop the painting between two.
   std::optional<Painted> Paint(std::size_t record, const LineList& section, QImage& image,
-                               bool shown);
+                               bool shown, DrawingProgress* progress = nullptr);
   const HiddenLayers& Hidden() const { return hidden_; }
 
   // Another script was loaded, or none is: the lines of the one before go, and the count with

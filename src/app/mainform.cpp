@@ -28,6 +28,7 @@
 #include "app/busy_cursor.h"
 #include "app/complete_drawing.h"
 #include "app/dir_edit.h"
+#include "app/drawing_watch.h"
 #include "app/find_in_folder_dialog.h"
 #include "app/folder_listing.h"
 #include "app/message_boxes.h"
@@ -218,6 +219,8 @@ void TForm1::BuildControls() {
   I->move(0, kPictureTop);
   pictureHolder->resize(kPictureSize, kPictureSize + kPictureTop);
   SB->setWidget(pictureHolder);
+  DrawWatch = new DrawingWatch(statusBar(), this);
+  connect(I, &PreviewPicture::DrawingWanted, this, &TForm1::RedrawPreview);
   BuildFinding();
   BuildMenus();
   BuildGallery();
@@ -550,38 +553,92 @@ void TForm1::LSTClick() {
 }
 
 void TForm1::DrawPreview(LineList lines) {
+  if (DrawWatch->Drawing()) {
+    // Asked from the events handled while a drawing goes on: that one stops, this one follows.
+    pendingSection_ = std::move(lines);
+    DrawWatch->Cancel();
+    return;
+  }
   const bool another = lines != shownSection_;
   shownSection_ = std::move(lines);
   RViewParams view = Renderer().View;
+  bool whole = true;
   if (Complete->On()) {
     // The complete drawing carries nothing from one part to the next: the classic state stays.
-    const auto painted = Complete->Paint(shownRecord_, shownSection_, I->Canvas(), true);
+    std::optional<CompleteDrawing::Painted> painted;
+    whole = DrawWatch->Watch([&](DrawingProgress& progress) {
+      painted = Complete->Paint(shownRecord_, shownSection_, I->Canvas(), true, &progress);
+      return !painted || painted->Whole;
+    });
     if (painted) {
       view = painted->View;
       I->Drawn(painted->View, painted->GridUnit);
     }
   } else {
     stateBeforePreview_ = Renderer();
-    previewGrid_.Render(shownSection_, I->Canvas());
+    whole = DrawWatch->Watch([&](DrawingProgress& progress) {
+      return previewGrid_.Render(shownSection_, I->Canvas(), &progress);
+    });
     view = Renderer().View;
+    if (!whole) {
+      // What a stopped drawing carries on would be half of what the section carries: the next
+      // drawing starts as this one did, and the section chosen again draws as it would have.
+      Renderer() = stateBeforePreview_;
+      Renderer().View = view;
+    }
     I->Drawn(view, state_.GridUnit);
     Complete->ClassicShown(shownSection_);
   }
+  Stopped(whole);
   I->update();
   // Another part starts in the middle of the frame it was fitted into, at any zoom.
   if (another) Zoom->CentreOn(QPointF(view.ViewWidth, view.ViewHeight) / 2);
+  DrawWhatCameMeanwhile();
 }
 
 void TForm1::RedrawPreview() {
   if (shownSection_.empty()) return;
-  if (Complete->On()) {
-    Complete->Paint(shownRecord_, shownSection_, I->Canvas(), true);
-    I->update();
+  if (DrawWatch->Drawing()) {
+    redrawPending_ = true;
+    DrawWatch->Cancel();
     return;
   }
-  RendererState again = stateBeforePreview_;
-  previewGrid_.Render(shownSection_, I->Canvas(), again);
+  bool whole = true;
+  if (Complete->On()) {
+    whole = DrawWatch->Watch([&](DrawingProgress& progress) {
+      const auto painted =
+          Complete->Paint(shownRecord_, shownSection_, I->Canvas(), true, &progress);
+      return !painted || painted->Whole;
+    });
+  } else {
+    RendererState again = stateBeforePreview_;
+    whole = DrawWatch->Watch([&](DrawingProgress& progress) {
+      return previewGrid_.Render(shownSection_, I->Canvas(), again, &progress);
+    });
+  }
+  Stopped(whole);
   I->update();
+  DrawWhatCameMeanwhile();
+}
+
+void TForm1::Stopped(bool whole) {
+  // Stopped for a drawing that follows, nothing is said: that one takes the picture's place.
+  const bool byUser = !whole && !pendingSection_ && !redrawPending_;
+  I->SetNote(byUser ? QStringLiteral("Drawing stopped: choose the part again to draw it whole")
+                    : QString());
+  if (byUser) statusBar()->showMessage(QStringLiteral("Drawing stopped"), kStatusMessageMs);
+}
+
+void TForm1::DrawWhatCameMeanwhile() {
+  if (pendingSection_) {
+    LineList lines = std::move(*pendingSection_);
+    pendingSection_.reset();
+    redrawPending_ = false;
+    DrawPreview(std::move(lines));
+  } else if (redrawPending_) {
+    redrawPending_ = false;
+    RedrawPreview();
+  }
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -657,6 +714,7 @@ bool TForm1::FormCloseQuery() {
 void TForm1::closeEvent(QCloseEvent* event) {
   if (FormCloseQuery()) {
     closed_ = true;
+    DrawWatch->Cancel();
     FindDlg->close();
     event->accept();
   } else {

@@ -36,6 +36,7 @@ namespace tarvik {
 
 class CompleteDrawing;
 class DirEdit;
+class DrawingWatch;
 class FindInFolderDialog;
 class PaneSplitters;
 class PathOpener;
@@ -144,6 +145,8 @@ class TForm1 : public QMainWindow {
   CompleteDrawing* Complete = nullptr;
   // The standing notes on the left of the status line.
   StatusNotice* Notice = nullptr;
+  // The preview's drawing under way: the wait cursor, its progress, Escape to stop it.
+  DrawingWatch* DrawWatch = nullptr;
   // The picture's zoom, the panels' edges, the window's size and place.
   PictureZoom* Zoom = nullptr;
   PaneSplitters* Splitters = nullptr;
@@ -192,6 +195,10 @@ class TForm1 : public QMainWindow {
   void ListSections(int kind);
   int SelectedKind() const;
   void DrawPreview(LineList lines);
+  // After a drawing: a note on the picture when the user stopped it.
+  void Stopped(bool whole);
+  // Draws what was asked for while the last drawing went on.
+  void DrawWhatCameMeanwhile();
   QString SaveSettings();
   // The filter, the find action and dialog, and the keyboard focus rules.
   void BuildFinding();
@@ -242,6 +249,9 @@ class TForm1 : public QMainWindow {
   std::size_t shownRecord_ = 0;
   RendererState stateBeforePreview_;
   PreviewGrid previewGrid_;
+  // Asked for while a drawing went on, to draw once it has stopped.
+  std::optional<LineList> pendingSection_;
+  bool redrawPending_ = false;
   bool screenFollowed_ = false;
 };
 

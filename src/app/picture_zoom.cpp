@@ -145,14 +145,16 @@ void PictureZoom::Apply(double zoom, std::optional<QPointF> anchor) {
   const QPointF at = anchor.value_or(ViewMiddle());
   const QPointF scroll(pane_->horizontalScrollBar()->value(), pane_->verticalScrollBar()->value());
   const QPointF onPicture = (at + scroll - QPointF(picture_->pos())) / Zoom();
-  if (zoom != Zoom()) {
+  const bool changed = zoom != Zoom();
+  if (changed) {
     picture_->SetZoom(zoom);
     pane_->widget()->resize(picture_->width(), picture_->y() + picture_->height());
-    redraw_();
   }
   const QPointF scrolled = onPicture * zoom + QPointF(picture_->pos()) - at;
   pane_->horizontalScrollBar()->setValue(RoundToInt(scrolled.x()));
   pane_->verticalScrollBar()->setValue(RoundToInt(scrolled.y()));
+  // Drawn once scrolled: a large picture is drawn only where the pane shows it.
+  if (changed) redraw_();
   ShowZoom();
 }
 
@@ -170,8 +172,9 @@ void PictureZoom::ShowZoom() {
 }
 
 bool PictureZoom::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Resize && watched == pane_ && fit_) {
-    Apply(FittingZoom(), std::nullopt);
+  if (event->type() == QEvent::Resize && watched == pane_) {
+    if (fit_) Apply(FittingZoom(), std::nullopt);
+    picture_->ViewChanged();
   }
   if (event->type() == QEvent::Wheel && watched == viewport_) {
     auto* wheel = static_cast<QWheelEvent*>(event);

@@ -3,13 +3,19 @@
 //
 // The drawing is always of a 500 by 500 picture. Shown at a zoom, the widget is that many times
 // larger and its bitmap is drawn afresh at that many device pixels per picture pixel, times the
-// density of the screen it is on. Hovering the picture tells the script coordinates under the
-// pointer, at every zoom and wherever the pane has scrolled it.
+// density of the screen it is on. A picture larger than kWholePixels device pixels is drawn only
+// where the pane shows it, with a margin, so that its bitmap costs no more than the pane's size
+// at the screen's density, whatever the zoom; scrolled or widened past that area, it asks to be
+// drawn again. Hovering the picture tells the script coordinates under the pointer, at every
+// zoom and wherever the pane has scrolled it.
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPoint>
+#include <QRect>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -22,18 +28,31 @@ class PreviewPicture : public QWidget {
   Q_OBJECT
 
  public:
+  // Pictures up to this many device pixels are drawn whole.
+  static constexpr qint64 kWholePixels = qint64{2048} * 2048;
+  // Logical pixels drawn beyond each side of what the pane shows of a larger one.
+  static constexpr int kMargin = 128;
+
   explicit PreviewPicture(QWidget* parent = nullptr);
 
-  // The bitmap to draw on; made blank, at the preview's size, when there is none yet or when
-  // the zoom or the screen's density changed since it was made.
+  // The bitmap to draw on, of the area to draw (see NewPreviewImage); made blank when there is
+  // none yet or when the zoom, the screen's density or the area changed since it was made.
   QImage& Canvas();
+  // The area of the whole zoomed picture, in its device pixels, that a drawing is to cover now.
+  QRect WantedArea() const;
+  // The pane's view of the picture changed: when it shows more than was drawn, DrawingWanted is
+  // told, once the events of now have been handled.
+  void ViewChanged();
+  // A note over the picture, e.g. that its drawing was stopped; empty for none.
+  void SetNote(const QString& note);
+  const QString& Note() const { return note_; }
   // Shows the picture that many times larger; it is to be drawn again (the bitmap made before is
   // shown stretched until then).
   void SetZoom(double zoom);
   double Zoom() const { return zoom_; }
   // Device pixels per picture pixel that a drawing is to have now.
   double WantedRatio() const;
-  // The bitmap shown was drawn at the zoom and density of now.
+  // The bitmap shown was drawn at the zoom and density of now, and covers what the pane shows.
   bool DrawnAsWanted() const;
   // The bitmap as shown; null before the first drawing.
   const QImage& Shown() const { return image_; }
@@ -44,6 +63,8 @@ class PreviewPicture : public QWidget {
 
  signals:
   void ReadoutChanged(const QString& text);
+  // The picture is to be drawn again: the pane shows an area the bitmap does not cover.
+  void DrawingWanted();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -65,8 +86,14 @@ class PreviewPicture : public QWidget {
   QPointF OffsetInView() const;
   void SetPointer(std::optional<QPointF> picturePoint);
 
+  // What the pane shows of the picture, in the picture's logical pixels.
+  QRect Seen() const;
+  void PaintNote(QPainter& painter) const;
+
   QImage image_;
   double zoom_ = 1;
+  QString note_;
+  QTimer* askLater_ = nullptr;
   std::optional<DrawnView> drawn_;
   // Where the pointer was last seen, while it is over the picture, in the coordinates of the
   // view the picture scrolls in: the pointer stays there while the picture moves under it.

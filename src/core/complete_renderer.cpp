@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "core/layer_roles.h"
 #include "core/numeric.h"
@@ -23,6 +24,24 @@ SurfacePoint ToSurface(const ShapePoint& point, const CompleteView& view) {
   return {RoundToInt(view.PixX(point.X)), RoundToInt(view.PixY(point.Y)), point.Curve};
 }
 
+// A curve of half a circle or more whose ends fall on one pixel is all but a whole circle, and
+// is drawn as one: the surface has nothing to draw from one pixel to itself. Returns false for
+// a smaller curve, which lies within about a pixel of its ends.
+bool PaintClosedArc(Surface& surface, const ShapePoint& from, const ShapePoint& to,
+                    const CompleteView& view) {
+  if (!(std::fabs(to.Curve) >= 180)) return false;
+  const std::optional<ArcGeometry> arc = ArcBetween(from, to);
+  if (!arc) return false;
+  const double x = view.PixX(arc->CentreX);
+  const double y = view.PixY(arc->CentreY);
+  const double r = arc->Radius * view.Scale;
+  const int endX = RoundToInt(view.PixX(to.X));
+  const int endY = RoundToInt(view.PixY(to.Y));
+  surface.Arc(RoundToInt(x - r), RoundToInt(y - r), RoundToInt(x + r), RoundToInt(y + r), endX,
+              endY, endX, endY);
+  return true;
+}
+
 void PaintPath(Surface& surface, const PathShape& path, Colour colour, const CompleteView& view) {
   surface.SetPenColour(colour);
   surface.SetPenWidth(PenWidthOf(path.Width, view));
@@ -34,15 +53,17 @@ void PaintPath(Surface& surface, const PathShape& path, Colour colour, const Com
     surface.Polygon(corners);
     return;
   }
-  const SurfacePoint first = ToSurface(path.Points.front(), view);
-  surface.MoveTo(first.X, first.Y);
+  SurfacePoint at = ToSurface(path.Points.front(), view);
+  surface.MoveTo(at.X, at.Y);
   for (std::size_t i = 1; i < path.Points.size(); ++i) {
     const SurfacePoint next = ToSurface(path.Points[i], view);
     if (next.Sweep == 0) {
       surface.LineTo(next.X, next.Y);
-    } else {
+    } else if (!(next.X == at.X && next.Y == at.Y &&
+                 PaintClosedArc(surface, path.Points[i - 1], path.Points[i], view))) {
       surface.CurveTo(next.X, next.Y, next.Sweep);
     }
+    at = next;
   }
 }
 
@@ -130,24 +151,28 @@ std::vector<LayerInUse> LayersInUse(const PartReading& part) {
   return layers;
 }
 
-void PaintCompleteShapes(const std::vector<Shape>& shapes, const CompleteView& view,
-                         Surface& surface, const HiddenLayers& hidden) {
+bool PaintCompleteShapes(const std::vector<Shape>& shapes, const CompleteView& view,
+                         Surface& surface, const HiddenLayers& hidden, DrawingProgress* progress) {
   std::vector<std::size_t> order(shapes.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&shapes](std::size_t a, std::size_t b) {
     return StackingRank(shapes[a].Layer) < StackingRank(shapes[b].Layer);
   });
+  if (progress != nullptr) progress->Start(order.size());
   for (const std::size_t index : order) {
+    if (!NextElement(progress)) return false;
     const Shape& shape = shapes[index];
     if (!hidden.contains(shape.Layer)) PaintShape(surface, shape, view);
   }
+  if (progress != nullptr) progress->Finish();
+  return true;
 }
 
 CompleteView PaintCompletePart(const PartReading& part, Surface& surface,
-                               const HiddenLayers& hidden) {
+                               const HiddenLayers& hidden, DrawingProgress* progress) {
   const CompleteView view = FitCompleteView(ExtentOf(part.Shapes), part.GridUnit, kPictureSize);
   PaintCompleteBackground(surface, view, kPictureSize);
-  PaintCompleteShapes(part.Shapes, view, surface, hidden);
+  PaintCompleteShapes(part.Shapes, view, surface, hidden, progress);
   return view;
 }
 

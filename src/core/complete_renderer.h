@@ -11,6 +11,7 @@
 #include "core/colour.h"
 #include "core/complete_part.h"
 #include "core/complete_view.h"
+#include "core/drawing_progress.h"
 #include "core/line_list.h"
 #include "core/surface.h"
 
@@ -32,14 +33,17 @@ std::vector<LayerInUse> LayersInUse(const PartReading& part);
 // Paints the part into the picture: the white background, the grid and the origin, then its
 // shapes layer by layer (see StackingRank), leaving out the hidden layers. The view fits all of
 // the part, hidden layers included, so that hiding one does not move the rest. Returns the
-// view, for the coordinates under the pointer.
+// view, for the coordinates under the pointer. A progress, when given, counts the shapes and may
+// stop the painting between two of them.
 CompleteView PaintCompletePart(const PartReading& part, Surface& surface,
-                               const HiddenLayers& hidden = {});
+                               const HiddenLayers& hidden = {},
+                               DrawingProgress* progress = nullptr);
 
 // Paints shapes in the given view, over whatever the surface holds, layer by layer, leaving out
-// the hidden layers.
-void PaintCompleteShapes(const std::vector<Shape>& shapes, const CompleteView& view,
-                         Surface& surface, const HiddenLayers& hidden = {});
+// the hidden layers. False when the progress stopped it.
+bool PaintCompleteShapes(const std::vector<Shape>& shapes, const CompleteView& view,
+                         Surface& surface, const HiddenLayers& hidden = {},
+                         DrawingProgress* progress = nullptr);
 
 // Reads and paints one part.
 CompleteView DrawCompletePart(const LineList& section, const CarriedSettings& start,

@@ -68,10 +68,10 @@ void DrawPacLine(Surface& surface, std::string_view line) {
   }
 }
 
-void DrawPacLines(const LineList& lines, Surface& surface) {
+bool DrawPacLines(const LineList& lines, Surface& surface, DrawingProgress* progress) {
   FitPacView(lines);
   DrawPacGrid(surface);
-  DrawPacShapes(lines, surface);
+  return DrawPacShapes(lines, surface, progress);
 }
 
 void FitPacView(const LineList& lines) {
@@ -86,8 +86,14 @@ void DrawPacGrid(Surface& surface) {
   DrawGrid(surface, kWhite, kSilver, kPictureSize, kPictureSize);
 }
 
-void DrawPacShapes(const LineList& lines, Surface& surface) {
-  for (std::string_view line : lines) DrawPacLine(surface, line);
+bool DrawPacShapes(const LineList& lines, Surface& surface, DrawingProgress* progress) {
+  if (progress != nullptr) progress->Start(lines.size());
+  for (std::string_view line : lines) {
+    if (!NextElement(progress)) return false;
+    DrawPacLine(surface, line);
+  }
+  if (progress != nullptr) progress->Finish();
+  return true;
 }
 
 void DrawPacLines(const LineList& lines, Surface& surface, RendererState& state) {

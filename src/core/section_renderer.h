@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "core/drawing_progress.h"
 #include "core/line_list.h"
 #include "core/render_state.h"
 #include "core/surface.h"
@@ -12,8 +13,9 @@ namespace tarvik {
 inline constexpr int kPictureSize = 500;
 
 // Draws in the preview's renderer state, Renderer(), which carries the layer and text size from
-// one section to the next.
-void DrawPacLines(const LineList& lines, Surface& surface);
+// one section to the next. A progress, when given, counts the lines and may stop the drawing
+// between two of them; false when it did.
+bool DrawPacLines(const LineList& lines, Surface& surface, DrawingProgress* progress = nullptr);
 
 // The same in a renderer state of the caller's own, swapped in for this one drawing only: the
 // preview's state is neither read nor changed, and what the drawing leaves is kept in state.
@@ -24,7 +26,7 @@ void DrawPacLines(const LineList& lines, Surface& surface, RendererState& state)
 // draws the lines over it.
 void FitPacView(const LineList& lines);
 void DrawPacGrid(Surface& surface);
-void DrawPacShapes(const LineList& lines, Surface& surface);
+bool DrawPacShapes(const LineList& lines, Surface& surface, DrawingProgress* progress = nullptr);
 
 // Draws one line of a section as DrawPacLines does, in the preview's renderer state as it
 // stands; a caller with a state of its own puts it in place with ScopedRendererState first.

@@ -59,6 +59,14 @@ bool WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 std::string WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
+  return WriteWholeFileFrom(path, [bytes](const ByteSink& sink) {
+    sink(bytes);
+    return std::string();
+  });
+}
+
+std::string WriteWholeFileFrom(const std::filesystem::path& path,
+                               const std::function<std::string(const ByteSink& sink)>& produce) {
   if (std::string refusal = RefusalOf(path); !refusal.empty()) return refusal;
   std::mt19937_64 random(std::random_device{}());
   std::filesystem::path temporary;
@@ -70,8 +78,33 @@ std::string WriteWholeFile(const std::filesystem::path& path, std::string_view b
     if (fd < 0 && errno != EEXIST) return Reason(errno);
   }
   if (fd < 0) return Reason(EEXIST);
-  bool written = WriteAll(fd, bytes);
-  int error = written ? 0 : errno;
+  // Small pieces gather here before they are written; after a failed write the rest is dropped.
+  constexpr std::size_t kBufferBytes = std::size_t{1} << 16;
+  std::string buffer;
+  buffer.reserve(kBufferBytes);
+  bool written = true;
+  int error = 0;
+  const auto writeOut = [&](std::string_view bytes) {
+    if (written && !WriteAll(fd, bytes)) {
+      written = false;
+      error = errno;
+    }
+  };
+  const auto flush = [&] {
+    writeOut(buffer);
+    buffer.clear();
+  };
+  const ByteSink sink = [&](std::string_view piece) {
+    if (buffer.size() + piece.size() > kBufferBytes) flush();
+    if (piece.size() >= kBufferBytes) {
+      writeOut(piece);
+    } else {
+      buffer.append(piece);
+    }
+  };
+  std::string refused = produce(sink);
+  flush();
+  if (!refused.empty() && written) written = false;
   if (close(fd) != 0 && written) {
     written = false;
     error = errno;
@@ -82,7 +115,7 @@ std::string WriteWholeFile(const std::filesystem::path& path, std::string_view b
   }
   if (!written) {
     unlink(temporary.c_str());
-    return Reason(error);
+    return refused.empty() ? Reason(error) : refused;
   }
   return {};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,5 +14,12 @@ namespace tarvik {
 // path, or anything there but a regular file or a link, is left alone and refused. Returns the
 // reason of a failure, or an empty text.
 std::string WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
+// The same for bytes made piece by piece as they are written, never held whole: produce hands
+// each piece to the sink it is given, and returns an empty text, or the reason to give the file
+// up (the path is then left as it was).
+using ByteSink = std::function<void(std::string_view piece)>;
+std::string WriteWholeFileFrom(const std::filesystem::path& path,
+                               const std::function<std::string(const ByteSink& sink)>& produce);
 
 }  // namespace tarvik

@@ -8,6 +8,7 @@
 #include <QTransform>
 #include <QtMath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -38,6 +39,12 @@ constexpr double kMaxSampledRadius = 1 << 30;
 // Points further than this outside the device are cut off before they reach the painter.
 constexpr double kPainterReach = 1 << 16;
 constexpr double kDegreesPerRadian = 360 / kTwoPi;
+
+// A moved picture's offset, worked out through its density, may miss a whole pixel by a rounding.
+bool IsWholePixel(double x) {
+  constexpr double kNearlyWhole = 1e-6;
+  return std::fabs(x - std::nearbyint(x)) < kNearlyWhole;
+}
 
 QColor ToQColor(Colour c) {
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
@@ -93,10 +100,13 @@ PainterSurface::PainterSurface(QPainter& painter, QColor textColour)
   if (invertible) deviceArea_ = toPainter.mapRect(deviceArea_);
   // An image made for a high-density screen has the painter scale by its density; pixels still
   // line up with whole coordinates then, as long as nothing else is transformed.
+  // So they do on an image that holds only an area of the picture, moved by whole pixels.
   const qreal density = device ? device->devicePixelRatio() : 1;
-  const QTransform beyondDensity =
-      painter_.combinedTransform() * QTransform::fromScale(1 / density, 1 / density);
-  fillsThinLines_ = device && device->devType() == QInternal::Image && beyondDensity.isIdentity() &&
+  const QTransform toDevice = painter_.combinedTransform();
+  const bool densityOnly = toDevice.type() <= QTransform::TxScale && toDevice.m11() == density &&
+                           toDevice.m22() == density && IsWholePixel(toDevice.dx()) &&
+                           IsWholePixel(toDevice.dy());
+  fillsThinLines_ = device && device->devType() == QInternal::Image && densityOnly &&
                     !painter_.testRenderHint(QPainter::Antialiasing);
   shiftsOddStrokes_ = fillsThinLines_ && density != 1;
 }
@@ -173,6 +183,11 @@ PainterSurface::ChosenFont PainterSurface::ChooseFont(int height, const std::str
     chosen.Cell = RoundToInt((chosen.Scaled.ascent() + chosen.Scaled.descent()) * chosen.Scale);
   }
   return chosen;
+}
+
+PainterSurface::TextFace PainterSurface::Face() {
+  const ChosenFont& font = Font();
+  return {font.Font.families(), font.Font.pixelSize() * font.Scale, font.Ascent};
 }
 
 double PainterSurface::ChosenFont::Advance(const QString& text) const {

@@ -21,6 +21,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>
+#include <QStringList>
 #include <map>
 #include <string>
 #include <utility>
@@ -55,6 +56,15 @@ class PainterSurface : public Surface {
   void Polygon(const std::vector<SurfacePoint>& points) override;
   void SetTextColour(Colour c) override;
   void MirroredTextOut(int x, int y, int angle, std::string_view text) override;
+
+  // The font texts are drawn in now, for a writer that draws them elsewhere in the same place:
+  // its faces, its em in pixels, and its ascent, where the baseline lies below the cell's top.
+  struct TextFace {
+    QStringList Families;
+    double Em = 0;
+    double Ascent = 0;
+  };
+  TextFace Face();
 
  private:
   // The device's area in the painter's coordinates, widened so that a stroke of the given width

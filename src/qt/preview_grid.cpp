@@ -7,6 +7,7 @@
 
 #include "core/section_renderer.h"
 #include "qt/painter_surface.h"
+#include "qt/preview_image.h"
 
 namespace tarvik {
 namespace {
@@ -91,10 +92,11 @@ void PreviewGrid::Settings::ApplyTo(Surface& surface) const {
 bool PreviewGrid::Fits(const QImage& image) const {
   return !grid_.isNull() && grid_.size() == image.size() && grid_.format() == image.format() &&
          grid_.devicePixelRatio() == image.devicePixelRatio() &&
-         grid_.bytesPerLine() == image.bytesPerLine() && SameView(view_, Renderer().View);
+         grid_.bytesPerLine() == image.bytesPerLine() && grid_.offset() == image.offset() &&
+         SameView(view_, Renderer().View);
 }
 
-void PreviewGrid::Render(const LineList& lines, QImage& image) {
+bool PreviewGrid::Render(const LineList& lines, QImage& image, DrawingProgress* progress) {
   FitPacView(lines);
   if (Fits(image)) {
     std::memcpy(image.bits(), grid_.constBits(), static_cast<std::size_t>(grid_.sizeInBytes()));
@@ -103,6 +105,7 @@ void PreviewGrid::Render(const LineList& lines, QImage& image) {
     settings_ = Settings();
     {
       QPainter painter(&image);
+      FramePainter(painter, image);
       PainterSurface surface(painter);
       SettingsRecorder recorder(surface, settings_);
       DrawPacGrid(recorder);
@@ -111,16 +114,18 @@ void PreviewGrid::Render(const LineList& lines, QImage& image) {
     view_ = Renderer().View;
   }
   QPainter painter(&image);
+  FramePainter(painter, image);
   PainterSurface surface(painter);
   // No command draws with a setting it did not make itself; what the grid left set is put back
   // all the same, so that a copied grid never depends on that.
   settings_.ApplyTo(surface);
-  DrawPacShapes(lines, surface);
+  return DrawPacShapes(lines, surface, progress);
 }
 
-void PreviewGrid::Render(const LineList& lines, QImage& image, RendererState& state) {
+bool PreviewGrid::Render(const LineList& lines, QImage& image, RendererState& state,
+                         DrawingProgress* progress) {
   const ScopedRendererState own(state);
-  Render(lines, image);
+  return Render(lines, image, progress);
 }
 
 }  // namespace tarvik

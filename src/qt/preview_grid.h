@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "core/colour.h"
+#include "core/drawing_progress.h"
 #include "core/line_list.h"
 #include "core/render_state.h"
 #include "core/surface.h"
@@ -19,9 +20,12 @@ namespace tarvik {
 class PreviewGrid {
  public:
   // Repaints image with the section's lines as RenderSection does, in the preview's renderer state.
-  void Render(const LineList& lines, QImage& image);
+  // A progress, when given, counts the lines and may stop the drawing between two; false when it
+  // did.
+  bool Render(const LineList& lines, QImage& image, DrawingProgress* progress = nullptr);
   // The same in a renderer state of the caller's own; the preview's is neither read nor changed.
-  void Render(const LineList& lines, QImage& image, RendererState& state);
+  bool Render(const LineList& lines, QImage& image, RendererState& state,
+              DrawingProgress* progress = nullptr);
 
   // How many grids were copied rather than drawn.
   std::size_t Copies() const { return copies_; }

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QPainter>
-#include <QSvgGenerator>
 #include <filesystem>
 
 #include "core/numeric.h"
@@ -11,6 +10,7 @@
 #include "core/whole_file.h"
 #include "qt/painter_surface.h"
 #include "qt/png_encoding.h"
+#include "qt/svg_surface.h"
 
 namespace tarvik {
 namespace {
@@ -39,14 +39,30 @@ QImage NewPreviewImage(double devicePixelRatio) {
   return image;
 }
 
+QImage NewPreviewImage(double devicePixelRatio, const QRect& area) {
+  const double ratio = devicePixelRatio > 0 ? devicePixelRatio : 1;
+  QImage image(area.size(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.setOffset(area.topLeft());
+  image.fill(Qt::white);
+  return image;
+}
+
+void FramePainter(QPainter& painter, const QImage& image) {
+  if (image.offset().isNull()) return;
+  painter.translate(-QPointF(image.offset()) / image.devicePixelRatio());
+}
+
 void RenderSection(const LineList& lines, QImage& image) {
   QPainter painter(&image);
+  FramePainter(painter, image);
   PainterSurface surface(painter);
   DrawPacLines(lines, surface);
 }
 
 void RenderSection(const LineList& lines, QImage& image, RendererState& state) {
   QPainter painter(&image);
+  FramePainter(painter, image);
   PainterSurface surface(painter);
   DrawPacLines(lines, surface, state);
 }
@@ -73,6 +89,7 @@ std::string WriteSectionSvg(const LineList& lines, RendererState& state,
 
 void RenderDrawing(const PictureDrawing& draw, QImage& image) {
   QPainter painter(&image);
+  FramePainter(painter, image);
   PainterSurface surface(painter);
   draw(surface);
 }
@@ -86,22 +103,15 @@ std::vector<std::string> TraceDrawing(const PictureDrawing& draw, QImage& image)
 }
 
 std::string WriteSvgDrawing(const PictureDrawing& draw, const std::filesystem::path& path) {
-  QBuffer buffer;
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setTitle(QStringLiteral("Tarvik preview"));
-  // At 96 dots per inch the stated size is the picture's 500 CSS pixels.
-  svg.setResolution(96);
-  svg.setSize(QSize(kPictureSize, kPictureSize));
-  svg.setViewBox(QRect(0, 0, kPictureSize, kPictureSize));
-  {
-    QPainter painter;
-    if (!painter.begin(&svg)) return WriteError(path, "the SVG writer did not start");
-    PainterSurface surface(painter);
-    draw(surface);
-  }
-  return WriteWhole(path, buffer.data());
+  // Written as it is drawn, into the temporary file: a drawing of millions of shapes is never
+  // held whole.
+  const std::string reason = WriteWholeFileFrom(path, [&draw](const ByteSink& sink) {
+    SvgSurface svg(sink, kPictureSize, "Tarvik preview");
+    draw(svg);
+    svg.Finish();
+    return std::string();
+  });
+  return reason.empty() ? std::string() : WriteError(path, reason);
 }
 
 }  // namespace tarvik

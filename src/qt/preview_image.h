@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QRect>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,6 +18,12 @@ namespace tarvik {
 // A blank picture of the preview's size, 500 by 500 logical pixels, white. On a high-density
 // screen it holds devicePixelRatio device pixels for each logical one.
 QImage NewPreviewImage(double devicePixelRatio = 1);
+// Only the area of that picture given in its device pixels: the image holds that area alone and
+// keeps where it lies as its offset(). A drawing into it goes through a painter FramePainter set.
+QImage NewPreviewImage(double devicePixelRatio, const QRect& area);
+// Sets a painter of image to draw in the coordinates of the whole picture, whatever area of it
+// the image holds.
+void FramePainter(QPainter& painter, const QImage& image);
 
 // Repaints image with the section's lines in the preview's renderer state, which carries the
 // layer and text size on to the next section.

@@ -106,10 +106,22 @@ TEST_F(RenderProcess, SectionToSvgIsWellFormed) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   QXmlStreamReader xml(&file);
-  int elements = 0;
-  while (!xml.atEnd()) elements += xml.readNext() == QXmlStreamReader::StartElement;
+  // What the picture holds, not how many elements it takes: the lines of one pen are one path.
+  bool box = false;
+  bool wire = false;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    const QXmlStreamAttributes attributes = xml.attributes();
+    box = box || (xml.name() == QLatin1String("rect") &&
+                  attributes.value("width") == QLatin1String("499") &&
+                  attributes.value("stroke") == QLatin1String("#c0c0c0"));
+    wire = wire || (xml.name() == QLatin1String("path") &&
+                    attributes.value("stroke-width") == QLatin1String("25") &&
+                    attributes.value("d") == QLatin1String("M 125 203 L 377 203"));
+  }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-  EXPECT_GT(elements, 10);
+  EXPECT_TRUE(box) << "the grid's box is missing";
+  EXPECT_TRUE(wire) << "the 25 pixel wire from (125, 203) to (377, 203) is missing";
 }
 
 TEST_F(RenderProcess, RepeatedNameSelectsTheFirstSection) {

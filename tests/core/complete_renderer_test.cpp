@@ -109,6 +109,47 @@ TEST(CompleteDrawing, CurvedWireIsAnArc) {
             (Calls{"moveto 250 250", "lineto 350 250", "curveto 350 150 90", "lineto 250 150"}));
 }
 
+TEST(CompleteDrawing, ACurveAllButClosedIsDrawnAsTheCircleItIs) {
+  // The ends lie a tenth of a mil apart, on one pixel; 359.9 degrees round, the circle through
+  // them has a radius of 0.05 / sin(179.95 deg) = 57.30 mils, its centre 57.30 mils below the
+  // chord's middle at (0.05, 0): on the pixel (250.05, 307.30).
+  EXPECT_EQ(Shapes({"Wire 2 (0 0) 359.9 (0.1 0);"}),
+            (Calls{"moveto 250 250", "arc 193 250 307 365 250 250 250 250"}));
+  // Clockwise, the circle lies above.
+  EXPECT_EQ(Shapes({"Wire 2 (0 0) -359.9 (0.1 0);"}),
+            (Calls{"moveto 250 250", "arc 193 135 307 250 250 250 250 250"}));
+  // A small curve between ends on one pixel stays within about a pixel of them: left to the
+  // surface as it was.
+  EXPECT_EQ(Shapes({"Wire 2 (0 0) 90 (0.1 0);"}), (Calls{"moveto 250 250", "curveto 250 250 90"}));
+  // Ends on pixels of their own are a curve, however far round it goes.
+  EXPECT_EQ(Shapes({"Wire 2 (0 0) 270 (10 0);"}), (Calls{"moveto 250 250", "curveto 260 250 270"}));
+}
+
+TEST(CompleteDrawing, AProgressCountsTheShapesAndStopsThePaintingBetweenTwo) {
+  LineList section{"Edit 'T.pac';", "Wire 1 (0 0) (10 0);", "Wire 1 (0 0) (20 0);",
+                   "Wire 1 (0 0) (30 0);"};
+  const PartReading part = ReadCompletePart(section, MilPart(21));
+  ASSERT_EQ(part.Shapes.size(), 3u);
+  for (const std::size_t cancelAt : {1, 2, 3, 4}) {
+    RecordingSurface surface;
+    std::vector<std::size_t> told;
+    DrawingProgress progress(
+        [&](std::size_t reached, std::size_t total) {
+          EXPECT_EQ(total, 3u);
+          told.push_back(reached);
+          if (reached == cancelAt) progress.Cancel();
+        },
+        1);
+    const bool whole = cancelAt > 3;
+    EXPECT_EQ(PaintCompleteShapes(part.Shapes, OneToOne(), surface, {}, &progress), whole);
+    const auto lines =
+        std::count_if(surface.Calls().begin(), surface.Calls().end(),
+                      [](const std::string& call) { return call.starts_with("lineto"); });
+    EXPECT_EQ(lines, whole ? 3 : static_cast<long>(cancelAt) - 1) << cancelAt;
+    EXPECT_EQ(told.size(), std::min<std::size_t>(cancelAt, 3)) << cancelAt;
+  }
+}
+
 TEST(CompleteDrawing, ArcRunsToItsEndDirection) {
   // Centre (0, 0), radius 100; the third point gives only the direction of the end.
   EXPECT_EQ(Shapes({"Arc CCW 10 (100 0) (-100 0) (0 30);"}),

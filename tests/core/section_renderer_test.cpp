@@ -4,8 +4,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/draw_state.h"
+#include "core/drawing_progress.h"
 #include "core/pin.h"
 #include "core/render_state.h"
 #include "core/shapes.h"
@@ -197,6 +199,39 @@ TEST_F(SectionTest, ThousandsOfLinesAreAllDrawn) {
   DrawPacLines(lines, surface_);
   EXPECT_EQ(CountCalls(Drawn(), "lineto") - CountCalls(Drawn(), "moveto"), 0);
   EXPECT_EQ(CountCalls(Drawn(), "penwidth"), 1 + 2 * 5000);
+}
+
+TEST_F(SectionTest, AProgressCountsTheLinesAndStopsTheDrawingBetweenTwo) {
+  LoadUnit(kMil);
+  LineList lines = {"Edit 'M.pac';"};
+  for (int i = 0; i < 5; ++i) lines.push_back("wire 0 (" + std::to_string(i) + " 0) (0 1);");
+  struct Case {
+    std::size_t CancelAt;  // 0: never
+    bool Whole;
+    int Wires;
+    std::vector<std::size_t> Told;
+  };
+  for (const Case& c : {Case{0, true, 5, {1, 2, 3, 4, 5, 6}}, Case{3, false, 1, {1, 2, 3}},
+                        Case{1, false, 0, {1}}}) {
+    surface_.ClearCalls();
+    std::vector<std::size_t> told;
+    DrawingProgress progress(
+        [&](std::size_t reached, std::size_t total) {
+          EXPECT_EQ(total, lines.size());
+          told.push_back(reached);
+          if (reached == c.CancelAt) progress.Cancel();
+        },
+        1);
+    EXPECT_EQ(DrawPacLines(lines, surface_, &progress), c.Whole) << c.CancelAt;
+    EXPECT_EQ(told, c.Told) << c.CancelAt;
+    EXPECT_EQ(CountCalls(Drawn(), "penwidth"), 1 + 2 * c.Wires) << c.CancelAt;
+    EXPECT_EQ(progress.Cancelled(), !c.Whole);
+  }
+  // Told every so many lines, and at the end.
+  std::vector<std::size_t> told;
+  DrawingProgress sparse([&](std::size_t reached, std::size_t) { told.push_back(reached); }, 4);
+  EXPECT_TRUE(DrawPacLines(lines, surface_, &sparse));
+  EXPECT_EQ(told, (std::vector<std::size_t>{4, 6}));
 }
 
 }  // namespace
