@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string_view>
 
 #include "core/classic_coverage.h"
@@ -13,6 +14,7 @@
 #include "core/layer_roles.h"
 #include "core/line_list.h"
 #include "core/line_origins.h"
+#include "core/part_painting.h"
 #include "core/section_index.h"
 
 namespace tarvik::fuzzing {
@@ -22,6 +24,11 @@ inline void CheckReading(const PartReading& reading, const LineList& section) {
   const DrawingLineTally tally = TallyOf(reading.Lines);
   if (tally.Drawn < 0 || tally.Drawn > tally.Total) std::abort();
   if (!LayersInUse(reading).empty() && reading.Shapes.empty()) std::abort();
+  // The model paints again into the shapes read, on the layers it tells without painting.
+  std::set<int> layers;
+  for (const Shape& shape : reading.Shapes) layers.insert(shape.Layer);
+  if (LayersOf(reading.Model) != layers) std::abort();
+  if (PaintPart(reading.Model).size() != reading.Shapes.size()) std::abort();
 }
 
 template <typename Clear>

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "core/section_index.h"
+#include "core/script_words.h"
 #include "core/view_inverse.h"
 
 namespace tarvik {
@@ -12,19 +12,10 @@ namespace {
 constexpr int kMilDecimals = 1;
 constexpr int kMaxDecimals = 6;
 
-QString UnitName(std::uint8_t gridUnit) {
-  switch (gridUnit) {
-    case kUnitMm:
-      return QStringLiteral("mm");
-    case kUnitInch:
-      return QStringLiteral("inch");
-    case kUnitMil:
-      return QStringLiteral("mil");
-    case kUnitMicron:
-      return QStringLiteral("micron");
-    default:
-      return QStringLiteral("units");
-  }
+QString ShownUnitName(std::uint8_t gridUnit) {
+  const std::string_view name = UnitName(gridUnit);
+  if (name.empty()) return QStringLiteral("units");
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 // Enough decimals that the last one stands for a tenth of a mil or less: 3 for mm, 4 for inch,
@@ -56,10 +47,10 @@ QString Pair(double x, double y, int decimals, const QString& unit) {
 QString CursorReadout(const RViewParams& view, std::uint8_t gridUnit, QPointF point) {
   const std::optional<RScriptPoint> script = PixToScript(point.x(), point.y(), view);
   if (!script) return {};
-  const QString mils = Pair(script->MilsX, script->MilsY, kMilDecimals, UnitName(kUnitMil));
+  const QString mils = Pair(script->MilsX, script->MilsY, kMilDecimals, ShownUnitName(kUnitMil));
   if (gridUnit == kUnitMil) return mils;
   const int decimals = DecimalsFor(view.UnitFactor);
-  return Pair(script->UnitsX, script->UnitsY, decimals, UnitName(gridUnit)) +
+  return Pair(script->UnitsX, script->UnitsY, decimals, ShownUnitName(gridUnit)) +
          QStringLiteral("   (") + mils + QLatin1Char(')');
 }
 

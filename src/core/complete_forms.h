@@ -1,16 +1,15 @@
-// The forms of the drawing commands as the complete drawing reads them. Each reader adds the
-// command's shapes and returns true, or adds nothing and returns false when the command does not
-// fit its form.
+// The forms of the drawing commands as the complete drawing reads them. Each reader gives the
+// element the command stands for, in the unit in force and as written, or nothing when the
+// command does not fit its form.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/orientation.h"
+#include "core/part_model.h"
 #include "core/part_settings.h"
-#include "core/part_shapes.h"
 #include "core/script_tokens.h"
 
 namespace tarvik {
@@ -31,52 +30,23 @@ class TokenCursor {
   std::size_t position_ = 1;
 };
 
-// A script length in mils, in the unit in force.
-inline double ToMils(double value, const CarriedSettings& settings) {
-  return value * MilsPerUnit(settings.GridUnit);
-}
-
-// The point (x, y) of the part's plane, given as an offset from a centre: mirrored in x when
-// asked, then turned counterclockwise by angle degrees.
-ShapePoint Placed(double cx, double cy, double x, double y, double angle, bool mirror);
-
-// Whether every coordinate and size of the shape is finite.
-bool IsFiniteShape(const Shape& shape);
-
-// Adds the shape when it is finite; a number too large for a float draws nothing.
-template <typename Geometry>
-bool AddShape(std::vector<Shape>& shapes, int layer, Geometry geometry) {
-  Shape shape{layer, std::move(geometry)};
-  if (!IsFiniteShape(shape)) return false;
-  shapes.push_back(std::move(shape));
-  return true;
-}
+// The point of a point token, as written.
+ModelPoint PointOf(const ScriptToken& token);
 
 // Points with the curves between them, "(x y) [curve] (x y) ...", to the end of the command.
 // False when anything else stands there, a curve does not stand between two points, or a curve
 // is a whole turn or more.
-bool ReadCurvedPoints(TokenCursor& cursor, const CarriedSettings& settings,
-                      std::vector<ShapePoint>& points);
+bool ReadCurvedPoints(TokenCursor& cursor, std::vector<ModelPoint>& points);
 
-bool ReadWire(const ScriptCommand& command, const CarriedSettings& settings,
-              std::vector<Shape>& shapes);
-bool ReadArc(const ScriptCommand& command, const CarriedSettings& settings,
-             std::vector<Shape>& shapes);
-bool ReadCircle(const ScriptCommand& command, const CarriedSettings& settings,
-                std::vector<Shape>& shapes);
-bool ReadRect(const ScriptCommand& command, const CarriedSettings& settings,
-              std::vector<Shape>& shapes);
-bool ReadPolygon(const ScriptCommand& command, const CarriedSettings& settings,
-                 std::vector<Shape>& shapes);
-bool ReadSmd(const ScriptCommand& command, const CarriedSettings& settings,
-             std::vector<Shape>& shapes);
-bool ReadPad(const ScriptCommand& command, const CarriedSettings& settings,
-             std::vector<Shape>& shapes);
-bool ReadHole(const ScriptCommand& command, const CarriedSettings& settings,
-              std::vector<Shape>& shapes);
-bool ReadText(const ScriptCommand& command, const CarriedSettings& settings,
-              std::vector<Shape>& shapes);
-bool ReadPin(const ScriptCommand& command, const CarriedSettings& settings,
-             std::vector<Shape>& shapes);
+std::optional<Wire> ReadWire(const ScriptCommand& command, const CarriedSettings& settings);
+std::optional<Arc> ReadArc(const ScriptCommand& command, const CarriedSettings& settings);
+std::optional<Circle> ReadCircle(const ScriptCommand& command, const CarriedSettings& settings);
+std::optional<Rect> ReadRect(const ScriptCommand& command, const CarriedSettings& settings);
+std::optional<Polygon> ReadPolygon(const ScriptCommand& command, const CarriedSettings& settings);
+std::optional<Smd> ReadSmd(const ScriptCommand& command, const CarriedSettings& settings);
+std::optional<Pad> ReadPad(const ScriptCommand& command, const CarriedSettings& settings);
+std::optional<Hole> ReadHole(const ScriptCommand& command, const CarriedSettings& settings);
+std::optional<Text> ReadText(const ScriptCommand& command, const CarriedSettings& settings);
+std::optional<Pin> ReadPin(const ScriptCommand& command, const CarriedSettings& settings);
 
 }  // namespace tarvik

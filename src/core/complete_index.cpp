@@ -5,21 +5,18 @@
 #include <string>
 #include <string_view>
 
+#include "core/script_words.h"
 #include "core/section_index.h"
 
 namespace tarvik {
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
 // The line's first word, as written.
 std::string_view FirstWordOf(std::string_view line) {
   std::size_t start = 0;
-  while (start < line.size() && IsBlank(line[start])) ++start;
+  while (start < line.size() && IsScriptBlank(line[start])) ++start;
   std::size_t end = start;
-  while (end < line.size() && !IsBlank(line[end]) && line[end] != ';' && line[end] != '\'' &&
+  while (end < line.size() && !IsScriptBlank(line[end]) && line[end] != ';' && line[end] != '\'' &&
          line[end] != '(') {
     ++end;
   }

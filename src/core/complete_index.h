@@ -16,8 +16,8 @@ namespace tarvik {
 inline constexpr int kBothKinds = 0;
 
 // Layers a part draws on before it selects one.
-inline constexpr int kPackageStartLayer = 21;
-inline constexpr int kSymbolStartLayer = 94;
+inline constexpr int kPackageStartLayer = kSilkscreenTopLayer;
+inline constexpr int kSymbolStartLayer = kSymbolOutlineLayer;
 
 struct CompletePart {
   // Line range, description range, name and description as the classic list keeps them: the

@@ -1,23 +1,31 @@
 #include "core/complete_part.h"
 
 #include "core/complete_forms.h"
+#include "core/part_painting.h"
 
 namespace tarvik {
 namespace {
 
-using CommandReader = bool (*)(const ScriptCommand&, const CarriedSettings&, std::vector<Shape>&);
+using ElementReader = std::optional<ElementItem> (*)(const ScriptCommand&, const CarriedSettings&);
 
-CommandReader ReaderOf(const std::string& name) {
-  if (name == "wire") return ReadWire;
-  if (name == "arc") return ReadArc;
-  if (name == "circle") return ReadCircle;
-  if (name == "rect") return ReadRect;
-  if (name == "polygon") return ReadPolygon;
-  if (name == "smd") return ReadSmd;
-  if (name == "pad") return ReadPad;
-  if (name == "hole") return ReadHole;
-  if (name == "text") return ReadText;
-  if (name == "pin") return ReadPin;
+template <auto Read>
+std::optional<ElementItem> ReadItem(const ScriptCommand& command, const CarriedSettings& settings) {
+  auto element = Read(command, settings);
+  if (!element) return std::nullopt;
+  return ElementItem(std::move(*element));
+}
+
+ElementReader ReaderOf(const std::string& name) {
+  if (name == "wire") return ReadItem<ReadWire>;
+  if (name == "arc") return ReadItem<ReadArc>;
+  if (name == "circle") return ReadItem<ReadCircle>;
+  if (name == "rect") return ReadItem<ReadRect>;
+  if (name == "polygon") return ReadItem<ReadPolygon>;
+  if (name == "smd") return ReadItem<ReadSmd>;
+  if (name == "pad") return ReadItem<ReadPad>;
+  if (name == "hole") return ReadItem<ReadHole>;
+  if (name == "text") return ReadItem<ReadText>;
+  if (name == "pin") return ReadItem<ReadPin>;
   return nullptr;
 }
 
@@ -26,6 +34,7 @@ CommandReader ReaderOf(const std::string& name) {
 PartReading ReadCompletePart(const LineList& section, const CarriedSettings& start) {
   PartReading reading;
   reading.GridUnit = start.GridUnit;
+  reading.Model.GridUnit = start.GridUnit;
   reading.Lines.reserve(section.size());
   CarriedSettings settings = start;
   for (std::size_t i = 0; i < section.size(); ++i) {
@@ -36,12 +45,19 @@ PartReading ReadCompletePart(const LineList& section, const CarriedSettings& sta
     int drawn = 0;
     for (std::size_t k = first; k < commands.size(); ++k) {
       const ScriptCommand& command = commands[k];
-      if (const CommandReader reader = ReaderOf(command.Name)) {
-        ++drawing;
-        if (reader(command, settings, reading.Shapes)) ++drawn;
-      } else {
-        ApplySetting(command, settings, &reading.Names);
+      const ElementReader reader = ReaderOf(command.Name);
+      if (!reader) {
+        ApplySetting(command, settings, &reading.Model.Names);
+        continue;
       }
+      ++drawing;
+      std::optional<ElementItem> item = reader(command, settings);
+      if (!item) continue;
+      PartElement element{i, settings.GridUnit, std::move(*item)};
+      // What cannot be painted is left out, and the model holds only what is drawn.
+      if (!PaintElement(element, reading.Shapes)) continue;
+      reading.Model.Elements.push_back(std::move(element));
+      ++drawn;
     }
     reading.Lines.push_back(drawing == 0       ? LineCoverage::kNotDrawing
                             : drawn == drawing ? LineCoverage::kDrawn

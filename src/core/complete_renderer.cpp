@@ -7,12 +7,13 @@
 
 #include "core/layer_roles.h"
 #include "core/numeric.h"
+#include "core/part_painting.h"
+#include "core/script_words.h"
 #include "core/section_renderer.h"
 
 namespace tarvik {
 namespace {
 
-constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
 // The text cell's top lies this far above the baseline, in cells, as the classic drawing has it.
 constexpr double kBaselinePerCell = 0.8;
 
@@ -140,12 +141,11 @@ void PaintShape(Surface& surface, const Shape& shape, const CompleteView& view) 
 }  // namespace
 
 std::vector<LayerInUse> LayersInUse(const PartReading& part) {
-  std::set<int> numbers;
-  for (const Shape& shape : part.Shapes) numbers.insert(shape.Layer);
+  const LayerNames& names = part.Model.Names;
   std::vector<LayerInUse> layers;
-  for (const int number : numbers) {
-    const auto named = part.Names.find(number);
-    layers.push_back({number, named != part.Names.end() ? named->second : LayerDescription(number),
+  for (const int number : LayersOf(part.Model)) {
+    const auto named = names.find(number);
+    layers.push_back({number, named != names.end() ? named->second : LayerDescription(number),
                       CompleteLayerColour(number)});
   }
   return layers;

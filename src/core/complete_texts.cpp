@@ -1,53 +1,27 @@
 // Texts and schematic pins.
-#include <algorithm>
-#include <cmath>
 #include <optional>
 #include <utility>
 
 #include "core/complete_forms.h"
-#include "core/layer_roles.h"
-#include "core/part_settings.h"
 
 namespace tarvik {
 namespace {
 
-// A pin's parts, in mils.
-constexpr double kPinLineWidth = 6;
-constexpr double kDotRadius = 20;
-constexpr double kClockDepth = 60;
-constexpr double kClockHalfWidth = 30;
-constexpr double kConnectionRadius = 10;
-constexpr double kPinNameSize = 60;
-constexpr double kPinNameGap = 40;
-
-bool IsPinDirection(const std::string& word) {
-  return word == "nc" || word == "in" || word == "out" || word == "i/o" || word == "io" ||
-         word == "oc" || word == "hiz" || word == "pas" || word == "pwr" || word == "sup";
-}
-
-struct PinLine {
-  std::string Name;
-  double LengthMils = 0;
-  PinFunction Function;
-  PinVisibility Visibility = PinVisibility::kBoth;
-  Orientation Turn;
-  ShapePoint At;
-};
-
 // The words of a pin may come in any order; each kind of word at most once.
-bool ReadPinWords(TokenCursor& cursor, const CarriedSettings& settings, PinLine& pin) {
+bool ReadPinWords(TokenCursor& cursor, Pin& pin) {
   bool direction = false, function = false, length = false, turn = false, visibility = false,
        swapLevel = false;
   auto once = [](bool& seen) { return !std::exchange(seen, true); };
   while (!cursor.AtEnd() && !cursor.Is(TokenKind::kPoint)) {
     if (cursor.Is(TokenKind::kNumber)) {
       if (!once(swapLevel)) return false;
-      cursor.Take();
+      pin.SwapLevel = cursor.Take().X;
       continue;
     }
     const std::string word = cursor.Word();
-    if (IsPinDirection(word)) {
+    if (const auto named = PinDirectionNamed(word)) {
       if (!once(direction)) return false;
+      pin.Direction = *named;
     } else if (const auto named = PinFunctionNamed(word)) {
       if (!once(function)) return false;
       pin.Function = *named;
@@ -66,96 +40,52 @@ bool ReadPinWords(TokenCursor& cursor, const CarriedSettings& settings, PinLine&
     cursor.Take();
   }
   if (!cursor.Is(TokenKind::kPoint)) return false;
-  const ScriptToken& point = cursor.Take();
-  pin.At = {ToMils(point.X, settings), ToMils(point.Y, settings), 0};
+  pin.At = PointOf(cursor.Take());
   return cursor.AtEnd();
-}
-
-PathShape Line(std::initializer_list<ShapePoint> points) {
-  PathShape path;
-  path.Points = points;
-  path.Width = kPinLineWidth;
-  return path;
 }
 
 }  // namespace
 
 // Text ['text'] [orientation] ['text'] (x y), sized and aligned as the last changes say.
-bool ReadText(const ScriptCommand& command, const CarriedSettings& settings,
-              std::vector<Shape>& shapes) {
+std::optional<Text> ReadText(const ScriptCommand& command, const CarriedSettings& settings) {
   TokenCursor cursor(command);
-  std::optional<std::string> text;
+  std::optional<std::string> bytes;
   std::optional<Orientation> turn;
   while (!cursor.AtEnd() && !cursor.Is(TokenKind::kPoint)) {
-    if (cursor.Is(TokenKind::kText) && !text) {
-      text = cursor.Take().Text;
+    if (cursor.Is(TokenKind::kText) && !bytes) {
+      bytes = cursor.Take().Text;
     } else if (cursor.Is(TokenKind::kWord) && !turn) {
       turn = ReadOrientation(cursor.Take().Source);
-      if (!turn) return false;
+      if (!turn) return std::nullopt;
     } else {
-      return false;
+      return std::nullopt;
     }
   }
-  if (!text || !cursor.Is(TokenKind::kPoint)) return false;
-  const ScriptToken& point = cursor.Take();
-  if (!cursor.AtEnd()) return false;
-  const Orientation orientation = turn.value_or(Orientation{});
-  return AddShape(
-      shapes, settings.Layer,
-      TextShape{*text, ToMils(point.X, settings), ToMils(point.Y, settings), settings.TextSizeMils,
-                orientation.Angle, orientation.Mirror, orientation.Spin, settings.Align});
+  if (!bytes || !cursor.Is(TokenKind::kPoint)) return std::nullopt;
+  Text text;
+  text.At = PointOf(cursor.Take());
+  if (!cursor.AtEnd()) return std::nullopt;
+  text.Layer = settings.Layer;
+  text.Bytes = std::move(*bytes);
+  text.Size = InMils(settings.TextSizeMils);
+  text.Align = settings.Align;
+  text.Turn = turn.value_or(Orientation{});
+  return text;
 }
 
-// Pin 'name' [direction] [function] [length] [orientation] [visible] [swaplevel] (x y): a line
-// from the connection point into the symbol, an inverting dot and a clock wedge at its inner
-// end, and the name beyond that end.
-bool ReadPin(const ScriptCommand& command, const CarriedSettings& settings,
-             std::vector<Shape>& shapes) {
+// Pin 'name' [direction] [function] [length] [orientation] [visible] [swaplevel] (x y); the
+// function, length and visibility not written are those in force.
+std::optional<Pin> ReadPin(const ScriptCommand& command, const CarriedSettings& settings) {
   TokenCursor cursor(command);
-  if (!cursor.Is(TokenKind::kText)) return false;
-  PinLine pin;
-  pin.Name = cursor.Take().Text;
+  if (!cursor.Is(TokenKind::kText)) return std::nullopt;
+  Pin pin;
+  const ScriptToken& name = cursor.Take();
+  pin.Name = {name.Text, std::string(name.Source)};
   pin.LengthMils = settings.PinLengthMils;
   pin.Function = settings.Function;
   pin.Visibility = settings.Visibility;
-  if (!ReadPinWords(cursor, settings, pin)) return false;
-
-  const double angle = pin.Turn.Mirror ? 180 - pin.Turn.Angle : pin.Turn.Angle;
-  const ShapePoint& p = pin.At;
-  auto along = [&](double forward, double across) {
-    return Placed(p.X, p.Y, forward, across, angle, false);
-  };
-  const double length = pin.LengthMils;
-  std::vector<Shape> made;
-  bool fits =
-      AddShape(made, kPinsLayer, CircleShape{p.X, p.Y, kConnectionRadius, 0, CircleFill::kNone});
-  const double stemEnd = pin.Function.Dot ? std::max(0.0, length - 2 * kDotRadius) : length;
-  if (stemEnd > 0) fits = fits && AddShape(made, kPinsLayer, Line({p, along(stemEnd, 0)}));
-  if (pin.Function.Dot) {
-    const ShapePoint centre = along(length - kDotRadius, 0);
-    fits = fits &&
-           AddShape(made, kPinsLayer,
-                    CircleShape{centre.X, centre.Y, kDotRadius, kPinLineWidth, CircleFill::kNone});
-  }
-  if (pin.Function.Clock) {
-    fits = fits && AddShape(made, kPinsLayer,
-                            Line({along(length, kClockHalfWidth), along(length + kClockDepth, 0),
-                                  along(length, -kClockHalfWidth)}));
-  }
-  const bool nameShown =
-      pin.Visibility == PinVisibility::kPin || pin.Visibility == PinVisibility::kBoth;
-  if (nameShown && !pin.Name.empty()) {
-    const double gap = pin.Function.Clock ? kClockDepth + kPinNameGap : kPinNameGap;
-    const ShapePoint anchor = along(length + gap, 0);
-    TextShape name{pin.Name, anchor.X,
-                   anchor.Y, kPinNameSize,
-                   angle,    false,
-                   true,     TextAlignment{VerticalAlign::kCenter, HorizontalAlign::kLeft}};
-    fits = fits && AddShape(made, kPinsLayer, std::move(name));
-  }
-  if (!fits) return false;
-  shapes.insert(shapes.end(), made.begin(), made.end());
-  return true;
+  if (!ReadPinWords(cursor, pin)) return std::nullopt;
+  return pin;
 }
 
 }  // namespace tarvik

@@ -5,13 +5,11 @@
 
 #include "core/colour.h"
 #include "core/numeric.h"
+#include "core/script_words.h"
 
 namespace tarvik {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRadiansPerDegree = kPi / 180;
-constexpr double kDegreesPerRadian = 180 / kPi;
 constexpr double kEmptyExtentMils = 100;
 constexpr Colour kGridColour = 0xDCDCDC;
 constexpr Colour kOriginColour = 0x909090;

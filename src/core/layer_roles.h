@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/colour.h"
+#include "core/script_words.h"
 
 namespace tarvik {
 
@@ -25,15 +26,6 @@ enum class LayerRole {
   kNets,
   kOther,  // the user's own layers (100 and up) and numbers without a usual meaning
 };
-
-inline constexpr int kTopCopperLayer = 1;
-inline constexpr int kBottomCopperLayer = 16;
-inline constexpr int kPadsLayer = 17;
-inline constexpr int kSilkscreenTopLayer = 21;
-inline constexpr int kDrillsLayer = 44;
-inline constexpr int kHolesLayer = 45;
-inline constexpr int kPinsLayer = 93;
-inline constexpr int kSymbolOutlineLayer = 94;
 
 LayerRole RoleOfLayer(int layer);
 Colour RoleColour(LayerRole role);

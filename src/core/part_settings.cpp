@@ -5,13 +5,10 @@
 #include <optional>
 
 #include "core/numeric.h"
-#include "core/section_index.h"
 #include "core/utilit.h"
 
 namespace tarvik {
 namespace {
-
-constexpr double kMilsPerMm = 1000.0 / 25.4;
 
 // The lower-cased word at index, if the token there is a word.
 std::optional<std::string> WordAt(const ScriptCommand& command, std::size_t index) {
@@ -38,15 +35,6 @@ std::optional<double> LengthAt(const ScriptCommand& command, std::size_t index,
   const double mils = std::fabs(*value) * MilsPerUnit(settings.GridUnit);
   if (!std::isfinite(mils)) return std::nullopt;
   return mils;
-}
-
-std::optional<PadShape> ShapeNamed(const std::string& word) {
-  if (word == "square") return PadShape::kSquare;
-  if (word == "round") return PadShape::kRound;
-  if (word == "octagon") return PadShape::kOctagon;
-  if (word == "long") return PadShape::kLong;
-  if (word == "offset") return PadShape::kOffset;
-  return std::nullopt;
 }
 
 // "bottom left", "center", "top-right", "center right"...: a lone "center" centres both ways; a
@@ -120,7 +108,7 @@ void ApplyChange(const ScriptCommand& command, CarriedSettings& settings) {
       settings.SmdRoundness = std::clamp(std::fabs(*value), 0.0, 100.0);
     }
   } else if (*property == "shape" && word) {
-    if (const auto shape = ShapeNamed(*word)) settings.Shape = *shape;
+    if (const auto shape = PadShapeNamed(*word)) settings.Shape = *shape;
   } else if (*property == "align") {
     if (const auto alignment = AlignmentNamed(command, 2)) settings.Align = *alignment;
   } else if (*property == "length" && word) {
@@ -134,53 +122,11 @@ void ApplyChange(const ScriptCommand& command, CarriedSettings& settings) {
 
 }  // namespace
 
-std::optional<double> PinLengthNamed(const std::string& word) {
-  if (word == "point") return 0;
-  if (word == "short") return 100;
-  if (word == "middle") return 200;
-  if (word == "long") return 300;
-  return std::nullopt;
-}
-
-std::optional<PinFunction> PinFunctionNamed(const std::string& word) {
-  if (word == "none") return PinFunction{};
-  if (word == "dot") return PinFunction{true, false};
-  if (word == "clk") return PinFunction{false, true};
-  if (word == "dotclk") return PinFunction{true, true};
-  return std::nullopt;
-}
-
-std::optional<PinVisibility> PinVisibilityNamed(const std::string& word) {
-  if (word == "off") return PinVisibility::kOff;
-  if (word == "pad") return PinVisibility::kPad;
-  if (word == "pin") return PinVisibility::kPin;
-  if (word == "both") return PinVisibility::kBoth;
-  return std::nullopt;
-}
-
-double MilsPerUnit(std::uint8_t unitCode) {
-  switch (unitCode) {
-    case kUnitMm:
-      return kMilsPerMm;
-    case kUnitInch:
-      return 1000.0;
-    case kUnitMil:
-      return 1.0;
-    case kUnitMicron:
-      return kMilsPerMm / 1000.0;
-    default:
-      return MilsPerUnit(kFallbackUnit);
-  }
-}
-
 std::uint8_t UnitNamedBy(const ScriptCommand& command) {
   for (std::size_t i = 1; i < command.Tokens.size(); ++i) {
     const std::optional<std::string> word = WordAt(command, i);
     if (!word) continue;
-    if (*word == "mm") return kUnitMm;
-    if (*word == "mil") return kUnitMil;
-    if (*word == "inch") return kUnitInch;
-    if (*word == "mic" || *word == "micron") return kUnitMicron;
+    if (const std::uint8_t unit = UnitWordNamed(*word)) return unit;
   }
   return kUnitNone;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/script_tokens.h"
+#include "core/script_words.h"
 
 namespace tarvik {
 
@@ -20,19 +21,9 @@ struct TextAlignment {
   friend bool operator==(const TextAlignment&, const TextAlignment&) = default;
 };
 
-enum class PadShape : std::uint8_t { kSquare, kRound, kOctagon, kLong, kOffset };
-
-enum class PinVisibility : std::uint8_t { kOff, kPad, kPin, kBoth };
-
-struct PinFunction {
-  bool Dot = false;    // inverted: a circle at the symbol's end of the pin
-  bool Clock = false;  // a wedge inside the symbol
-  friend bool operator==(const PinFunction&, const PinFunction&) = default;
-};
-
 // Lengths are in mils, whatever unit was in force when they were set.
 struct CarriedSettings {
-  std::uint8_t GridUnit = 0;   // a unit code (see section_index.h); the unit numbers are read in
+  std::uint8_t GridUnit = 0;   // a unit code (see script_words.h); the unit numbers are read in
   int Layer = 0;               // 0 until a layer command selects one
   double WireWidthMils = 0;    // for wires that name no width
   double DrillMils = 31.5;     // 0.8 mm
@@ -47,12 +38,6 @@ struct CarriedSettings {
   friend bool operator==(const CarriedSettings&, const CarriedSettings&) = default;
 };
 
-// The unit numbers are read in when a script names none at all.
-inline constexpr std::uint8_t kFallbackUnit = 3;  // mil
-
-// Mils per unit for a unit code; the fallback unit's for none.
-double MilsPerUnit(std::uint8_t unitCode);
-
 // The unit a grid command names (mm, mil, inch, mic or micron, in any case); 0 when it names none.
 std::uint8_t UnitNamedBy(const ScriptCommand& command);
 
@@ -63,10 +48,5 @@ using LayerNames = std::map<int, std::string>;
 // fit its form, changes nothing. A layer command with a name records it in names, when given.
 void ApplySetting(const ScriptCommand& command, CarriedSettings& settings,
                   LayerNames* names = nullptr);
-
-// The pin words of a length, a function and a visibility; nothing for any other word.
-std::optional<double> PinLengthNamed(const std::string& word);
-std::optional<PinFunction> PinFunctionNamed(const std::string& word);
-std::optional<PinVisibility> PinVisibilityNamed(const std::string& word);
 
 }  // namespace tarvik

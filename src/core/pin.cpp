@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "core/colour.h"
 #include "core/draw_state.h"
 #include "core/numeric.h"
 #include "core/scanners.h"
+#include "core/script_words.h"
 #include "core/view.h"
 
 namespace tarvik {
@@ -26,20 +28,6 @@ enum PinWord : int {
   kWordY = 8,
 };
 
-std::int32_t LengthInMils(const std::string& word) {
-  if (word == "short") return 100;
-  if (word == "middle") return 200;
-  if (word == "long") return 300;
-  return 0;  // "point" and anything unknown
-}
-
-int VisibilityOf(const std::string& word) {
-  if (word == "pad") return 1;
-  if (word == "pin") return 3;
-  if (word == "both") return 4;
-  return 0;  // "off" and anything unknown
-}
-
 // What an orientation word fixes: the stem's unit direction on the screen, where the
 // direction label goes relative to the connection point, the text angle and the name's
 // alignment.
@@ -52,12 +40,17 @@ struct Orientation {
   int NameAlign = kAlignStart;
 };
 
+// By quarter turns: r0, r90, r180, r270.
+constexpr Orientation kQuarterTurns[] = {
+    {1, 0, -200, 0, 0, kAlignStart},
+    {0, -1, 0, 200, 90, kAlignStart},
+    {-1, 0, 50, 0, 0, kAlignEnd},
+    {0, 1, 0, -50, 90, kAlignEnd},
+};
+
 Orientation OrientationOf(const std::string& word) {
-  if (word == "r0") return {1, 0, -200, 0, 0, kAlignStart};
-  if (word == "r90") return {0, -1, 0, 200, 90, kAlignStart};
-  if (word == "r180") return {-1, 0, 50, 0, 0, kAlignEnd};
-  if (word == "r270") return {0, 1, 0, -50, 90, kAlignEnd};
-  return {};
+  const std::optional<int> turns = classic::PinQuarterTurns(word);
+  return turns ? kQuarterTurns[*turns] : Orientation{};
 }
 
 struct Point64 {
@@ -124,10 +117,10 @@ void DrawPin(Surface& surface, std::string_view rest) {
   std::string name;
   SplitWords(rest, words, name);
   const Orientation o = OrientationOf(words[kWordOrientation]);
-  const std::string& function = words[kWordFunction];
+  const PinFunction function = classic::PinFunctionOf(words[kWordFunction]);
 
   const Point64 p{XToPix(TokenToFloat(words[kWordX])), YToPix(TokenToFloat(words[kWordY]))};
-  const std::int64_t length = MilsToPix(LengthInMils(words[kWordLength]));
+  const std::int64_t length = MilsToPix(classic::PinLengthMils(words[kWordLength]));
   const Point64 e{p.X + length * o.Dx, p.Y + length * o.Dy};
 
   surface.SetPenWidth(2);
@@ -141,10 +134,10 @@ void DrawPin(Surface& surface, std::string_view rest) {
   DrawLabel(surface, words, o, p);
 
   surface.SetPenColour(kMaroon);
-  if (function.find("dot") != std::string::npos) DrawDot(surface, o, e);
-  if (function.find("clk") != std::string::npos) DrawClock(surface, o, e);
+  if (function.Dot) DrawDot(surface, o, e);
+  if (function.Clock) DrawClock(surface, o, e);
 
-  if (VisibilityOf(words[kWordVisibility]) >= 3) DrawName(surface, name, o, e);
+  if (classic::PinNameShown(words[kWordVisibility])) DrawName(surface, name, o, e);
 }
 
 }  // namespace tarvik

@@ -6,8 +6,8 @@ namespace tarvik {
 
 RendererState::RendererState() {
   LayerColours.fill(kBlack);
-  LayerColours[21] = kGray;
-  LayerColours[94] = kMaroon;
+  LayerColours[kSilkscreenTopLayer] = kGray;
+  LayerColours[kSymbolOutlineLayer] = kMaroon;
 }
 
 RendererState& Renderer() {
@@ -34,29 +34,9 @@ RViewParams StartViewDefaults() {
   return view;
 }
 
-namespace {
-
-// Mils per script unit for each unit code; 0 for a code that names no unit.
-float UnitFactorOf(std::uint8_t gridUnit) {
-  switch (gridUnit) {
-    case 1:  // millimetre
-      return 39.37f;
-    case 2:  // inch
-      return 1000.0f;
-    case 3:  // mil
-      return 1.0f;
-    case 4:  // micron
-      return 0.03937f;
-    default:
-      return 0.0f;
-  }
-}
-
-}  // namespace
-
 RViewParams LoadedViewDefaults(std::uint8_t gridUnit, float previousUnitFactor) {
   RViewParams view;
-  const float factor = UnitFactorOf(gridUnit);
+  const float factor = classic::MilsPerUnit(gridUnit);
   view.UnitFactor = factor != 0.0f ? factor : previousUnitFactor;
   view.Scale = 1.0f;
   view.OffsetX = 275;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/colour.h"
+#include "core/script_words.h"
 
 namespace tarvik {
 
@@ -23,7 +24,7 @@ inline constexpr int kMaxLayer = 100;
 struct RendererState {
   RViewParams View;          // working copy read by every conversion
   RViewParams ViewDefaults;  // written only by the window (or the command-line renderer)
-  std::int32_t CurLayer = 21;
+  std::int32_t CurLayer = kSilkscreenTopLayer;
   std::int32_t TextSize = 0;
   std::array<Colour, kMaxLayer + 1> LayerColours{};
 

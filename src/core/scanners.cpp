@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/numeric.h"
+#include "core/script_words.h"
 #include "core/utilit.h"
 
 namespace tarvik {
@@ -46,7 +47,7 @@ bool IsNumberChar(char c) {
 }
 
 bool IsDelimiter(char c) {
-  return c == ' ' || c == ')' || c == ';';
+  return classic::IsBlank(c) || c == ')' || c == ';';
 }
 
 float TokenToFloat(std::string_view token) {
@@ -166,7 +167,7 @@ int SplitWords(std::string_view s, WordList& words, std::string& quoted) {
       quoted += c;
       continue;
     }
-    if (c == ' ' || c == '(' || c == ')') {
+    if (classic::IsBlank(c) || c == '(' || c == ')') {
       separator = true;
       continue;
     }

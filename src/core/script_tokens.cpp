@@ -3,14 +3,11 @@
 #include <charconv>
 
 #include "core/numeric.h"
+#include "core/script_words.h"
 #include "core/utilit.h"
 
 namespace tarvik {
 namespace {
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -18,7 +15,7 @@ bool IsDigit(char c) {
 
 // Bytes that end a bare word or number.
 bool EndsBareToken(char c) {
-  return IsBlank(c) || c == '\'' || c == '(' || c == ')' || c == ';';
+  return IsScriptBlank(c) || c == '\'' || c == '(' || c == ')' || c == ';';
 }
 
 // Reads tokens from one line, command by command.
@@ -48,7 +45,7 @@ class LineReader {
   char Peek() const { return line_[position_]; }
 
   void SkipBlanks() {
-    while (!AtEnd() && IsBlank(Peek())) ++position_;
+    while (!AtEnd() && IsScriptBlank(Peek())) ++position_;
   }
 
   static void Finish(ScriptCommand& current, std::vector<ScriptCommand>& commands) {
@@ -118,12 +115,12 @@ class LineReader {
         break;
       }
       if (c == ';') break;
-      if (IsBlank(c)) {
+      if (IsScriptBlank(c)) {
         ++position_;
         continue;
       }
       const std::size_t start = position_;
-      while (!AtEnd() && !IsBlank(Peek()) && Peek() != ')' && Peek() != ';') ++position_;
+      while (!AtEnd() && !IsScriptBlank(Peek()) && Peek() != ')' && Peek() != ';') ++position_;
       parts.push_back(line_.substr(start, position_ - start));
     }
     token.Kind = TokenKind::kMalformed;

@@ -20,15 +20,6 @@ bool Contains(std::string_view s, std::string_view part) {
   return s.find(part) != std::string_view::npos;
 }
 
-std::uint8_t UnitOfGridLine(std::string_view line) {
-  const std::string lower = LowerAscii(line);
-  if (Contains(lower, "mm")) return kUnitMm;
-  if (Contains(lower, "mil")) return kUnitMil;
-  if (Contains(lower, "mic")) return kUnitMicron;
-  if (Contains(lower, "inch")) return kUnitInch;
-  return kUnitNone;
-}
-
 }  // namespace
 
 std::string SectionName(std::string_view editLine) {
@@ -38,7 +29,7 @@ std::string SectionName(std::string_view editLine) {
 
 std::uint8_t DetectGridUnit(const LineList& lines) {
   for (std::string_view line : lines) {
-    if (StartsWithLowered(line, "grid ")) return UnitOfGridLine(line);
+    if (StartsWithLowered(line, "grid ")) return classic::UnitOfGridLine(line);
   }
   return kUnitNone;
 }

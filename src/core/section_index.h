@@ -7,18 +7,12 @@
 
 #include "core/line_list.h"
 #include "core/pac_info.h"
+#include "core/script_words.h"
 
 namespace tarvik {
 
-enum GridUnitCode : std::uint8_t {
-  kUnitNone = 0,
-  kUnitMm = 1,
-  kUnitInch = 2,
-  kUnitMil = 3,
-  kUnitMicron = 4,
-};
-
-// Unit code from the first line that begins with "grid " (any case); 0 when none does.
+// Unit code from the first line that begins with "grid " (any case), by the classic drawing's
+// rule (classic::UnitOfGridLine); 0 when none does.
 std::uint8_t DetectGridUnit(const LineList& lines);
 
 // The "Edit " line from its 6th to its next-to-last character: Edit 'R1.pac'; gives 'R1.pac'.

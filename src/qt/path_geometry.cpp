@@ -4,10 +4,10 @@
 #include <cmath>
 #include <functional>
 
+#include "core/script_words.h"
+
 namespace tarvik {
 namespace {
-
-constexpr double kRadiansPerDegree = kTwoPi / 360;
 
 // Keeps the part of polygon on the inner side of one border line.
 QPolygonF ClipAgainst(const QPolygonF& polygon, const std::function<double(QPointF)>& inside) {

@@ -131,6 +131,18 @@ TEST(BuildCompleteList, PartsStartFromTheSettingsTheScriptLeftBefore) {
   EXPECT_EQ(third.PinLengthMils, 100);
 }
 
+// A line feed can stand in a line only when lines come from elsewhere than a file split into
+// lines; the commands read it as a blank, and so does the listing, which once took it for part of
+// the first word and missed the command.
+TEST(BuildCompleteList, ReadsFirstWordsAfterTheBlanksTheCommandsSkip) {
+  LineList lines{"\nLayer 25;", "\v\nEdit 'a.pac';", "\n\tChange Size 70;", "Edit 'b.pac';"};
+  const CompletePartList parts = BuildCompleteList(lines, kPackages);
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_EQ(parts[0].Record.Name, "'a.pac'");
+  EXPECT_EQ(parts[0].Start.Layer, 25);
+  EXPECT_NEAR(parts[1].Start.TextSizeMils, 70, 1e-4);
+}
+
 TEST(BuildCompleteList, DescriptionEndsAtTheFirstSemicolonOutsideQuotes) {
   LineList lines{"Edit 'a.pac';",      "Description '<b>Chip</b>; 0805 &amp; more\\n",
                  "second line';",      "Wire 1 (0 0) (1 1);",
