@@ -19,6 +19,7 @@
 #include <string>
 
 #include "../tests/support/generated_library.h"
+#include "app/complete_drawing.h"
 #include "app/dir_edit.h"
 #include "app/mainform.h"
 #include "app/picture_zoom.h"
@@ -301,6 +302,97 @@ void BM_ZoomInToEightTimes(benchmark::State& state) {
   state.counters["peak_MiB"] = peakMiB;
 }
 BENCHMARK(BM_ZoomInToEightTimes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Selecting a script whose first part has a name of 20 MiB, until it is listed, shown in the
+// title, the memo and the picture, and its row painted; peak_MiB as above.
+void BM_SelectScriptOfHugePartName(benchmark::State& state) {
+  constexpr std::size_t kNameBytes = std::size_t{20} << 20;
+  const QString name = QStringLiteral("huge_name.scr");
+  QTemporaryDir folder;
+  const QString file = QDir(folder.path()).filePath(name);
+  {
+    std::ofstream out(file.toStdString(), std::ios::binary);
+    out << "Edit '" << std::string(kNameBytes, 'N') << ".pac';\nWire 1 (0 0) (1 1);\n"
+        << "Edit 'SMALL.pac';\nWire 1 (0 0) (1 1);\n";
+    if (!folder.isValid() || !out.flush()) {
+      state.SkipWithError("cannot write the script");
+      return;
+    }
+  }
+  double beforeMiB = 0;
+  double peakMiB = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<Window>(folder.path());
+    QApplication::processEvents();
+    ResetPeak();
+    beforeMiB = PeakMiB();
+    state.ResumeTiming();
+    if (!window->Select(name) || window->Form->LST->count() != 2) {
+      state.SkipWithError("the parts were not listed");
+      break;
+    }
+    window->Form->LST->repaint();
+    window->Form->LST->item(0)->data(Qt::ToolTipRole);
+    QApplication::processEvents();
+    state.PauseTiming();
+    peakMiB = PeakMiB();
+    window.reset();
+    state.ResumeTiming();
+  }
+  state.counters["name_MiB"] = static_cast<double>(kNameBytes) / (1 << 20);
+  state.counters["before_MiB"] = beforeMiB;
+  state.counters["peak_MiB"] = peakMiB;
+}
+BENCHMARK(BM_SelectScriptOfHugePartName)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+// Selecting a script of about 4 MiB in the complete drawing whose first part's description opens
+// a quote it never closes, so that the description runs over the rest of the part, until the
+// part is listed, shown, drawn and its tooltip asked for.
+void BM_SelectScriptOfUnclosedDescription(benchmark::State& state) {
+  constexpr std::size_t kScriptBytes = std::size_t{4} << 20;
+  const QString name = QStringLiteral("unclosed.scr");
+  QTemporaryDir folder;
+  const QString file = QDir(folder.path()).filePath(name);
+  {
+    std::ofstream out(file.toStdString(), std::ios::binary);
+    out << "Grid mm;\nEdit 'OPEN.pac';\nDescription 'a quote never closed;\n";
+    for (std::size_t written = 0; written < kScriptBytes; written += 30) {
+      out << "Remark 'not drawn', it says;\n";
+    }
+    out << "Edit 'AFTER.pac';\nWire 1 (0 0) (1 1);\n";
+    if (!folder.isValid() || !out.flush()) {
+      state.SkipWithError("cannot write the script");
+      return;
+    }
+  }
+  double peakMiB = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<Window>(folder.path());
+    window->Form->Complete->SetOn(true);
+    QApplication::processEvents();
+    ResetPeak();
+    state.ResumeTiming();
+    if (!window->Select(name) || window->Form->LST->count() != 2) {
+      state.SkipWithError("the parts were not listed");
+      break;
+    }
+    window->Form->LST->item(0)->data(Qt::ToolTipRole);
+    window->Form->repaint();
+    QApplication::processEvents();
+    state.PauseTiming();
+    peakMiB = PeakMiB();
+    window.reset();
+    state.ResumeTiming();
+  }
+  state.counters["script_MiB"] = static_cast<double>(kScriptBytes) / (1 << 20);
+  state.counters["peak_MiB"] = peakMiB;
+}
+BENCHMARK(BM_SelectScriptOfUnclosedDescription)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // One click benchmark for each kind of each example script.
 const bool kExamplesRegistered = [] {

@@ -89,8 +89,10 @@ QFont MemoFont() {
 }
 
 // The memo's text is laid out whole, at many times its size: a part far larger than anyone reads
-// there shows its first lines, then says how many are left out.
+// there shows its first lines, then says how many are left out; a line far longer than any
+// written by hand (a name of megabytes, say) shows its beginning.
 constexpr std::size_t kMemoBytes = std::size_t{1} << 20;
+constexpr std::size_t kMemoLineBytes = std::size_t{64} << 10;
 
 QString MemoText(const LineList& lines) {
   QString text;
@@ -98,8 +100,8 @@ QString MemoText(const LineList& lines) {
   std::size_t shown = 0;
   for (; shown < lines.size() && bytes <= kMemoBytes; ++shown) {
     if (shown > 0) text += QLatin1Char('\n');
-    text += DisplayText(lines[shown]);
-    bytes += lines[shown].size() + 1;
+    text += DisplayBeginning(lines[shown], kMemoLineBytes);
+    bytes += std::min(lines[shown].size(), kMemoLineBytes) + 1;
   }
   if (shown < lines.size()) {
     text += QStringLiteral("\n[%1 more lines of this part are not shown here]")

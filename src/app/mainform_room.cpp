@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QStatusBar>
-#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include "app/dir_edit.h"
@@ -22,6 +21,7 @@
 #include "app/picture_zoom.h"
 #include "app/preview_picture.h"
 #include "app/section_gallery.h"
+#include "app/section_list_box.h"
 #include "app/shortcuts_help.h"
 #include "app/status_notice.h"
 #include "app/thumbnail_gallery.h"
@@ -32,13 +32,14 @@ namespace tarvik {
 namespace {
 
 // Items as wide as their list rather than as their names: a list lays its items out at least as
-// wide as the widest name, and cuts a name short only where its item is narrower than it.
-class ListWideDelegate : public QStyledItemDelegate {
+// wide as the widest name, and cuts a name short only where its item is narrower than it. A huge
+// name is cut short before that, as the title cuts it: eliding megabytes would take seconds.
+class ListWideDelegate : public ShownNameDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  using ShownNameDelegate::ShownNameDelegate;
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    QSize size = ShownNameDelegate::sizeHint(option, index);
     size.setWidth(1);
     return size;
   }
@@ -89,9 +90,10 @@ void TForm1::BuildRoom() {
 }
 
 void TForm1::RestoreRoom() {
-  Splitters->Restore(IniFile);
-  Zoom->Restore(IniFile);
   Placement->Restore(IniFile);
+  // The panels are bounded by the screen the window comes back on.
+  Splitters->Restore(IniFile, Placement->ScreenArea().size());
+  Zoom->Restore(IniFile);
 }
 
 }  // namespace tarvik

@@ -117,11 +117,15 @@ bool PaneSplitters::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void PaneSplitters::Restore(const IniDocument& settings) {
+void PaneSplitters::Restore(const IniDocument& settings, QSize room) {
   const int width = StoredSize(settings, kLeftColumnWidthKey);
-  if (width > 0) column_->setFixedWidth(std::max(designWidth_, width));
+  if (width > 0 && width <= room.width() - kPreviewKeeps) {
+    column_->setFixedWidth(std::max(designWidth_, width));
+  }
   const int height = StoredSize(settings, kMemoHeightKey);
-  if (height > 0) memoPanel_->setFixedHeight(std::max(designHeight_, height));
+  if (height > 0 && height <= room.height() - kPreviewKeeps) {
+    memoPanel_->setFixedHeight(std::max(designHeight_, height));
+  }
 }
 
 void PaneSplitters::Store(IniDocument& settings) const {

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QWidget>
 #include <functional>
 
@@ -55,7 +56,10 @@ class PaneSplitters : public QObject {
   int ColumnWidth() const;
   int MemoPanelHeight() const;
 
-  void Restore(const IniDocument& settings);
+  // room is the screen's available size: a size kept that leaves the picture less than it has
+  // at least when dragged on that screen (a settings file edited by hand, one from another
+  // screen) is not taken, the design size stays.
+  void Restore(const IniDocument& settings, QSize room);
   // The settings gain the sizes only once they differ from the design.
   void Store(IniDocument& settings) const;
 

@@ -1,26 +1,14 @@
 #include "app/section_list_box.h"
 
 #include <QResizeEvent>
-#include <QStyledItemDelegate>
 
 #include "qt/display_text.h"
 
 namespace tarvik {
-namespace {
 
-// Lays out each name as the lists show it; the item keeps the name whole.
-class ShownNameDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->text = ShownName(option->text);
-  }
-};
-
-}  // namespace
+QString ShownNameDelegate::displayText(const QVariant& value, const QLocale& locale) const {
+  return ShownName(QStyledItemDelegate::displayText(value, locale));
+}
 
 SectionListBox::SectionListBox(QWidget* parent) : QListWidget(parent) {
   setItemDelegate(new ShownNameDelegate(this));

@@ -4,10 +4,20 @@
 #pragma once
 
 #include <QListWidget>
+#include <QStyledItemDelegate>
 
 #include "app/type_ahead.h"
 
 namespace tarvik {
+
+// Lays out each name as the lists show it, cut short when it is huge; the item keeps the name
+// whole.
+class ShownNameDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QString displayText(const QVariant& value, const QLocale& locale) const override;
+};
 
 class SectionListBox : public QListWidget {
   Q_OBJECT

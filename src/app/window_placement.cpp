@@ -85,6 +85,7 @@ void WindowPlacement::Restore(const IniDocument& settings) {
       GeometryFromSetting(settings.Value(kSettingsSection, kWindowGeometryKey, QString()));
   if (geometry) {
     window_->setGeometry(KeptWithin(*geometry, AvailableAround(*geometry, window_)));
+    lastNormal_ = window_->geometry();
     restored_ = true;
   }
   const QString maximized = settings.Value(kSettingsSection, kWindowMaximizedKey, QString());
@@ -93,18 +94,27 @@ void WindowPlacement::Restore(const IniDocument& settings) {
   }
 }
 
+QRect WindowPlacement::ScreenArea() const {
+  return AvailableAround(window_->geometry(), window_);
+}
+
+bool WindowPlacement::Filled() const {
+  return window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
 QRect WindowPlacement::NormalGeometry() const {
-  if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-    return window_->normalGeometry();
-  }
-  return window_->geometry();
+  if (!Filled()) return window_->geometry();
+  // Without a window manager, a window maximised before it first showed has none: 0,0,-1,-1.
+  const QRect normal = window_->normalGeometry();
+  return normal.isValid() ? normal : lastNormal_;
 }
 
 void WindowPlacement::Store(IniDocument& settings) const {
   const bool maximized = window_->windowState() & Qt::WindowMaximized;
   const QRect normal = NormalGeometry();
   const bool asFirstPlaced = !placed_ || normal == *placed_;
-  if (!asFirstPlaced || settings.HasValue(kSettingsSection, kWindowGeometryKey)) {
+  if (normal.isValid() &&
+      (!asFirstPlaced || settings.HasValue(kSettingsSection, kWindowGeometryKey))) {
     settings.SetValue(kSettingsSection, kWindowGeometryKey, GeometrySetting(normal));
   }
   if (maximized || settings.HasValue(kSettingsSection, kWindowMaximizedKey)) {
@@ -121,7 +131,7 @@ void WindowPlacement::MakeRoomForThePicture() {
 }
 
 void WindowPlacement::KeepOnScreen() {
-  if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  if (Filled()) return;
   const QRect frame = window_->frameGeometry();
   const QRect kept = KeptWithin(frame, AvailableAround(frame, window_));
   if (kept == frame) return;
@@ -132,6 +142,10 @@ void WindowPlacement::KeepOnScreen() {
 
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
   if (watched != window_) return false;
+  if ((event->type() == QEvent::Resize || event->type() == QEvent::Move) && !Filled() &&
+      window_->geometry().isValid()) {
+    lastNormal_ = window_->geometry();
+  }
   if (event->type() == QEvent::Show && !shown_) {
     shown_ = true;
     if (!restored_ && !(window_->windowState() & Qt::WindowMaximized)) MakeRoomForThePicture();

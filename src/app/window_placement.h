@@ -41,6 +41,8 @@ class WindowPlacement : public QObject {
   // Before the window is shown.
   void Restore(const IniDocument& settings);
   void Store(IniDocument& settings) const;
+  // The available area of the screen the window is on, or will be on once shown.
+  QRect ScreenArea() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +52,9 @@ class WindowPlacement : public QObject {
   void MakeRoomForThePicture();
   // Keeps the window, its frame included, on the screen it is on.
   void KeepOnScreen();
+  // Maximised or full screen.
+  bool Filled() const;
+  // The geometry the window has when neither, or had last.
   QRect NormalGeometry() const;
 
   QMainWindow* window_;
@@ -61,6 +66,8 @@ class WindowPlacement : public QObject {
   // Where the window was first shown, as the window manager placed it, and its size then: what
   // a next start would give again without settings.
   std::optional<QRect> placed_;
+  // The last valid geometry the window had when neither maximised nor full screen.
+  QRect lastNormal_;
 };
 
 }  // namespace tarvik

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_output.h"
 #include "cli/complete_listing.h"
 #include "cli/list_run.h"
 
@@ -16,7 +17,7 @@ int RunCommandLine(int argc, char** argv, const RunWithQtFn& runWithQt) {
   const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
   const ParsedArgs parsed = ParseCliArgs(args);
   if (!parsed.Ok()) {
-    std::cerr << "tarvik-render: " << parsed.Error << " (see --help)\n";
+    Report(std::cerr, parsed.Error + " (see --help)");
     return kExitBadArguments;
   }
   if (parsed.Options.Mode == CliMode::kHelp) {

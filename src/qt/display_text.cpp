@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace tarvik {
 
@@ -29,6 +30,24 @@ QString ShownName(const QString& name) {
   if (name.at(head).isLowSurrogate()) --head;
   if (name.at(name.size() - tail).isLowSurrogate()) --tail;
   return name.left(head) + ellipsis + name.right(tail);
+}
+
+QString CutShort(const QString& text, qsizetype maxChars) {
+  if (text.size() <= maxChars) return text;
+  qsizetype kept = std::max<qsizetype>(maxChars, 0);
+  if (kept > 0 && text.at(kept).isLowSurrogate()) --kept;
+  return text.left(kept) + QChar(0x2026);
+}
+
+QString DisplayBeginning(std::string_view bytes, std::size_t maxBytes) {
+  if (bytes.size() <= maxBytes) return DisplayText(bytes);
+  std::size_t kept = maxBytes;
+  // Back to the start of the sequence the cut falls in, at most a sequence's length.
+  for (int back = 0;
+       back < 3 && kept > 0 && (static_cast<unsigned char>(bytes[kept]) & 0xC0u) == 0x80u; ++back) {
+    --kept;
+  }
+  return DisplayText(bytes.substr(0, kept)) + QChar(0x2026);
 }
 
 std::string FileNameBytes(const QString& path) {

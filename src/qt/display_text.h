@@ -22,6 +22,17 @@ inline constexpr qsizetype kShownNameMax = 1000;
 // beginning and its end joined by an ellipsis. Wherever the name is kept, it stays whole.
 QString ShownName(const QString& name);
 
+// Texts longer than this many characters are shown cut short at their end: descriptions and
+// script lines, which come from the script and can be of any length.
+inline constexpr qsizetype kShownTextMax = 4000;
+
+// The text whole up to maxChars characters, else its first maxChars characters and an ellipsis;
+// a character outside the basic plane is kept whole or left out.
+QString CutShort(const QString& text, qsizetype maxChars = kShownTextMax);
+// The same for bytes not yet decoded: at most maxBytes of them are decoded, cut before a UTF-8
+// sequence rather than within it, so that laying out the text never costs more than that.
+QString DisplayBeginning(std::string_view bytes, std::size_t maxBytes);
+
 // The bytes of a local file name as the file system wants them.
 std::string FileNameBytes(const QString& path);
 // The same as a path for the standard library's file functions.

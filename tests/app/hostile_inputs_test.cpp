@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -207,6 +208,16 @@ TEST_F(HostileWindowTest, PartNameLargerThanTheWindowSystemTakesIsShownShortened
       << title.left(60).toStdString();
   EXPECT_TRUE(title.contains(QStringLiteral("N\u2026N")));
   EXPECT_TRUE(title.endsWith("NNNN.pac'")) << title.right(60).toStdString();
+  // Whatever lays the name out is given it cut short: the list's rows, the script's text, the
+  // tooltips of the row and of the picture.
+  const auto* rows = qobject_cast<const QStyledItemDelegate*>(form.LST->itemDelegate());
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(rows->displayText(form.LST->item(0)->text(), QLocale()),
+            ShownName(form.LST->item(0)->text()));
+  EXPECT_LT(form.PacMemo->toPlainText().size(), qsizetype{100'000});
+  EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit 'NNNN"));
+  EXPECT_LT(form.LST->item(0)->data(Qt::ToolTipRole).toString().size(), 2 * kShownNameMax);
+  EXPECT_LT(form.I->toolTip().size(), 2 * kShownNameMax);
   EXPECT_EQ(ErrorTexts(), QStringList());
   ExpectStillUsable();
   CloseAndExpectOnlySettingsWritten();

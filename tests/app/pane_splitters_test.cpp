@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 
 #include "window_test.h"
@@ -14,6 +15,7 @@ namespace tarvik {
 namespace {
 
 using testing::ReadBytes;
+using testing::WriteBytes;
 
 // Drags a grip as the mouse does: pressed in its middle, moved, released.
 void Drag(QWidget* grip, QPoint by) {
@@ -99,6 +101,40 @@ TEST_F(PaneSplittersTest, TheSizesAreKeptOnceChanged) {
     Close();
   }
   EXPECT_TRUE(ReadBytes(SettingsPath()).contains("\nLeftColumnWidth=153\n"));
+}
+
+// A size kept that the screen cannot give with room left for the picture (a settings file edited
+// by hand, or from a far larger screen) would make a window larger than the screen, and be
+// written back at every close: the design size is taken instead, and written back.
+TEST_F(PaneSplittersTest, KeptSizesTheScreenCannotGiveAreReplacedByTheDesign) {
+  const QSize room = QGuiApplication::primaryScreen()->availableSize();
+  const struct {
+    QByteArray Width;
+    QByteArray Height;
+    int ShownWidth;
+    int ShownHeight;
+  } cases[] = {
+      {"32000", "32000", 153, 97},
+      {QByteArray::number(room.width() - 159), QByteArray::number(room.height() - 159), 153, 97},
+      {"2147483647", "-40", 153, 97},
+      {"200", "120", 200, 120},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Width.toStdString() + " x " + c.Height.toStdString());
+    WriteBytes(SettingsPath(), "[General]\nLastDir=" + home_.toUtf8() + "\nLeftColumnWidth=" +
+                                   c.Width + "\nMemoHeight=" + c.Height + "\n");
+    TForm1& form = Open();
+    ExpectColumnOf(form, c.ShownWidth);
+    ExpectMemoPanelOf(form, c.ShownHeight);
+    EXPECT_LE(form.width(), room.width());
+    EXPECT_LE(form.height(), room.height());
+    Close();
+    const QByteArray settings = ReadBytes(SettingsPath());
+    EXPECT_TRUE(settings.contains("\nLeftColumnWidth=" + QByteArray::number(c.ShownWidth) + "\n"))
+        << settings.toStdString();
+    EXPECT_TRUE(settings.contains("\nMemoHeight=" + QByteArray::number(c.ShownHeight) + "\n"))
+        << settings.toStdString();
+  }
 }
 
 }  // namespace

@@ -114,6 +114,31 @@ TEST_F(WindowPlacementTest, AMaximisedWindowComesBackMaximisedOverItsNormalPlace
   EXPECT_TRUE(ReadBytes(SettingsPath()).contains("\nWindowMaximized=false\n"));
 }
 
+// Without a window manager a window that starts maximised has no normal geometry of its own
+// (Qt gives 0,0,-1,-1): what is kept is the last valid one, the remembered one or else none.
+TEST_F(WindowPlacementTest, AWindowStartedMaximisedKeepsAValidNormalGeometry) {
+  const QByteArray start = "[General]\nLastDir=" + home_.toUtf8() + "\nWindowMaximized=true\n";
+  for (const QByteArray& geometry : {QByteArray(), QByteArray("WindowGeometry=30,40,500,400\n")}) {
+    SCOPED_TRACE(geometry.toStdString());
+    WriteBytes(SettingsPath(), start + geometry);
+    for (int run = 0; run < 2; ++run) {
+      TForm1& form = Open();
+      EXPECT_TRUE(QTest::qWaitFor([&] { return form.isMaximized(); }));
+      Close();
+      const QByteArray settings = ReadBytes(SettingsPath());
+      EXPECT_TRUE(settings.contains("\nWindowMaximized=true\n")) << settings.toStdString();
+      const qsizetype at = settings.indexOf("\nWindowGeometry=");
+      if (geometry.isEmpty() && at < 0) continue;
+      ASSERT_GE(at, 0) << settings.toStdString();
+      const QByteArray kept = settings.mid(at + 16, settings.indexOf('\n', at + 1) - at - 16);
+      EXPECT_TRUE(GeometryFromSetting(QString::fromLatin1(kept))) << kept.toStdString();
+      if (!geometry.isEmpty()) {
+        EXPECT_EQ(kept, "30,40,500,400");
+      }
+    }
+  }
+}
+
 TEST_F(WindowPlacementTest, ARememberedPlaceOffTheScreenIsBroughtBackOntoIt) {
   const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
   for (const QRect remembered :

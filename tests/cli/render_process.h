@@ -89,17 +89,22 @@ inline RunResult RunRenderFedBy(const QStringList& feeder, const QStringList& ar
   return result;
 }
 
-// Runs tarvik-render with its standard output on a terminal of its own, which the test reads;
-// the standard error goes to a pipe.
-inline RunResult RunRenderOnTerminal(const QStringList& args, int timeoutMs = kRunTimeoutMs) {
+// Which of tarvik-render's streams RunRenderOnTerminal puts on the terminal.
+enum class TerminalStream { kOut, kErr };
+
+// Runs tarvik-render with its standard output (or its standard error) on a terminal of its own,
+// which the test reads; the other stream goes to a pipe.
+inline RunResult RunRenderOnTerminal(const QStringList& args, int timeoutMs = kRunTimeoutMs,
+                                     TerminalStream onTerminal = TerminalStream::kOut) {
+  const bool errOnTerminal = onTerminal == TerminalStream::kErr;
   RunResult result;
   termios raw{};
   cfmakeraw(&raw);  // the bytes as written, no CR added before each LF
   int terminal = -1;
   int side = -1;
   if (openpty(&terminal, &side, nullptr, &raw, nullptr) != 0) return result;
-  int errPipe[2];
-  if (pipe(errPipe) != 0) return result;
+  int otherPipe[2];
+  if (pipe(otherPipe) != 0) return result;
   std::vector<QByteArray> argBytes{QByteArrayLiteral(TARVIK_RENDER_EXE)};
   for (const QString& arg : args) argBytes.push_back(QFile::encodeName(arg));
   std::vector<char*> argv;
@@ -110,18 +115,22 @@ inline RunResult RunRenderOnTerminal(const QStringList& args, int timeoutMs = kR
   if (child == 0) {
     // Only async-signal-safe calls between fork and exec.
     setsid();
-    if (dup2(side, STDOUT_FILENO) < 0 || dup2(errPipe[1], STDERR_FILENO) < 0) _exit(126);
+    const int shown = errOnTerminal ? STDERR_FILENO : STDOUT_FILENO;
+    const int piped = errOnTerminal ? STDOUT_FILENO : STDERR_FILENO;
+    if (dup2(side, shown) < 0 || dup2(otherPipe[1], piped) < 0) _exit(126);
     close(terminal);
     close(side);
-    close(errPipe[0]);
-    close(errPipe[1]);
+    close(otherPipe[0]);
+    close(otherPipe[1]);
     execv(argv[0], argv.data());
     _exit(127);
   }
   close(side);
-  close(errPipe[1]);
+  close(otherPipe[1]);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  // Read until the child's side is closed, then what it wrote to stderr.
+  QByteArray& shown = errOnTerminal ? result.Err : result.Out;
+  QByteArray& piped = errOnTerminal ? result.Out : result.Err;
+  // Read until the child's side is closed, then what it wrote to the pipe.
   for (;;) {
     pollfd ready{terminal, POLLIN, 0};
     if (std::chrono::steady_clock::now() > deadline) break;
@@ -129,7 +138,7 @@ inline RunResult RunRenderOnTerminal(const QStringList& args, int timeoutMs = kR
     char buffer[4096];
     const ssize_t got = read(terminal, buffer, sizeof buffer);
     if (got <= 0) break;  // EIO once the child's side has no writer left
-    result.Out.append(buffer, got);
+    shown.append(buffer, got);
   }
   close(terminal);
   int status = 0;
@@ -137,8 +146,8 @@ inline RunResult RunRenderOnTerminal(const QStringList& args, int timeoutMs = kR
   waitpid(child, &status, 0);
   char buffer[4096];
   ssize_t got = 0;
-  while ((got = read(errPipe[0], buffer, sizeof buffer)) > 0) result.Err.append(buffer, got);
-  close(errPipe[0]);
+  while ((got = read(otherPipe[0], buffer, sizeof buffer)) > 0) piped.append(buffer, got);
+  close(otherPipe[0]);
   if (WIFEXITED(status)) result.ExitCode = WEXITSTATUS(status);
   return result;
 }

@@ -203,5 +203,46 @@ TEST_F(RenderRunTest, TracesOnATerminalEscapeNamesAndTexts) {
   EXPECT_EQ(shown.Out.count('\n'), piped.Out.count('\n'));
 }
 
+// Each message that names a file or a part prints the name as it is into a pipe or a file, and
+// escaped on a terminal, as the listings do.
+TEST_F(RenderRunTest, ErrorMessagesOnATerminalEscapeTheNamesTheyGive) {
+  const QString hostile = QStringLiteral("x\x1b]0;owned\x07");
+  const QString script = scratch_.Write(hostile + ".scr", kLibrary);
+  const QString missing = scratch_.Path(hostile + "-missing.scr");
+  const QString noFolder = scratch_.Path(hostile + "-none/out.png");
+  const struct {
+    const char* Id;
+    QStringList Args;
+  } cases[] = {
+      {"ScriptMissingListed", {missing, "--list"}},
+      {"ScriptMissingSkipped", {missing, "--skipped", "--complete"}},
+      {"ScriptMissingDrawn", {missing, "--section", "'A.pac'", "-o", scratch_.Path("a.png")}},
+      {"PartMissing", {script, "--section", "'NONE.pac'", "-o", scratch_.Path("a.png")}},
+      {"PartMissingComplete",
+       {script, "--complete", "--section", "'NONE.pac'", "-o", scratch_.Path("a.png")}},
+      {"PartNamedHostile", {library_, "--section", hostile, "--trace"}},
+      {"OutputFolderMissing", {library_, "--section", "'A.pac'", "-o", noFolder}},
+      {"BadArgument", {library_, "--" + hostile}},
+  };
+  const QByteArray raw = "x\x1b]0;owned\x07";
+  const QByteArray escaped = "x\\x1B]0;owned\\x07";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Id);
+    const RunResult piped = RunRenderExe(c.Args);
+    EXPECT_NE(piped.ExitCode, 0);
+    EXPECT_TRUE(piped.OneErrorLine()) << piped.Err.toStdString();
+    EXPECT_TRUE(piped.Err.contains(raw)) << piped.Err.toStdString();
+
+    const RunResult shown =
+        RunRenderOnTerminal(c.Args, cli_test::kRunTimeoutMs, cli_test::TerminalStream::kErr);
+    EXPECT_EQ(shown.ExitCode, piped.ExitCode);
+    EXPECT_TRUE(shown.Err.contains(escaped)) << shown.Err.toStdString();
+    const auto controls = std::count_if(shown.Err.begin(), shown.Err.end(), [](char byte) {
+      return byte != '\n' && static_cast<unsigned char>(byte) < 0x20;
+    });
+    EXPECT_EQ(controls, 0) << "control bytes reached the terminal: " << shown.Err.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace tarvik

@@ -160,6 +160,24 @@ TEST(BuildCompleteList, DescriptionEndsAtTheFirstSemicolonOutsideQuotes) {
   EXPECT_EQ(SectionLines(lines, parts[1].Record).size(), 3u);
 }
 
+// A quote left open runs the description no further than the next edit line: the parts after it
+// are listed with descriptions of their own, and the pass over the script stays one.
+TEST(BuildCompleteList, AnUnclosedQuoteEndsAtTheNextEditLine) {
+  LineList lines{"Edit 'a.pac';",       "Description 'open; still open",
+                 "Wire 1 (0 0) (1 1);", "EDIT 'b.PAC';",
+                 "Description 'two';",  "Edit 'c.sym';",
+                 "Edit 'd.pac';"};
+  const CompletePartList parts = BuildCompleteList(lines, kPackages);
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(parts[0].Record.LineEnd, 2);
+  EXPECT_EQ(parts[0].Record.Descr, "open still openWire 1 (0 0) (1 1)");
+  EXPECT_EQ(parts[1].Record.Name, "'b.PAC'");
+  EXPECT_EQ(parts[1].Record.DescrStart, 4);
+  EXPECT_EQ(parts[1].Record.DescrEnd, 4);
+  EXPECT_EQ(parts[1].Record.Descr, "two");
+  EXPECT_EQ(parts[2].Record.Name, "'d.pac'");
+}
+
 TEST(BuildCompleteList, JoinsContinuedLinesFirst) {
   LineList lines{"Edit 'a.pac';", "Wire 1 (0 0) \\", "(1 1);", "Edit 'b.pac';"};
   const CompletePartList parts = BuildCompleteList(lines, kPackages);

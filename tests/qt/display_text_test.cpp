@@ -76,6 +76,50 @@ TEST(ShownName, NeverCutsACharacterInTwo) {
   }
 }
 
+TEST(CutShort, KeepsTextsUpToTheLimitAndCutsLongerOnesAtTheirEnd) {
+  const QChar ellipsis(0x2026);
+  const struct {
+    QString Text;
+    qsizetype Max;
+    QString Shown;
+  } cases[] = {
+      {QString(), 5, QString()},
+      {QStringLiteral("abcde"), 5, QStringLiteral("abcde")},
+      {QStringLiteral("abcdef"), 5, QStringLiteral("abcde") + ellipsis},
+      // The pair of a character outside the basic plane is not cut in two.
+      {QStringLiteral(u"abcd𝄞x"), 5, QStringLiteral("abcd") + ellipsis},
+      {QStringLiteral(u"abc𝄞x"), 5, QStringLiteral(u"abc𝄞") + ellipsis},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CutShort(c.Text, c.Max), c.Shown) << c.Text.toStdString() << " " << c.Max;
+  }
+  const QString huge(4 << 20, u'd');
+  EXPECT_EQ(CutShort(huge), QString(kShownTextMax, u'd') + ellipsis);
+}
+
+TEST(DisplayBeginning, DecodesNoMoreThanTheLimitAndNeverWithinASequence) {
+  const QChar ellipsis(0x2026);
+  const struct {
+    std::string Bytes;
+    std::size_t Max;
+    QString Shown;
+  } cases[] = {
+      {"", 4, QString()},
+      {"abcd", 4, QStringLiteral("abcd")},
+      {"abcde", 4, QStringLiteral("abcd") + ellipsis},
+      // "é" is two bytes, "Ω" three: a cut within either goes back to its start, and what is
+      // kept is still read as UTF-8.
+      {"abc\xC3\xA9", 4, QStringLiteral("abc") + ellipsis},
+      {"a\xE2\x84\xA6\xE2\x84\xA6", 5, QStringLiteral(u"a\u2126") + ellipsis},
+      {"a\xE2\x84\xA6\xE2\x84\xA6", 4, QStringLiteral(u"a\u2126") + ellipsis},
+      // Latin-1 stays Latin-1.
+      {"\xE9t\xE9t\xE9", 4, QStringLiteral(u"\u00E9t\u00E9t") + ellipsis},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DisplayBeginning(c.Bytes, c.Max), c.Shown) << c.Bytes << " " << c.Max;
+  }
+}
+
 TEST(FileNameBytes, AreWhatTheFileSystemDecodesBack) {
   const QString name = QStringLiteral(u"/tmp/caf\u00E9 1.scr");
   const std::string bytes = FileNameBytes(name);
