@@ -112,7 +112,7 @@ std::string ExpectedLibrary(const std::string& script) {
   EXPECT_TRUE(loaded.Ok()) << loaded.Error;
   LineList& lines = loaded.Lines;
   const CompletePartList packages = BuildCompleteList(lines, kPackages);
-  const std::vector<std::string> names = KicadFootprintNames(packages);
+  const std::vector<std::string> names = KicadPartNames(packages);
   std::string json = "[";
   for (std::size_t i = 0; i < packages.size(); ++i) {
     const PartModel model =

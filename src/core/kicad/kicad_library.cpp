@@ -12,6 +12,7 @@
 #include "core/complete_index.h"
 #include "core/complete_part.h"
 #include "core/kicad/kicad_footprint.h"
+#include "core/kicad/kicad_symbol.h"
 #include "core/line_origins.h"
 #include "core/output_names.h"
 #include "core/section_index.h"
@@ -84,44 +85,71 @@ std::string Replace(const fs::path& staged, const fs::path& target) {
   return {};
 }
 
-struct StagedFootprints {
+// The script's lines joined as the lists join them, with the file line each starts at.
+struct JoinedScript {
+  LineList Lines;
+  std::vector<std::int32_t> FileLines;
+};
+
+struct Written {
   std::size_t Parts = 0;
   std::vector<std::string> Notes;
   std::string Error;
 };
 
-StagedFootprints WriteFootprints(const fs::path& scriptPath, const LineList& rawLines,
-                                 const fs::path& staged) {
-  StagedFootprints result;
-  LineList lines = rawLines;
-  const std::vector<std::int32_t> fileLines = FirstFileLines(lines);
-  const CompletePartList packages = BuildCompleteList(lines, kPackages);
-  const std::vector<std::string> names = KicadFootprintNames(packages);
-  for (std::size_t i = 0; i < packages.size(); ++i) {
-    const CompletePart& part = packages[i];
-    const std::string& name = names[i];
-    const PartModel model = ReadCompletePart(SectionLines(lines, part.Record), part.Start).Model;
-    const KicadFootprint footprint = KicadFootprintOf(name, part.Record.Descr, model);
-    const fs::path file = staged / (name + ".kicad_mod");
-    if (std::string error = WriteWholeFile(file, footprint.Text); !error.empty()) {
-      result.Error = "cannot write '" + file.native() + "': " + error;
-      return result;
-    }
-    const std::vector<std::int32_t> indexes = SectionLineIndexes(part.Record, lines.size());
-    for (const KicadNote& note : footprint.Notes) {
-      const std::size_t index = note.Line < indexes.size() ? indexes[note.Line] : 0;
-      const std::int32_t fileLine = index < fileLines.size() ? fileLines[index] : 0;
-      result.Notes.push_back(scriptPath.native() + ':' + std::to_string(fileLine) + ": " +
-                             note.What);
-    }
-    ++result.Parts;
+void AddNotes(const fs::path& scriptPath, const JoinedScript& script, const CompletePart& part,
+              const std::vector<KicadNote>& notes, Written& written) {
+  const std::vector<std::int32_t> indexes = SectionLineIndexes(part.Record, script.Lines.size());
+  for (const KicadNote& note : notes) {
+    const std::size_t index = note.Line < indexes.size() ? indexes[note.Line] : 0;
+    const std::int32_t fileLine = index < script.FileLines.size() ? script.FileLines[index] : 0;
+    written.Notes.push_back(scriptPath.native() + ':' + std::to_string(fileLine) + ": " +
+                            note.What);
   }
-  return result;
+}
+
+PartModel ModelOf(const JoinedScript& script, const CompletePart& part) {
+  return ReadCompletePart(SectionLines(script.Lines, part.Record), part.Start).Model;
+}
+
+void WriteFootprints(const fs::path& scriptPath, JoinedScript& script, const fs::path& staged,
+                     Written& written) {
+  const CompletePartList packages = BuildCompleteList(script.Lines, kPackages);
+  const std::vector<std::string> names = KicadPartNames(packages);
+  for (std::size_t i = 0; i < packages.size(); ++i) {
+    const KicadFootprint footprint =
+        KicadFootprintOf(names[i], packages[i].Record.Descr, ModelOf(script, packages[i]));
+    const fs::path file = staged / (names[i] + ".kicad_mod");
+    if (std::string error = WriteWholeFile(file, footprint.Text); !error.empty()) {
+      written.Error = "cannot write '" + file.native() + "': " + error;
+      return;
+    }
+    AddNotes(scriptPath, script, packages[i], footprint.Notes, written);
+    ++written.Parts;
+  }
+}
+
+void WriteSymbols(const fs::path& scriptPath, JoinedScript& script, const fs::path& file,
+                  Written& written) {
+  const CompletePartList symbols = BuildCompleteList(script.Lines, kSymbols);
+  const std::vector<std::string> names = KicadPartNames(symbols);
+  std::vector<KicadSymbol> symbolsWritten;
+  for (std::size_t i = 0; i < symbols.size(); ++i) {
+    symbolsWritten.push_back(
+        KicadSymbolOf(names[i], symbols[i].Record.Descr, ModelOf(script, symbols[i])));
+    AddNotes(scriptPath, script, symbols[i], symbolsWritten.back().Notes, written);
+  }
+  if (std::string error = WriteWholeFile(file, KicadSymbolLibrary(symbolsWritten));
+      !error.empty()) {
+    written.Error = "cannot write '" + file.native() + "': " + error;
+    return;
+  }
+  written.Parts += symbols.size();
 }
 
 }  // namespace
 
-std::vector<std::string> KicadFootprintNames(const CompletePartList& packages) {
+std::vector<std::string> KicadPartNames(const CompletePartList& packages) {
   OutputNamer namer;
   std::vector<std::string> names;
   names.reserve(packages.size());
@@ -148,16 +176,21 @@ KicadExport WriteKicadLibrary(const fs::path& scriptPath, const LineList& rawLin
     outcome.Error = error;
     return outcome;
   }
-  StagedFootprints footprints = WriteFootprints(scriptPath, rawLines, staged);
-  if (footprints.Error.empty()) footprints.Error = Replace(staged, target);
-  if (!footprints.Error.empty()) {
+  JoinedScript script{rawLines, FirstFileLines(rawLines)};
+  Written written;
+  WriteFootprints(scriptPath, script, staged, written);
+  if (written.Error.empty()) {
+    WriteSymbols(scriptPath, script, folder / (library + ".kicad_sym"), written);
+  }
+  if (written.Error.empty()) written.Error = Replace(staged, target);
+  if (!written.Error.empty()) {
     std::error_code ignored;
     fs::remove_all(staged, ignored);
-    outcome.Error = footprints.Error;
+    outcome.Error = written.Error;
     return outcome;
   }
-  outcome.Parts = footprints.Parts;
-  outcome.Notes = std::move(footprints.Notes);
+  outcome.Parts = written.Parts;
+  outcome.Notes = std::move(written.Notes);
   return outcome;
 }
 

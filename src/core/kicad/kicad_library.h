@@ -1,5 +1,5 @@
-// A library script's packages as a KiCad footprint library: DIR/LIBRARY.pretty/ holding one
-// .kicad_mod file a package.
+// A library script as a KiCad library: DIR/LIBRARY.pretty/ holding one .kicad_mod file a
+// package, and DIR/LIBRARY.kicad_sym holding its symbols.
 #pragma once
 
 #include <cstddef>
@@ -23,13 +23,14 @@ struct KicadExport {
 // The library's name: the script's file name without its extension, made safe as a file name.
 std::string KicadLibraryName(const std::filesystem::path& scriptPath);
 
-// The footprint names of the packages, in their order: each part's name without quotes and
-// extension, made safe as a file name and unique without regard to case.
-std::vector<std::string> KicadFootprintNames(const CompletePartList& packages);
+// The KiCad names of the parts, in their order: each part's name without quotes and extension,
+// made safe as a file name and unique without regard to case.
+std::vector<std::string> KicadPartNames(const CompletePartList& parts);
 
-// Writes the library of the script at scriptPath, whose lines as loaded are rawLines, into
-// folder. A library already there is replaced as a whole, once the new one is complete; one that
-// is a link or no folder is left alone and refused. Nothing of a failed run stays behind.
+// Writes the libraries of the script at scriptPath, whose lines as loaded are rawLines, into
+// folder. A library already there is replaced as a whole, once the new one is complete; a
+// footprint library that is a link or no folder is left alone and refused, and so is a symbol
+// library that is no regular file. Nothing of a failed run stays behind.
 KicadExport WriteKicadLibrary(const std::filesystem::path& scriptPath, const LineList& rawLines,
                               const std::filesystem::path& folder);
 

@@ -40,8 +40,8 @@ class KicadLibraryTest : public ::testing::Test {
 TEST_F(KicadLibraryTest, EachPackageBecomesAFootprintFileNamedAfterIt) {
   const KicadExport written = WriteKicadLibrary(scriptPath_, script_, folder_);
   ASSERT_TRUE(written.Ok()) << written.Error;
-  EXPECT_EQ(written.Parts, 2u);
-  EXPECT_EQ(Names(folder_), std::vector<std::string>{"my_lib.pretty"});
+  EXPECT_EQ(written.Parts, 3u);
+  EXPECT_EQ(Names(folder_), (std::vector<std::string>{"my_lib.kicad_sym", "my_lib.pretty"}));
   // Names that differ only in case get files of their own.
   EXPECT_EQ(Names(folder_ / "my_lib.pretty"),
             (std::vector<std::string>{"R1.kicad_mod", "r1-2.kicad_mod"}));
@@ -55,7 +55,8 @@ TEST_F(KicadLibraryTest, ALibraryThereIsReplacedAsAWhole) {
   std::ofstream(library / "OLD.kicad_mod") << "(footprint \"OLD\")";
   ASSERT_TRUE(WriteKicadLibrary(scriptPath_, script_, folder_).Ok());
   EXPECT_EQ(Names(library), (std::vector<std::string>{"R1.kicad_mod", "r1-2.kicad_mod"}));
-  EXPECT_EQ(Names(folder_), std::vector<std::string>{"my_lib.pretty"}) << "nothing left aside";
+  EXPECT_EQ(Names(folder_), (std::vector<std::string>{"my_lib.kicad_sym", "my_lib.pretty"}))
+      << "nothing left aside";
 }
 
 TEST_F(KicadLibraryTest, ALinkOrAFileInThePlaceOfTheLibraryIsLeftAlone) {
