@@ -8,16 +8,20 @@ TARVIK_PACKAGES=(
   fonts-liberation2 fontconfig
   desktop-file-utils
 )
+# Packages installed without the ones they recommend; a script that needs some sets them before
+# calling tarvik_install_deps.
+TARVIK_LEAN_PACKAGES=("${TARVIK_LEAN_PACKAGES[@]}")
 
 # Usage: tarvik_install_deps [EXTRA_PACKAGE...]
 tarvik_install_deps() {
-  local missing=() package
+  local missing=() lean=() package
   for package in "${TARVIK_PACKAGES[@]}" "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$package")
-    fi
+    tarvik_installed "$package" || missing+=("$package")
   done
-  [ "${#missing[@]}" -eq 0 ] && return 0
+  for package in "${TARVIK_LEAN_PACKAGES[@]}"; do
+    tarvik_installed "$package" || lean+=("$package")
+  done
+  [ "${#missing[@]}" -eq 0 ] && [ "${#lean[@]}" -eq 0 ] && return 0
 
   local sudo=()
   if [ "$(id -u)" -ne 0 ]; then
@@ -28,7 +32,17 @@ tarvik_install_deps() {
       return 1
     fi
   fi
-  echo "Installing: ${missing[*]}"
+  echo "Installing: ${missing[*]} ${lean[*]}"
   "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  if [ "${#missing[@]}" -gt 0 ]; then
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  fi
+  if [ "${#lean[@]}" -gt 0 ]; then
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+      --no-install-recommends "${lean[@]}"
+  fi
+}
+
+tarvik_installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
 }

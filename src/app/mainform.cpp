@@ -31,6 +31,7 @@
 #include "app/drawing_watch.h"
 #include "app/find_in_folder_dialog.h"
 #include "app/folder_listing.h"
+#include "app/kicad_export.h"
 #include "app/message_boxes.h"
 #include "app/pane_splitters.h"
 #include "app/path_opener.h"
@@ -278,6 +279,13 @@ void TForm1::BuildExport() {
       if (shown.Section != nullptr) shown.Part = Complete->PartOf(shownRecord_);
       shown.Hidden = Complete->Hidden();
     }
+    return shown;
+  });
+  Kicad = new KicadLibraryExport(this, FileMenu, [this] {
+    KicadLibraryExport::Shown shown;
+    if (state_.CurFileName.isEmpty()) return shown;
+    shown.ScriptPath = loadedPath_;
+    shown.Folder = QtFolderName(state_.LastDir);
     return shown;
   });
 }

@@ -41,6 +41,7 @@ class FindInFolderDialog;
 class PaneSplitters;
 class PathOpener;
 class PictureExport;
+class KicadLibraryExport;
 class PictureZoom;
 class PreviewPicture;
 class ScriptWatcher;
@@ -137,6 +138,7 @@ class TForm1 : public QMainWindow {
   QLabel* CursorLbl = nullptr;
   // Pictures written out as tarvik-render writes them.
   PictureExport* Export = nullptr;
+  KicadLibraryExport* Kicad = nullptr;
   // Thumbnails of the sections listed, beside the list or in its place.
   ThumbnailGallery* Thumbnails = nullptr;
   // Follows the shown folder and the loaded file on disk.

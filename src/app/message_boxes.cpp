@@ -16,9 +16,10 @@ void MakePlain(QMessageBox& box) {
   box.setTextFormat(Qt::PlainText);
 }
 
-void ShowBox(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
+void ShowBox(QMessageBox::Icon icon, QWidget* parent, const QString& text, const QString& details) {
   QMessageBox box(icon, kBoxTitle, text, QMessageBox::Ok, parent);
   MakePlain(box);
+  if (!details.isEmpty()) box.setDetailedText(details);
   box.exec();
 }
 
@@ -31,7 +32,9 @@ class BoxesAfterShow : public QObject {
     window_->installEventFilter(this);
   }
 
-  void Add(QMessageBox::Icon icon, const QString& text) { waiting_.push_back({icon, text}); }
+  void Add(QMessageBox::Icon icon, const QString& text, const QString& details) {
+    waiting_.push_back({icon, text, details});
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -46,27 +49,29 @@ class BoxesAfterShow : public QObject {
   struct Waiting {
     QMessageBox::Icon Icon;
     QString Text;
+    QString Details;
   };
 
   void ShowWaiting() {
     std::vector<Waiting> boxes = std::exchange(waiting_, {});
-    for (const Waiting& box : boxes) ShowBox(box.Icon, window_, box.Text);
+    for (const Waiting& box : boxes) ShowBox(box.Icon, window_, box.Text, box.Details);
   }
 
   QWidget* window_;
   std::vector<Waiting> waiting_;
 };
 
-void ShowOverWindow(QMessageBox::Icon icon, QWidget* parent, const QString& text) {
+void ShowOverWindow(QMessageBox::Icon icon, QWidget* parent, const QString& text,
+                    const QString& details = {}) {
   QWidget* window = parent != nullptr ? parent->window() : nullptr;
   if (window == nullptr || window->isVisible()) {
-    ShowBox(icon, parent, text);
+    ShowBox(icon, parent, text, details);
     return;
   }
   auto* waiting = window->findChild<BoxesAfterShow*>(QStringLiteral("BoxesAfterShow"),
                                                      Qt::FindDirectChildrenOnly);
   if (waiting == nullptr) waiting = new BoxesAfterShow(window);
-  waiting->Add(icon, text);
+  waiting->Add(icon, text, details);
 }
 
 }  // namespace
@@ -75,8 +80,8 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
   ShowOverWindow(QMessageBox::Critical, parent, text);
 }
 
-void ShowInfoBox(QWidget* parent, const QString& text) {
-  ShowOverWindow(QMessageBox::Information, parent, text);
+void ShowInfoBox(QWidget* parent, const QString& text, const QString& details) {
+  ShowOverWindow(QMessageBox::Information, parent, text, details);
 }
 
 bool AskYesNoBox(QWidget* parent, const QString& question) {

@@ -12,7 +12,8 @@ inline constexpr int kStatusMessageMs = 5000;
 
 // Asked for before the parent's window first shows, the box waits to show over it.
 void ShowErrorBox(QWidget* parent, const QString& text);
-void ShowInfoBox(QWidget* parent, const QString& text);
+// Details, when given, are behind the box's "Show Details..." button.
+void ShowInfoBox(QWidget* parent, const QString& text, const QString& details = {});
 // True when the user answers Yes.
 bool AskYesNoBox(QWidget* parent, const QString& question);
 

@@ -9,6 +9,7 @@
 
 #include "cli/cli_output.h"
 #include "cli/complete_listing.h"
+#include "cli/kicad_run.h"
 #include "cli/list_run.h"
 
 namespace tarvik {
@@ -29,6 +30,9 @@ int RunCommandLine(int argc, char** argv, const RunWithQtFn& runWithQt) {
   }
   if (parsed.Options.Mode == CliMode::kSkipped) {
     return RunSkipped(parsed.Options, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1);
+  }
+  if (parsed.Options.Mode == CliMode::kKicad) {
+    return RunKicad(parsed.Options, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1);
   }
   return runWithQt(parsed.Options);
 }

@@ -47,6 +47,14 @@ class ArgReader {
     if (option == "--skipped")
       return FlagWithoutValue(option, inlineValue,
                               [this] { SetMode(CliMode::kSkipped, "--skipped"); });
+    if (option == "--kicad") {
+      SetMode(CliMode::kKicad, "--kicad");
+      if (const auto value = Value(option, inlineValue, "a folder")) {
+        if (value->empty()) return Fail("--kicad needs a non-empty folder");
+        options_.OutputPath = *value;
+      }
+      return;
+    }
     if (option == "--symbols") {
       return FlagWithoutValue(option, inlineValue, [this] {
         options_.Kind = kSymbols;
@@ -138,13 +146,20 @@ class ArgReader {
     if (options_.ScriptPath.empty()) return Fail("the script file name is empty");
     switch (options_.Mode) {
       case CliMode::kNone:
-        return Fail("say what to do: --list, --section NAME or --all; or --skipped");
+        return Fail("say what to do: --list, --section NAME or --all; or --skipped or --kicad DIR");
       case CliMode::kSkipped:
         if (options_.Trace) return Fail("--trace cannot be combined with --skipped");
         if (hasSymbols_) {
           return Fail("--skipped looks at packages and symbols together: drop --symbols");
         }
         return RefusePictureOptions("--skipped");
+      case CliMode::kKicad:
+        if (options_.Trace) return Fail("--trace cannot be combined with --kicad");
+        if (hasSymbols_)
+          return Fail("--kicad writes packages and symbols together: drop --symbols");
+        if (options_.Complete)
+          return Fail("--kicad reads parts as --complete does: drop --complete");
+        return RefusePictureOptions("--kicad");
       case CliMode::kList:
         if (options_.Trace) return Fail("--trace cannot be combined with --list");
         return RefusePictureOptions("--list");
@@ -223,6 +238,7 @@ std::string UsageText() {
   tarvik-render FILE.scr --all [--symbols] [--complete] -o DIR [--format png|svg]
   tarvik-render FILE.scr (--section NAME | --all) [--symbols] [--complete] --trace
   tarvik-render FILE.scr --skipped [--complete]
+  tarvik-render FILE.scr --kicad DIR
 
 Draws the packages of a library script, or its symbols with --symbols, as the viewer's
 500 by 500 preview.
@@ -241,6 +257,11 @@ Draws the packages of a library script, or its symbols with --symbols, as the vi
                   text, pin) of every package and symbol that the drawing leaves out, as
                   FILE:LINE: TEXT (LINE counted in the file from 1), then the line
                   "N of M drawing lines drawn"; the classic drawing unless --complete
+  --kicad DIR     write the packages as the KiCad footprint library DIR/NAME.pretty (NAME
+                  the script's name), read as --complete reads them; a library already
+                  there is replaced as a whole once the new one is written; prints
+                  FILE:LINE: WHAT for each thing KiCad cannot hold exactly, then
+                  "N parts written, M approximations"
   -o PATH         the picture (.png or .svg) for --section, the folder for --all
   --format FMT    png (the default) or svg, for --all
   --trace         print every drawing call instead of writing pictures; with --all each

@@ -19,7 +19,7 @@ inline constexpr int kExitBadArguments = 2;
 // Far above any real library: a script larger than this is refused unless --max-size says more.
 inline constexpr std::uint64_t kDefaultMaxScriptBytes = std::uint64_t{1} << 30;
 
-enum class CliMode { kNone, kHelp, kList, kSection, kAll, kSkipped };
+enum class CliMode { kNone, kHelp, kList, kSection, kAll, kSkipped, kKicad };
 
 struct CliOptions {
   CliMode Mode = CliMode::kNone;
@@ -28,7 +28,7 @@ struct CliOptions {
   int Kind = kPackages;
   bool Trace = false;
   bool Complete = false;   // the complete drawing instead of the classic one
-  std::string OutputPath;  // the picture for --section, the folder for --all
+  std::string OutputPath;  // the picture for --section, the folder for --all and --kicad
   ImageFormat Format = ImageFormat::kPng;
   std::uint64_t MaxScriptBytes = kDefaultMaxScriptBytes;
 };

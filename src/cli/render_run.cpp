@@ -8,6 +8,7 @@
 #include "cli/cli_output.h"
 #include "cli/complete_listing.h"
 #include "cli/complete_run.h"
+#include "cli/kicad_run.h"
 #include "cli/list_run.h"
 #include "cli/run_support.h"
 #include "cli/section_lookup.h"
@@ -110,6 +111,7 @@ int RunCommand(const LoadedScript& script, const CliOptions& options, LinePrinte
     case CliMode::kHelp:
     case CliMode::kList:
     case CliMode::kSkipped:
+    case CliMode::kKicad:
       break;
   }
   Report(err, "nothing to do");
@@ -122,6 +124,7 @@ int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err, b
               const StartGui& startGui) {
   if (options.Mode == CliMode::kList) return RunList(options, out, err, outIsTerminal);
   if (options.Mode == CliMode::kSkipped) return RunSkipped(options, out, err, outIsTerminal);
+  if (options.Mode == CliMode::kKicad) return RunKicad(options, out, err, outIsTerminal);
   if (options.Complete) return RunCompleteDrawing(options, out, err, outIsTerminal, startGui);
   // As the window does: a pipe or a device could make the run wait, or read, forever.
   ScriptIndexResult loaded =

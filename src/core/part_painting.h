@@ -23,6 +23,9 @@ std::vector<Shape> PaintPart(const PartModel& model);
 // The layers the model's shapes lie on, without painting them.
 std::set<int> LayersOf(const PartModel& model);
 
+// The pad's diameter in mils: as written, or from its drill when automatic.
+double PadDiameterMils(const Pad& pad);
+
 // The copper side an SMD lies on: a mirrored one on the other side from the layer in force.
 int SmdLayer(const Smd& smd);
 

@@ -101,11 +101,15 @@ bool PaintSmd(const Smd& smd, MilsScale scale, std::vector<Shape>& shapes) {
       PlacedOutline(RoundedRectangle(dx / 2, dy / 2, radius), scale.Point(smd.At), smd.Turn));
 }
 
+double PadDiameterMils(const Pad& pad) {
+  const double diameter = std::fabs(pad.Diameter.Mils());
+  return diameter == 0 ? kAutomaticPadFactor * pad.Drill.Mils() : diameter;
+}
+
 // The pad on the pads layer, its drill on the drills layer.
 bool PaintPad(const Pad& pad, MilsScale scale, std::vector<Shape>& shapes) {
   const double drill = pad.Drill.Mils();
-  double diameter = std::fabs(pad.Diameter.Mils());
-  if (diameter == 0) diameter = kAutomaticPadFactor * drill;
+  const double diameter = PadDiameterMils(pad);
   const ShapePoint c = scale.Point(pad.At);
   if (!AddShape(shapes, kPadsLayer, PadOutline(pad.Shape, diameter, c, pad.Turn))) return false;
   return !(drill > 0) || AddShape(shapes, kDrillsLayer,

@@ -1,0 +1,197 @@
+#include "core/kicad/kicad_library.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+#include "core/complete_index.h"
+#include "core/complete_part.h"
+#include "core/kicad/kicad_footprint.h"
+#include "core/kicad/kicad_symbol.h"
+#include "core/line_origins.h"
+#include "core/output_names.h"
+#include "core/section_index.h"
+#include "core/utilit.h"
+#include "core/whole_file.h"
+
+namespace tarvik {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kPartExtensions[] = {".pac", ".sym", ".dev"};
+
+// The part's name without the quotes and blanks around it and without its extension.
+std::string PartBaseName(std::string_view listed) {
+  while (!listed.empty() && (listed.front() == ' ' || listed.front() == '\'')) {
+    listed.remove_prefix(1);
+  }
+  while (!listed.empty() && (listed.back() == ' ' || listed.back() == '\'')) {
+    listed.remove_suffix(1);
+  }
+  const std::string lower = LowerAscii(listed);
+  for (const std::string_view extension : kPartExtensions) {
+    if (lower.size() > extension.size() && lower.ends_with(extension)) {
+      listed.remove_suffix(extension.size());
+      break;
+    }
+  }
+  return std::string(listed);
+}
+
+// A new, empty folder beside where the library goes, named after it.
+std::string MakeStagingFolder(const fs::path& folder, const std::string& library, fs::path& made) {
+  std::string pattern = (folder / ("." + library + ".pretty.XXXXXX")).native();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    return "cannot make a folder in '" + folder.native() + "': " + std::strerror(errno);
+  }
+  made = pattern;
+  return {};
+}
+
+// Why the library at path must not be replaced, or an empty text.
+std::string RefusalOf(const fs::path& path) {
+  struct stat info {};
+  if (lstat(path.c_str(), &info) != 0) {
+    return errno == ENOENT ? std::string() : std::string(std::strerror(errno));
+  }
+  if (S_ISLNK(info.st_mode)) return "it is a link";
+  if (!S_ISDIR(info.st_mode)) return "it is not a folder";
+  return {};
+}
+
+// Puts the staged library in place of the one at target, if any, as a whole.
+std::string Replace(const fs::path& staged, const fs::path& target) {
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(target))) {
+    fs::rename(staged, target, error);
+    return error ? "cannot rename into '" + target.native() + "': " + error.message() : "";
+  }
+  std::string aside = staged.native() + ".old";
+  fs::rename(target, aside, error);
+  if (error) return "cannot move '" + target.native() + "' aside: " + error.message();
+  fs::rename(staged, target, error);
+  if (error) {
+    std::error_code ignored;
+    fs::rename(aside, target, ignored);
+    return "cannot rename into '" + target.native() + "': " + error.message();
+  }
+  fs::remove_all(aside, error);
+  return {};
+}
+
+// The script's lines joined as the lists join them, with the file line each starts at.
+struct JoinedScript {
+  LineList Lines;
+  std::vector<std::int32_t> FileLines;
+};
+
+struct Written {
+  std::size_t Parts = 0;
+  std::vector<std::string> Notes;
+  std::string Error;
+};
+
+void AddNotes(const fs::path& scriptPath, const JoinedScript& script, const CompletePart& part,
+              const std::vector<KicadNote>& notes, Written& written) {
+  const std::vector<std::int32_t> indexes = SectionLineIndexes(part.Record, script.Lines.size());
+  for (const KicadNote& note : notes) {
+    const std::size_t index = note.Line < indexes.size() ? indexes[note.Line] : 0;
+    const std::int32_t fileLine = index < script.FileLines.size() ? script.FileLines[index] : 0;
+    written.Notes.push_back(scriptPath.native() + ':' + std::to_string(fileLine) + ": " +
+                            note.What);
+  }
+}
+
+PartModel ModelOf(const JoinedScript& script, const CompletePart& part) {
+  return ReadCompletePart(SectionLines(script.Lines, part.Record), part.Start).Model;
+}
+
+void WriteFootprints(const fs::path& scriptPath, JoinedScript& script, const fs::path& staged,
+                     Written& written) {
+  const CompletePartList packages = BuildCompleteList(script.Lines, kPackages);
+  const std::vector<std::string> names = KicadPartNames(packages);
+  for (std::size_t i = 0; i < packages.size(); ++i) {
+    const KicadFootprint footprint =
+        KicadFootprintOf(names[i], packages[i].Record.Descr, ModelOf(script, packages[i]));
+    const fs::path file = staged / (names[i] + ".kicad_mod");
+    if (std::string error = WriteWholeFile(file, footprint.Text); !error.empty()) {
+      written.Error = "cannot write '" + file.native() + "': " + error;
+      return;
+    }
+    AddNotes(scriptPath, script, packages[i], footprint.Notes, written);
+    ++written.Parts;
+  }
+}
+
+void WriteSymbols(const fs::path& scriptPath, JoinedScript& script, const fs::path& file,
+                  Written& written) {
+  const CompletePartList symbols = BuildCompleteList(script.Lines, kSymbols);
+  const std::vector<std::string> names = KicadPartNames(symbols);
+  std::vector<KicadSymbol> symbolsWritten;
+  for (std::size_t i = 0; i < symbols.size(); ++i) {
+    symbolsWritten.push_back(
+        KicadSymbolOf(names[i], symbols[i].Record.Descr, ModelOf(script, symbols[i])));
+    AddNotes(scriptPath, script, symbols[i], symbolsWritten.back().Notes, written);
+  }
+  if (std::string error = WriteWholeFile(file, KicadSymbolLibrary(symbolsWritten));
+      !error.empty()) {
+    written.Error = "cannot write '" + file.native() + "': " + error;
+    return;
+  }
+  written.Parts += symbols.size();
+}
+
+}  // namespace
+
+std::vector<std::string> KicadPartNames(const CompletePartList& packages) {
+  OutputNamer namer;
+  std::vector<std::string> names;
+  names.reserve(packages.size());
+  for (const CompletePart& part : packages)
+    names.push_back(namer.Next(PartBaseName(part.Record.Name)));
+  return names;
+}
+
+std::string KicadLibraryName(const fs::path& scriptPath) {
+  return SafeFileStem(scriptPath.stem().native());
+}
+
+KicadExport WriteKicadLibrary(const fs::path& scriptPath, const LineList& rawLines,
+                              const fs::path& folder) {
+  KicadExport outcome;
+  const std::string library = KicadLibraryName(scriptPath);
+  const fs::path target = folder / (library + ".pretty");
+  if (std::string refusal = RefusalOf(target); !refusal.empty()) {
+    outcome.Error = "'" + target.native() + "' is left alone: " + refusal;
+    return outcome;
+  }
+  fs::path staged;
+  if (std::string error = MakeStagingFolder(folder, library, staged); !error.empty()) {
+    outcome.Error = error;
+    return outcome;
+  }
+  JoinedScript script{rawLines, FirstFileLines(rawLines)};
+  Written written;
+  WriteFootprints(scriptPath, script, staged, written);
+  if (written.Error.empty()) {
+    WriteSymbols(scriptPath, script, folder / (library + ".kicad_sym"), written);
+  }
+  if (written.Error.empty()) written.Error = Replace(staged, target);
+  if (!written.Error.empty()) {
+    std::error_code ignored;
+    fs::remove_all(staged, ignored);
+    outcome.Error = written.Error;
+    return outcome;
+  }
+  outcome.Parts = written.Parts;
+  outcome.Notes = std::move(written.Notes);
+  return outcome;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,235 @@
+#include "core/kicad/kicad_symbol.h"
+
+#include <cmath>
+#include <optional>
+
+#include "core/kicad/kicad_geometry.h"
+#include "core/kicad/kicad_text.h"
+#include "core/part_painting.h"
+#include "core/utilit.h"
+
+namespace tarvik {
+namespace {
+
+constexpr std::string_view kFormatVersion = "20211014";
+// KiCad's usual size of symbol texts and pin names: 50 mil.
+constexpr double kFieldSizeMils = 50;
+
+// A point of the symbol's plane in millimetres; symbols keep y pointing up.
+std::string Xy(double xMils, double yMils) {
+  return KicadMm(xMils) + " " + KicadMm(yMils);
+}
+
+std::string Font(double sizeMils) {
+  const std::string size = KicadMm(sizeMils);
+  return "(effects (font (size " + size + " " + size + ")))";
+}
+
+std::string Stroke(double widthMils) {
+  return "(stroke (width " + KicadMm(widthMils) + ") (type default) (color 0 0 0 0))";
+}
+
+const char* ElectricalType(std::optional<PinDirection> direction) {
+  switch (direction.value_or(PinDirection::kIo)) {
+    case PinDirection::kNc:
+      return "no_connect";
+    case PinDirection::kIn:
+      return "input";
+    case PinDirection::kOut:
+      return "output";
+    case PinDirection::kOc:
+      return "open_collector";
+    case PinDirection::kHiz:
+      return "tri_state";
+    case PinDirection::kPas:
+      return "passive";
+    case PinDirection::kPwr:
+      return "power_in";
+    case PinDirection::kSup:
+      return "power_out";
+    case PinDirection::kIo:
+      break;
+  }
+  return "bidirectional";
+}
+
+const char* GraphicStyle(const PinFunction& function) {
+  if (function.Dot && function.Clock) return "inverted_clock";
+  if (function.Dot) return "inverted";
+  if (function.Clock) return "clock";
+  return "line";
+}
+
+class SymbolWriter {
+ public:
+  void StartElement(std::size_t line) { line_ = line; }
+  void Note(std::string what) { notes_.push_back({line_, std::move(what)}); }
+  void Line(std::string_view text) {
+    out_ += "      ";
+    out_ += text;
+    out_ += '\n';
+  }
+  std::string TakeText() { return std::exchange(out_, {}); }
+  std::vector<KicadNote> TakeNotes() { return std::exchange(notes_, {}); }
+
+ private:
+  std::string out_;
+  std::vector<KicadNote> notes_;
+  std::size_t line_ = 0;
+};
+
+std::string Polyline(const std::vector<ShapePoint>& points, const std::string& stroke,
+                     bool filled) {
+  std::string xy;
+  for (const ShapePoint& p : points) xy += " (xy " + Xy(p.X, p.Y) + ")";
+  return "(polyline (pts" + xy + ") " + stroke +
+         (filled ? " (fill (type outline)))" : " (fill (type none)))");
+}
+
+// A filled outline is one polyline, its curves as straight segments.
+void WriteClosedPath(const PathShape& path, SymbolWriter& writer) {
+  std::vector<ShapePoint> points;
+  bool curved = false;
+  const std::size_t count = path.Points.size();
+  for (std::size_t i = 0; i <= count; ++i) {
+    const ShapePoint& to = path.Points[i % count];
+    if (i == 0 || to.Curve == 0) {
+      points.push_back(to);
+      continue;
+    }
+    curved = true;
+    for (const ShapePoint& p : Flattened(points.back(), to, to.Curve)) points.push_back(p);
+  }
+  if (curved) writer.Note("curved edge of a filled outline written as straight segments");
+  writer.Line(Polyline(points, Stroke(path.Width), true));
+}
+
+// An open line: straight runs as polylines, each curved piece as an arc.
+void WriteOpenPath(const PathShape& path, SymbolWriter& writer) {
+  const std::string stroke = Stroke(path.Width);
+  std::vector<ShapePoint> run;
+  const auto flush = [&] {
+    if (run.size() >= 2) writer.Line(Polyline(run, stroke, false));
+  };
+  for (std::size_t i = 0; i < path.Points.size(); ++i) {
+    const ShapePoint& p = path.Points[i];
+    if (i > 0 && p.Curve != 0) {
+      flush();
+      const ShapePoint& a = path.Points[i - 1];
+      const ShapePoint m = ArcMiddle(a, p, p.Curve);
+      writer.Line("(arc (start " + Xy(a.X, a.Y) + ") (mid " + Xy(m.X, m.Y) + ") (end " +
+                  Xy(p.X, p.Y) + ") " + stroke + " (fill (type none)))");
+      run.clear();
+    }
+    run.push_back(p);
+  }
+  flush();
+}
+
+void WriteGraphics(const PartElement& element, SymbolWriter& writer) {
+  std::vector<Shape> shapes;
+  PaintElement(element, shapes);
+  for (const Shape& shape : shapes) {
+    if (const auto* path = std::get_if<PathShape>(&shape.Geometry)) {
+      if (path->Closed && !path->Points.empty()) {
+        WriteClosedPath(*path, writer);
+      } else {
+        WriteOpenPath(*path, writer);
+      }
+    } else if (const auto* circle = std::get_if<CircleShape>(&shape.Geometry)) {
+      const bool filled = circle->Fill != CircleFill::kNone;
+      writer.Line("(circle (center " + Xy(circle->X, circle->Y) + ") (radius " +
+                  KicadMm(circle->Radius) + ") " + Stroke(filled ? 0 : circle->Width) +
+                  (filled ? " (fill (type outline)))" : " (fill (type none)))"));
+    }
+  }
+}
+
+void WritePin(const Pin& pin, const MilsScale& scale, int number, SymbolWriter& writer) {
+  const ShapePoint at = scale.Point(pin.At);
+  const double angle = pin.Turn.Mirror ? 180 - pin.Turn.Angle : pin.Turn.Angle;
+  if (std::fmod(std::fabs(angle), 90) != 0) writer.Note("pin turned off the quarter turns");
+  writer.Line("(pin " + std::string(ElectricalType(pin.Direction)) + " " +
+              GraphicStyle(pin.Function) + " (at " + Xy(at.X, at.Y) + " " + KicadAngle(angle) +
+              ") (length " + KicadMm(pin.LengthMils) + ") (name " + KicadQuoted(pin.Name.Shown) +
+              " " + Font(kFieldSizeMils) + ") (number \"" + std::to_string(number) + "\" " +
+              Font(kFieldSizeMils) + "))");
+}
+
+struct Field {
+  std::string Name;
+  std::string Value;
+  double X = 0, Y = 0;
+  bool Hidden = true;
+};
+
+std::string Property(const Field& field, int id) {
+  return "(property " + KicadQuoted(field.Name) + " " + KicadQuoted(field.Value) + " (id " +
+         std::to_string(id) + ") (at " + Xy(field.X, field.Y) +
+         " 0) (effects (font (size 1.27 1.27))" + (field.Hidden ? " hide" : "") + "))";
+}
+
+}  // namespace
+
+KicadSymbol KicadSymbolOf(std::string_view name, std::string_view description,
+                          const PartModel& model) {
+  SymbolWriter body;
+  SymbolWriter pins;
+  Field reference{"Reference", "U"};
+  Field value{"Value", std::string(name)};
+  bool namesShown = false;
+  int number = 0;
+  for (const PartElement& element : model.Elements) {
+    body.StartElement(element.Line);
+    pins.StartElement(element.Line);
+    const MilsScale scale{element.Unit};
+    if (const auto* pin = std::get_if<Pin>(&element.Item)) {
+      namesShown = namesShown || pin->Visibility == PinVisibility::kPin ||
+                   pin->Visibility == PinVisibility::kBoth;
+      WritePin(*pin, scale, ++number, pins);
+    } else if (const auto* text = std::get_if<Text>(&element.Item)) {
+      const ShapePoint at = scale.Point(text->At);
+      const std::string lower = LowerAscii(text->Bytes);
+      if (lower == ">name" || lower == ">value") {
+        Field& field = lower == ">name" ? reference : value;
+        field.X = at.X;
+        field.Y = at.Y;
+        field.Hidden = false;
+        continue;
+      }
+      body.Line("(text " + KicadQuoted(text->Bytes) + " (at " + Xy(at.X, at.Y) + " " +
+                KicadAngle(text->Turn.Angle) + ") " + Font(std::fabs(text->Size.Mils())) + ")");
+    } else if (std::holds_alternative<Pad>(element.Item) ||
+               std::holds_alternative<Smd>(element.Item) ||
+               std::holds_alternative<Hole>(element.Item)) {
+      body.Note("a pad has no place in a symbol");
+    } else {
+      WriteGraphics(element, body);
+    }
+  }
+  const std::string symbol(name);
+  std::string text = "  (symbol " + KicadQuoted(symbol) + " (pin_numbers hide)";
+  if (!namesShown) text += " (pin_names hide)";
+  text += " (in_bom yes) (on_board yes)\n";
+  text += "    " + Property(reference, 0) + "\n";
+  text += "    " + Property(value, 1) + "\n";
+  text += "    " + Property({"Footprint", ""}, 2) + "\n";
+  text += "    " + Property({"Datasheet", ""}, 3) + "\n";
+  if (!description.empty())
+    text += "    " + Property({"ki_description", std::string(description)}, 4) + "\n";
+  text += "    (symbol " + KicadQuoted(symbol + "_0_1") + "\n" + body.TakeText() + "    )\n";
+  text += "    (symbol " + KicadQuoted(symbol + "_1_1") + "\n" + pins.TakeText() + "    )\n";
+  text += "  )\n";
+  std::vector<KicadNote> notes = body.TakeNotes();
+  for (KicadNote& note : pins.TakeNotes()) notes.push_back(std::move(note));
+  return {std::move(text), std::move(notes)};
+}
+
+std::string KicadSymbolLibrary(const std::vector<KicadSymbol>& symbols) {
+  std::string text =
+      "(kicad_symbol_lib (version " + std::string(kFormatVersion) + ") (generator tarvik)\n";
+  for (const KicadSymbol& symbol : symbols) text += symbol.Text;
+  return text + ")\n";
+}
+
+}  // namespace tarvik
