@@ -47,14 +47,16 @@ QString ProgressText(std::size_t done, std::size_t total) {
   return QStringLiteral("Exporting sections... %1 of %2").arg(done).arg(total);
 }
 
-// Shows the count written; the dialog appears when due.
-ExportProgress FollowIn(QProgressDialog& progress) {
-  return [&progress](std::size_t done, std::size_t total) {
+// Shows the count written, the dialog appearing when due, and tells it on through the export's
+// PictureWritten.
+ExportProgress FollowIn(QProgressDialog& progress, PictureExport& exporter) {
+  return [&progress, &exporter](std::size_t done, std::size_t total) {
     progress.setLabelText(ProgressText(done, total));
     progress.setValue(static_cast<int>(done));
     // Lets the dialog's timer show it. Once shown it is modal, and its own turn at the events
     // takes a click on Cancel while the window stays out of reach.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    emit exporter.PictureWritten(static_cast<int>(done), static_cast<int>(total));
     return !progress.wasCanceled();
   };
 }
@@ -251,9 +253,9 @@ bool PictureExport::ExportAllTo(const QString& folder) {
   const ExportOutcome outcome =
       shown.Parts != nullptr
           ? WriteAllCompletePictures(partsScript, parts, format, LocalPath(folder),
-                                     FollowIn(progress), shown.Hidden)
+                                     FollowIn(progress, *this), shown.Hidden)
           : WriteAllSectionPictures(*script, shown.GridUnit, names, format, LocalPath(folder),
-                                    FollowIn(progress));
+                                    FollowIn(progress, *this));
   progress.reset();
   if (!outcome.Ok()) {
     ShowErrorBox(window_, FailureText(outcome, total));

@@ -59,6 +59,12 @@ class PictureExport : public QObject {
   QAction* ExportAllAct = nullptr;
   QAction* SvgFormatAct = nullptr;  // checked: pictures are written as SVG, else as PNG
 
+ signals:
+  // "Export all..." wrote its picture number `written` of `total`, and the window has had its
+  // turn at the events. Whatever is connected runs there, between two pictures, before the export
+  // goes on: to follow it, or to act at a point of it known in advance.
+  void PictureWritten(int written, int total);
+
  private:
   void UpdateEnabled();
   ImageFormat FormatChosen() const;

@@ -30,6 +30,10 @@ inline void PrintTo(const QByteArray& bytes, std::ostream* os) {
 
 namespace tarvik::testing {
 
+// How long a test waits for something sure to come, such as a reload after a write or a window
+// becoming active: only a fault uses it up, never a slow or busy machine.
+inline constexpr int kEventWaitMs = 60000;
+
 inline void WriteBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the test file %s", qPrintable(path));

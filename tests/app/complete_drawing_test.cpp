@@ -59,8 +59,6 @@ const QByteArray kLibrary =
     "Pin 'P' In None Short R0 Both 0 (0 0);\n"
     "Text 'x' R0 (0 0); Text 'y' R0 (1 1);\n";
 
-constexpr int kDrawWaitMs = 5000;
-
 QImage Rgb(const QImage& image) {
   return image.convertToFormat(QImage::Format_RGB32);
 }
@@ -242,7 +240,7 @@ TEST_F(CompleteDrawingTest, TheGalleryShowsTheCompletePictures) {
         return !form.Thumbnails->View->Drawing() &&
                form.Thumbnails->View->Thumbnails().Count() == 2;
       },
-      kDrawWaitMs));
+      testing::kEventWaitMs));
   const auto record = form.LST->item(1)->data(kSectionRecordRole).toULongLong();
   const QImage* thumbnail = form.Thumbnails->View->Thumbnails().Find(record, 1);
   ASSERT_NE(thumbnail, nullptr);

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "../cli/render_process.h"
 #include "app/dir_edit.h"
@@ -394,27 +395,42 @@ TEST_F(ExportTest, CancelStopsBetweenSectionsAndSaysWhatWasWritten) {
   TForm1& form = OpenOnFile("many.scr");
 
   // The user presses Cancel once three pictures are written.
-  int cancelledAt = -1;
-  QTimer clicker;
-  clicker.setInterval(0);
-  QObject::connect(&clicker, &QTimer::timeout, [&] {
+  constexpr int kCancelledAt = 3;
+  bool cancelled = false;
+  QObject::connect(form.Export, &PictureExport::PictureWritten, &form, [&](int written, int) {
+    if (written != kCancelledAt) return;
     auto* progress = form.findChild<QProgressDialog*>();
-    if (progress == nullptr || cancelledAt >= 0 || progress->value() < 3) return;
-    EXPECT_TRUE(progress->labelText().startsWith("Exporting sections..."));
-    cancelledAt = progress->value();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->labelText(), "Exporting sections... 3 of 12");
     progress->findChild<QPushButton*>()->click();
+    cancelled = true;
   });
-  clicker.start();
   EXPECT_FALSE(form.Export->ExportAllTo(out_));
-  clicker.stop();
 
-  ASSERT_GE(cancelledAt, 3);
-  ASSERT_LT(cancelledAt, 12);
-  EXPECT_EQ(FilesBelow(out_).size(), cancelledAt) << "pictures were written after Cancel";
+  ASSERT_TRUE(cancelled);
+  EXPECT_EQ(FilesBelow(out_).size(), kCancelledAt) << "pictures were written after Cancel";
   const QStringList infos = BoxTexts(QMessageBox::Information);
   ASSERT_EQ(infos.size(), 1);
-  EXPECT_TRUE(infos[0].contains(QString("%1 of 12").arg(cancelledAt))) << infos[0].toStdString();
+  EXPECT_TRUE(infos[0].contains("3 of 12")) << infos[0].toStdString();
   EXPECT_EQ(form.findChild<QProgressDialog*>(), nullptr) << "the progress outlived the export";
+}
+
+// The window goes on handling its events between two pictures: what was posted to it after one
+// is done before the next is told.
+TEST_F(ExportTest, TheWindowHandlesItsEventsBetweenPictures) {
+  TForm1& form = OpenOnFile("carry.scr");
+  std::vector<int> toldAt;
+  std::vector<int> handledBefore;
+  QObject::connect(form.Export, &PictureExport::PictureWritten, &form, [&](int written, int) {
+    toldAt.push_back(written);
+    QMetaObject::invokeMethod(
+        &form, [&handledBefore, written] { handledBefore.push_back(written + 1); },
+        Qt::QueuedConnection);
+  });
+  ASSERT_TRUE(form.Export->ExportAllTo(out_));
+  EXPECT_EQ(toldAt, std::vector<int>({1, 2, 3, 4}));
+  // The last one posted is handled once the export is over, with the window's next turn.
+  EXPECT_EQ(handledBefore, std::vector<int>({2, 3, 4}));
 }
 
 struct BlockedCase {
@@ -470,7 +486,8 @@ QByteArray ManyPackages(const char* unit, int count, const char* extra) {
 }
 
 TEST_F(ExportTest, AReloadDuringExportAllReachesThePreviewNotThePicturesBeingWritten) {
-  constexpr int kPackages = 120;
+  constexpr int kPackages = 6;
+  constexpr int kRewrittenAfter = 2;
   const QByteArray inMm = ManyPackages("mm", kPackages, "");
   AddScript("many.scr", inMm);
   TForm1& form = OpenOnFile("many.scr");
@@ -482,13 +499,17 @@ TEST_F(ExportTest, AReloadDuringExportAllReachesThePreviewNotThePicturesBeingWri
   const RunResult run = RunRenderExe({before, "--all", "-o", expected});
   ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
 
-  // Rewritten in mils, with one package more, as soon as the export lets the events run.
-  QTimer::singleShot(0, [this] {
+  // Once two pictures are written, the file is rewritten in mils with one package more, and the
+  // export is held there until the window has reloaded it.
+  bool reloadedMidway = false;
+  QObject::connect(form.Export, &PictureExport::PictureWritten, &form, [&](int written, int) {
+    if (written != kRewrittenAfter) return;
     WriteBytes(lib_ + "/many.scr", ManyPackages("mil", kPackages, "Edit 'NEW.pac';\n"));
+    reloadedMidway =
+        QTest::qWaitFor([&] { return Row(form.LST, "'NEW.pac'") >= 0; }, testing::kEventWaitMs);
   });
   ASSERT_TRUE(form.Export->ExportAllTo(out_));
-  ASSERT_GE(Row(form.LST, "'NEW.pac'"), 0)
-      << "the export ended before the reload came; it needs more packages to last longer";
+  ASSERT_TRUE(reloadedMidway) << "the window did not reload the file rewritten during the export";
   EXPECT_FLOAT_EQ(Renderer().ViewDefaults.UnitFactor, 1.0f) << "the preview missed the new unit";
   EXPECT_EQ(form.State().GridUnit, kUnitMil);
   ExpectSameFiles(expected, out_);

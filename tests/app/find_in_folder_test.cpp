@@ -34,7 +34,8 @@ class FindInFolderTest : public FindingWindowTest {
     FindInFolderDialog& dialog = *form_->FindDlg;
     EXPECT_TRUE(dialog.isVisible());
     // A dialog counts as active with its parent; wait until it has the keyboard itself.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; },
+                                testing::kEventWaitMs));
     return dialog;
   }
 
@@ -270,7 +271,8 @@ TEST_F(FindInFolderTest, DownGoesToTheHitsAndEnterShowsOneAndCloses) {
 
   // Opened again, the hits are still there, and Down with one chosen keeps it.
   form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; },
+                              testing::kEventWaitMs));
   OpenFind();
   EXPECT_EQ(dialog.HitLst->count(), 4);
   QTest::keyClick(dialog.PatternEdt, Qt::Key_Down);

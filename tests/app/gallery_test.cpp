@@ -54,8 +54,6 @@ const QByteArray kParts =
     "Change Size 0.5;\n"
     "Circle 0.1 (0 0) (1 0);\n";
 
-constexpr int kDrawWaitMs = 10000;
-
 class GalleryTest : public testing::WindowTest {
  protected:
   void SetUp() override {
@@ -68,14 +66,31 @@ class GalleryTest : public testing::WindowTest {
     EXPECT_TRUE(boxes_.Seen().empty());
   }
 
-  // Waits until every thumbnail in view is drawn.
+  // Every cell in view has its thumbnail, and there is one in view at least.
+  static bool AllInViewDrawn(TForm1& form) {
+    const SectionGallery* view = form.Thumbnails->View;
+    const QRect area = view->viewport()->rect();
+    const qreal ratio = view->viewport()->devicePixelRatioF();
+    bool any = false;
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+      const QModelIndex index = view->model()->index(row, 0);
+      if (!view->visualRect(index).intersects(area)) continue;
+      any = true;
+      const auto record = index.data(kSectionRecordRole).toULongLong();
+      if (view->Thumbnails().Find(record, ratio) == nullptr) return false;
+    }
+    return any;
+  }
+
+  // Waits until every thumbnail in view is drawn and no more drawing is due: before its first
+  // paint the gallery has nothing due yet, so that alone would not tell.
   static bool Settled(TForm1& form) {
     return QTest::qWaitFor(
         [&] {
           QApplication::processEvents();
-          return !form.Thumbnails->View->Drawing();
+          return !form.Thumbnails->View->Drawing() && AllInViewDrawn(form);
         },
-        kDrawWaitMs);
+        testing::kEventWaitMs);
   }
 
   static void ClickThumbnail(TForm1& form, int row) {
@@ -211,17 +226,19 @@ TEST_F(GalleryTest, BesideTheListTheWindowStaysWithinTheScreen) {
   const QSize margins = form.frameGeometry().size() - form.size();
   form.resize(available.width() - margins.width() - 100, form.height());
   form.move(available.topLeft());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return available.contains(form.frameGeometry()); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return available.contains(form.frameGeometry()); },
+                              testing::kEventWaitMs));
   const QSize before = form.size();
 
   form.Thumbnails->GalleryBesideAct->trigger();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.width() > before.width(); }));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return form.width() > before.width(); }, testing::kEventWaitMs));
   EXPECT_TRUE(available.contains(form.frameGeometry()))
       << form.frameGeometry().right() << " past " << available.right();
   EXPECT_TRUE(form.Thumbnails->Pane->isVisible());
   // And back to the size it had.
   form.Thumbnails->ListOnlyAct->trigger();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.size() == before; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.size() == before; }, testing::kEventWaitMs));
 }
 
 TEST_F(GalleryTest, ChoiceIsKeptForTheNextRun) {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -193,8 +194,10 @@ TEST_F(HostileWindowTest, PartNameLargerThanTheWindowSystemTakesIsShownShortened
       libDir_ / "huge_name.scr", "Edit " + name + ";\nWire 1 (0 0) (1 1);\nEdit 'SMALL.pac';\n"));
   TForm1& form = Open();
   ASSERT_TRUE(SelectFile("huge_name.scr"));
-  // A title the display refused would have ended the process by now.
-  QTest::qWait(200);
+  // A title the display refused ends the process once the display has been asked for it; a
+  // round trip to the display asks for everything sent before.
+  QGuiApplication::sync();
+  QApplication::processEvents();
   ASSERT_EQ(form.LST->count(), 2);
   EXPECT_TRUE(form.State().CurPac.Name == name);
   EXPECT_EQ(form.State().CurItemName.size(), static_cast<qsizetype>(name.size()));
@@ -392,6 +395,9 @@ TEST_F(HostileWindowTest, EachReloadReplacesTheRecordsOfTheScriptBefore) {
   CloseAndExpectOnlySettingsWritten();
 }
 
+// Set by the signal that tells the holder of a file's lease that a reader waits for it.
+volatile std::sig_atomic_t readerWaits = 0;
+
 // A regular file whose opening waits on another program, here for the lease it holds on the file
 // to be given up, as a hung mount or a log that never ends would keep a read waiting: the window
 // goes on handling events meanwhile, and a close ends the wait at once.
@@ -401,19 +407,26 @@ TEST_F(HostileWindowTest, AFileThatKeepsItsReaderWaitingLeavesTheWindowAnswering
   TForm1& form = Open();
   // The lease's holder is told by SIGIO that a reader waits; left to its default, it would end
   // the test.
-  const auto previousHandler = std::signal(SIGIO, SIG_IGN);
+  readerWaits = 0;
+  const auto previousHandler = std::signal(SIGIO, [](int) { readerWaits = 1; });
   const FileDescriptor lease(::open(held.c_str(), O_RDONLY | O_CLOEXEC));
   if (lease.Get() < 0 || ::fcntl(lease.Get(), F_SETLEASE, F_WRLCK) != 0) {
     std::signal(SIGIO, previousHandler);
     GTEST_SKIP() << "no file leases here";
   }
 
+  // The user closes the window once the read is held at the lease.
   bool closedWhileWaiting = false;
-  QTimer::singleShot(200, &form, [&form, &closedWhileWaiting] {
+  QTimer closer;
+  closer.setInterval(0);
+  QObject::connect(&closer, &QTimer::timeout, &form, [&] {
+    if (readerWaits == 0 || !form.isVisible()) return;
     closedWhileWaiting = form.State().CurFileName.isEmpty();
     form.close();
   });
+  closer.start();
   ASSERT_TRUE(SelectFile("held.scr"));
+  closer.stop();
   EXPECT_TRUE(closedWhileWaiting) << "the window took no event until the file was read";
   EXPECT_FALSE(form.isVisible());
   EXPECT_TRUE(form.State().CurFileName.isEmpty()) << "the file was read while the lease was held";

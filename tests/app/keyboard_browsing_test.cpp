@@ -18,6 +18,23 @@ using testing::WriteBytes;
 
 using KeyboardBrowsingTest = FindingWindowTest;
 
+// Letters typed while this lives make one word however long the machine takes between them, as
+// a user's quick typing does; a wait of the usual interval and more still starts a new word once
+// it is gone.
+class OneWordTyping {
+ public:
+  OneWordTyping() : usual_(QApplication::keyboardInputInterval()) {
+    QApplication::setKeyboardInputInterval(kLongMs);
+  }
+  ~OneWordTyping() { QApplication::setKeyboardInputInterval(usual_); }
+  OneWordTyping(const OneWordTyping&) = delete;
+  OneWordTyping& operator=(const OneWordTyping&) = delete;
+
+ private:
+  static constexpr int kLongMs = 24 * 60 * 60 * 1000;
+  int usual_;
+};
+
 TEST_F(KeyboardBrowsingTest, ArrowsInTheFileListLoadEachFile) {
   WriteBytes(lib_ + "/zener.scr", "Edit 'ZD.pac';\n");
   TForm1& form = Open();
@@ -56,7 +73,10 @@ TEST_F(KeyboardBrowsingTest, ArrowsInTheSectionListShowEachSection) {
 TEST_F(KeyboardBrowsingTest, TypeAheadInTheFileListLoadsTheFileTypedFor) {
   TForm1& form = OpenOnFile("logic.scr");
   form.FileLst->setFocus();
-  QTest::keyClicks(form.FileLst, "pa");
+  {
+    const OneWordTyping quickly;
+    QTest::keyClicks(form.FileLst, "pa");
+  }
   EXPECT_EQ(form.FileLst->currentItem()->text(), "passives.scr");
   EXPECT_EQ(form.windowTitle(), Title("passives.scr", "'C0805.pac'"));
 }
@@ -64,7 +84,10 @@ TEST_F(KeyboardBrowsingTest, TypeAheadInTheFileListLoadsTheFileTypedFor) {
 TEST_F(KeyboardBrowsingTest, TypeAheadInTheSectionListLooksPastTheQuotes) {
   TForm1& form = OpenOnFile("passives.scr");
   form.LST->setFocus();
-  QTest::keyClicks(form.LST, "so");
+  {
+    const OneWordTyping quickly;
+    QTest::keyClicks(form.LST, "so");
+  }
   EXPECT_EQ(form.LST->currentItem()->text(), "'SOT23.pac'");
   EXPECT_EQ(form.windowTitle(), Title("passives.scr", "'SOT23.pac'"));
   EXPECT_EQ(form.State().CurPac.Name, "'SOT23.pac'");
@@ -90,6 +113,7 @@ TEST_F(KeyboardBrowsingTest, RepeatingALetterStepsThroughTheNamesWithIt) {
   WriteBytes(lib_ + "/rs.scr", "Edit 'R1.pac';\nEdit 'C1.pac';\nEdit 'R2.pac';\nEdit 'R3.pac';\n");
   TForm1& form = OpenOnFile("rs.scr");
   form.LST->setFocus();
+  const OneWordTyping quickly;
   QTest::keyClicks(form.LST, "rrr");
   EXPECT_EQ(form.LST->currentItem()->text(), "'R1.pac'") << "three steps from R1 wrap to R1";
   QTest::keyClick(form.LST, Qt::Key_R);

@@ -26,6 +26,7 @@ namespace {
 using testing::ClickItem;
 using testing::ClickRadio;
 using testing::Items;
+using testing::kEventWaitMs;
 using testing::ModalWatcher;
 using testing::Row;
 using testing::ScopedEnv;
@@ -57,8 +58,8 @@ const QByteArray kPartsEdited =
     "Edit 'U1.sym';\n"
     "Wire 0.254 (0 0) (2.54 0);\n";
 
-// Long enough for a change to settle and be acted on, with room for a busy machine.
-constexpr int kReloadWaitMs = 5000;
+// How the status line marks parts.scr once it is gone.
+const QString kDeletedMark = QStringLiteral("\"parts.scr\" was deleted; shown as last read");
 
 class LiveReloadTest : public testing::WindowTest {
  protected:
@@ -97,12 +98,12 @@ TEST_F(LiveReloadTest, FileListFollowsScriptsComingAndGoing) {
 
   WriteBytes(lib_ + "/added.SCR", "");
   WriteBytes(lib_ + "/notes.txt", "");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.FileLst, "added.SCR") >= 0; }, kReloadWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.FileLst, "added.SCR") >= 0; }, kEventWaitMs));
   EXPECT_EQ(Items(form.FileLst), QStringList({"added.SCR", "other.scr", "parts.scr"}));
   EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr") << "the chosen file lost its place";
 
   ASSERT_TRUE(QFile::remove(lib_ + "/other.scr"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.FileLst, "other.scr") < 0; }, kReloadWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.FileLst, "other.scr") < 0; }, kEventWaitMs));
   EXPECT_EQ(Items(form.FileLst), QStringList({"added.SCR", "parts.scr"}));
   EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr");
   EXPECT_EQ(form.State().PacRecords.size(), records) << "a change in the folder reloaded the file";
@@ -114,7 +115,7 @@ TEST_F(LiveReloadTest, EditedFileIsReloadedOnTheSameSection) {
   const QImage before = form.I->Shown().copy();
 
   WriteBytes(lib_ + "/parts.scr", kPartsEdited);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kReloadWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kEventWaitMs));
   EXPECT_EQ(Items(form.LST), QStringList({"'R1.pac'", "'L1.pac'", "'C1.pac'"}));
   EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
   EXPECT_EQ(form.State().CurItemName, "'C1.pac'");
@@ -126,13 +127,13 @@ TEST_F(LiveReloadTest, EditedFileIsReloadedOnTheSameSection) {
 TEST_F(LiveReloadTest, FileReplacedByRenameIsFollowedAgainAndAgain) {
   TForm1& form = OpenOnC1();
   ReplaceFile("parts.scr", kPartsEdited);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kReloadWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kEventWaitMs));
   EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
   EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr");
 
   // The watch lost the old file with the rename; the new one must be watched in its place.
   ReplaceFile("parts.scr", kParts);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 2; }, kReloadWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 2; }, kEventWaitMs));
   EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
   EXPECT_FALSE(form.PacMemo->toPlainText().contains("(0 1) (1 1)"));
 }
@@ -143,7 +144,7 @@ TEST_F(LiveReloadTest, HalfWrittenFileNeverBreaksTheWindow) {
   for (const QByteArray& partial : {QByteArray(), kParts.left(kParts.indexOf("Edit 'C1"))}) {
     SCOPED_TRACE(partial.size());
     WriteBytes(lib_ + "/parts.scr", partial);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.LST, "'C1.pac'") < 0; }, kReloadWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.LST, "'C1.pac'") < 0; }, kEventWaitMs));
     // What is shown belongs to the file as it now is: its first section, or nothing.
     if (form.LST->count() > 0) {
       EXPECT_EQ(form.State().CurItemName, "'R1.pac'");
@@ -155,7 +156,7 @@ TEST_F(LiveReloadTest, HalfWrittenFileNeverBreaksTheWindow) {
     }
 
     WriteBytes(lib_ + "/parts.scr", kParts);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.LST, "'C1.pac'") >= 0; }, kReloadWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.LST, "'C1.pac'") >= 0; }, kEventWaitMs));
     EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'") << "the section chosen did not return";
     EXPECT_EQ(form.State().CurItemName, "'C1.pac'");
   }
@@ -165,14 +166,15 @@ TEST_F(LiveReloadTest, DeletedFileLeavesWhatIsShownAndItsNameGoes) {
   TForm1& form = OpenOnC1();
   const QString memo = form.PacMemo->toPlainText();
   ASSERT_TRUE(QFile::remove(lib_ + "/parts.scr"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.FileLst, "parts.scr") < 0; }, kReloadWaitMs));
-  QTest::qWait(2 * ScriptWatcher::kSettleMs);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.FileLst, "parts.scr") < 0; }, kEventWaitMs));
+  // The file's own watch has acted on the deletion once the file is marked as gone.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Notice->text() == kDeletedMark; }, kEventWaitMs));
   EXPECT_EQ(form.PacMemo->toPlainText(), memo);
   EXPECT_EQ(form.State().CurItemName, "'C1.pac'");
 
   // Back under its name, it is chosen and followed again.
   WriteBytes(lib_ + "/parts.scr", kPartsEdited);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kReloadWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kEventWaitMs));
   EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr");
   EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
 }
@@ -183,23 +185,25 @@ TEST_F(LiveReloadTest, FolderDeletedAndMadeAgainIsFollowedAgain) {
   TForm1& form = OpenOnC1();
   const QString memo = form.PacMemo->toPlainText();
   ASSERT_TRUE(QDir(lib_).removeRecursively());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.FileLst->count() == 0; }, kReloadWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.FileLst->count() == 0; }, kEventWaitMs));
+  // Time for a wrong reload of the file to come; a slow machine can only make this check miss,
+  // never fail a window that is right.
   QTest::qWait(2 * ScriptWatcher::kSettleMs);
   EXPECT_EQ(form.PacMemo->toPlainText(), memo);
   EXPECT_EQ(form.State().CurItemName, "'C1.pac'");
 
   ASSERT_TRUE(QDir().mkpath(lib_));
   AddScript("later.scr", "Edit 'X.pac';\n");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.FileLst, "later.scr") >= 0; }, kReloadWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.FileLst, "later.scr") >= 0; }, kEventWaitMs));
   AddScript("parts.scr", kPartsEdited);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kReloadWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kEventWaitMs));
   EXPECT_EQ(Items(form.FileLst), QStringList({"later.scr", "parts.scr"}));
   EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr");
   EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
   EXPECT_TRUE(form.PacMemo->toPlainText().contains("Wire 0.1 (0 1) (1 1);"));
 
   WriteBytes(lib_ + "/parts.scr", kParts);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 2; }, kReloadWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 2; }, kEventWaitMs));
   EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
 }
 
@@ -212,7 +216,7 @@ TEST_F(LiveReloadTest, FolderMovedAwayIsToldAndFollowedOnceBack) {
   const QString moved = scratch_.filePath("moved");
   ASSERT_TRUE(QDir().rename(lib_, moved));
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return form.statusBar()->currentMessage().contains("moved away"); }, kReloadWaitMs));
+      [&] { return form.statusBar()->currentMessage().contains("moved away"); }, kEventWaitMs));
   EXPECT_TRUE(form.statusBar()->currentMessage().contains(lib_))
       << form.statusBar()->currentMessage().toStdString();
   EXPECT_EQ(form.FileLst->count(), 0);
@@ -224,30 +228,29 @@ TEST_F(LiveReloadTest, FolderMovedAwayIsToldAndFollowedOnceBack) {
   WriteBytes(moved + "/parts.scr", kPartsEdited);
   ASSERT_TRUE(QDir().rename(moved, lib_));
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3 && form.FileLst->count() == 2; },
-                              kReloadWaitMs));
+                              kEventWaitMs));
   EXPECT_EQ(Items(form.FileLst), QStringList({"other.scr", "parts.scr"}));
   EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr");
   EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
   AddScript("later.scr", "");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.FileLst, "later.scr") >= 0; }, kReloadWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.FileLst, "later.scr") >= 0; }, kEventWaitMs));
 }
 
 TEST_F(LiveReloadTest, ADeletedFileStaysMarkedUntilItIsBackOrAnotherIsChosen) {
   TForm1& form = OpenOnC1();
-  const QString mark = "\"parts.scr\" was deleted; shown as last read";
   ASSERT_TRUE(QFile::remove(lib_ + "/parts.scr"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Notice->text() == mark; }, kReloadWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Notice->text() == kDeletedMark; }, kEventWaitMs));
   // A passing message covers the mark for its while, and it shows again after.
   form.statusBar()->showMessage(QStringLiteral("Preview saved"), 50);
   EXPECT_FALSE(form.Notice->isVisible());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Notice->isVisible(); }, kReloadWaitMs));
-  EXPECT_EQ(form.Notice->text(), mark);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Notice->isVisible(); }, kEventWaitMs));
+  EXPECT_EQ(form.Notice->text(), kDeletedMark);
   EXPECT_EQ(form.State().CurItemName, "'C1.pac'");
 
   WriteBytes(lib_ + "/parts.scr", kParts);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Notice->text().isEmpty(); }, kReloadWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Notice->text().isEmpty(); }, kEventWaitMs));
   ASSERT_TRUE(QFile::remove(lib_ + "/parts.scr"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Notice->text() == mark; }, kReloadWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Notice->text() == kDeletedMark; }, kEventWaitMs));
   SelectFile("other.scr");
   EXPECT_TRUE(form.Notice->text().isEmpty());
 }
@@ -257,7 +260,7 @@ TEST_F(LiveReloadTest, ReloadKeepsTheKindAndTheFilterShown) {
   ClickRadio(form.TypeObjet_Symbols);
   ASSERT_EQ(Items(form.LST), QStringList({"'U1.sym'"}));
   WriteBytes(lib_ + "/parts.scr", kPartsEdited + "Edit 'U2.sym';\nWire 1 (0 0) (1 0);\n");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 2; }, kReloadWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 2; }, kEventWaitMs));
   EXPECT_EQ(Items(form.LST), QStringList({"'U1.sym'", "'U2.sym'"}));
   EXPECT_TRUE(form.TypeObjet_Symbols->isChecked());
   EXPECT_EQ(form.State().CurItemName, "'U1.sym'");
@@ -266,7 +269,7 @@ TEST_F(LiveReloadTest, ReloadKeepsTheKindAndTheFilterShown) {
   ASSERT_EQ(Items(form.LST), QStringList({"'U2.sym'"}));
   WriteBytes(lib_ + "/parts.scr", kPartsEdited + "Edit 'U2.sym';\nWire 2 (0 0) (1 0);\n");
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.PacMemo->toPlainText().contains("Wire 2 (0 0)"); },
-                              kReloadWaitMs));
+                              kEventWaitMs));
   EXPECT_EQ(Items(form.LST), QStringList({"'U2.sym'"}));
   EXPECT_EQ(form.FilterEdt->text(), "u2");
 }

@@ -27,7 +27,7 @@ class PathOpenerTest : public testing::FindingWindowTest {
   TForm1& StartWith(const QByteArray& path) {
     form_ = std::make_unique<TForm1>(SettingsPath(), path);
     form_->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get(), testing::kEventWaitMs));
     return *form_;
   }
 
@@ -93,7 +93,7 @@ TEST_F(PathOpenerTest, WhatCannotBeOpenedIsToldOverTheWindowWhichStartsAsUsual) 
   for (const QString& path : {lib_ + "/gone.scr", lib_ + "/readme.txt"}) {
     boxes_.Forget();
     TForm1& form = StartWith(QFile::encodeName(path));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes_.Seen().empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes_.Seen().empty(); }, testing::kEventWaitMs));
     EXPECT_TRUE(boxes_.Seen()[0].Text.contains(path)) << boxes_.Seen()[0].Text.toStdString();
     EXPECT_TRUE(boxes_.Seen()[0].OverItsWindow);
     EXPECT_EQ(form.windowTitle(), Title("passives.scr", "'SOT23.pac'"));

@@ -185,7 +185,7 @@ TEST_F(RememberedPlaceTest, NamesThatAreNotUtf8ComeBackByTheirBytes) {
 
   // Followed on disk by those bytes too.
   std::ofstream(folder.toStdString() + "/later.scr") << "Edit 'X.pac';\n";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return form.FileLst->count() == 3; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.FileLst->count() == 3; }, testing::kEventWaitMs));
   Close();
   EXPECT_TRUE(boxes_.Seen().empty());
   EXPECT_EQ(ReadBytes(SettingsPath()), "[General]\nLastDir=" + folder + "\nLastFile=\"" + file +

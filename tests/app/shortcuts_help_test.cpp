@@ -56,7 +56,8 @@ TEST_F(ShortcutsHelpTest, CtrlOChoosesAFolderAndCtrlQQuits) {
 
   // The keyboard back with the window once the chooser has gone.
   form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; },
+                              testing::kEventWaitMs));
   QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
   EXPECT_FALSE(form.isVisible());
   EXPECT_TRUE(ReadBytes(SettingsPath()).contains(("LastDir=" + lib_).toUtf8()));

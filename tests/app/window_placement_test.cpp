@@ -100,7 +100,7 @@ TEST_F(WindowPlacementTest, AMaximisedWindowComesBackMaximisedOverItsNormalPlace
   QApplication::processEvents();
   const QRect normal = form.geometry();
   form.showMaximized();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMaximized(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMaximized(); }, testing::kEventWaitMs));
   Close();
   EXPECT_TRUE(ReadBytes(SettingsPath()).contains("\nWindowMaximized=true\n"));
   EXPECT_TRUE(ReadBytes(SettingsPath())
@@ -109,7 +109,7 @@ TEST_F(WindowPlacementTest, AMaximisedWindowComesBackMaximisedOverItsNormalPlace
   EXPECT_TRUE(next.isMaximized());
   EXPECT_EQ(next.normalGeometry(), normal);
   next.showNormal();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !next.isMaximized(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !next.isMaximized(); }, testing::kEventWaitMs));
   Close();
   EXPECT_TRUE(ReadBytes(SettingsPath()).contains("\nWindowMaximized=false\n"));
 }
@@ -149,7 +149,8 @@ TEST_F(WindowPlacementTest, ARememberedPlaceOffTheScreenIsBroughtBackOntoIt) {
                                    GeometrySetting(remembered).toUtf8() + "\n");
     TForm1& form = Open();
     // A window manager frames the window, and answers a move, in its own time.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return available.contains(form.frameGeometry()); }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return available.contains(form.frameGeometry()); },
+                                testing::kEventWaitMs))
         << GeometrySetting(remembered).toStdString() << " came back as "
         << GeometrySetting(form.frameGeometry()).toStdString();
     form_.reset();
@@ -187,16 +188,22 @@ TEST_F(RealScreenTest, DefaultSizeMaximisedWithFitAndZoomedTo400) {
   WriteBytes(lib_ + "/passives_mm.scr",
              ReadBytes(QStringLiteral(TARVIK_EXAMPLES_DIR "/passives_mm.scr")));
   TForm1& form = OpenOn("passives_mm.scr");
-  QTest::qWait(300);
-  EXPECT_EQ(PictureShown(form), QRect(0, 4, 500, 496));
-  EXPECT_TRUE(form.screen()->availableGeometry().contains(form.frameGeometry()));
+  // The window manager frames and places the window in its own time.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return PictureShown(form) == QRect(0, 4, 500, 496) &&
+               form.screen()->availableGeometry().contains(form.frameGeometry());
+      },
+      testing::kEventWaitMs))
+      << GeometrySetting(PictureShown(form)).toStdString() << " shown, framed as "
+      << GeometrySetting(form.frameGeometry()).toStdString();
   Shoot("window-default.png");
 
   const QSize normal = form.size();
   form.Zoom->FitToWindow();
   form.showMaximized();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMaximized(); }, 5000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.I->width() > 600; }, 5000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMaximized(); }, testing::kEventWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.I->width() > 600; }, testing::kEventWaitMs))
       << "the picture did not follow the window's new size";
   const QSize room = form.SB->maximumViewportSize();
   EXPECT_EQ(form.I->width(), std::min(room.width(), room.height() + 4));
@@ -205,7 +212,8 @@ TEST_F(RealScreenTest, DefaultSizeMaximisedWithFitAndZoomedTo400) {
   Shoot("window-maximised-fit.png");
 
   form.showNormal();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isMaximized() && form.size() == normal; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isMaximized() && form.size() == normal; },
+                              testing::kEventWaitMs));
   EXPECT_EQ(PictureShown(form), QRect(0, 4, 500, 496)) << "the fit did not follow back";
   form.Zoom->ZoomTo(4);
   EXPECT_EQ(form.I->Shown().size(), QSize(2000, 2000));

@@ -54,9 +54,9 @@ class WindowTest : public ::testing::Test {
   TForm1& Open(const QString& settingsPath) {
     form_ = std::make_unique<TForm1>(settingsPath);
     form_->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get(), kEventWaitMs));
     form_->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form_.get(), kEventWaitMs));
     return *form_;
   }
   TForm1& Open() { return Open(SettingsPath()); }
