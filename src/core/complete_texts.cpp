@@ -68,6 +68,8 @@ std::optional<Text> ReadText(const ScriptCommand& command, const CarriedSettings
   text.Layer = settings.Layer;
   text.Bytes = std::move(*bytes);
   text.Size = InMils(settings.TextSizeMils);
+  text.Ratio = settings.TextRatio;
+  text.Font = settings.Font;
   text.Align = settings.Align;
   text.Turn = turn.value_or(Orientation{});
   return text;

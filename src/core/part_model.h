@@ -126,6 +126,8 @@ struct Text {
   std::string Bytes;  // raw script bytes
   ModelPoint At;      // the anchor
   ScriptLength Size;  // height of a capital letter
+  double Ratio = 8;   // stroke width in percent of the size
+  TextFont Font = TextFont::kProportional;
   TextAlignment Align;
   Orientation Turn;  // with mirror and spin
 };

@@ -96,6 +96,10 @@ void ApplyChange(const ScriptCommand& command, CarriedSettings& settings) {
   const std::optional<std::string> word = WordAt(command, 2);
   if (*property == "size") {
     if (const auto mils = LengthAt(command, 2, settings)) settings.TextSizeMils = *mils;
+  } else if (*property == "ratio") {
+    if (const auto value = NumberAt(command, 2)) settings.TextRatio = std::fabs(*value);
+  } else if (*property == "font" && word) {
+    if (const auto font = TextFontNamed(*word)) settings.Font = *font;
   } else if (*property == "drill") {
     if (const auto mils = LengthAt(command, 2, settings)) settings.DrillMils = *mils;
   } else if (*property == "width") {

@@ -31,6 +31,8 @@ struct CarriedSettings {
   PadShape Shape = PadShape::kRound;
   double SmdRoundness = 0;  // percent
   double TextSizeMils = 50;
+  double TextRatio = 8;  // stroke width in percent of the size
+  TextFont Font = TextFont::kProportional;
   TextAlignment Align;
   double PinLengthMils = 300;
   PinFunction Function;

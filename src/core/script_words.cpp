@@ -105,6 +105,13 @@ bool IsSmdFlag(std::string_view word) {
          word == "cream" || word == "nocream";
 }
 
+std::optional<TextFont> TextFontNamed(std::string_view word) {
+  if (word == "vector") return TextFont::kVector;
+  if (word == "proportional") return TextFont::kProportional;
+  if (word == "fixed") return TextFont::kFixed;
+  return std::nullopt;
+}
+
 namespace classic {
 
 float MilsPerUnit(std::uint8_t unitCode) {

@@ -64,6 +64,13 @@ std::optional<PadShape> PadShapeNamed(std::string_view word);
 bool IsPadFlag(std::string_view word);
 bool IsSmdFlag(std::string_view word);
 
+// ---- Texts ----
+
+enum class TextFont : std::uint8_t { kVector, kProportional, kFixed };
+
+// A font word, lower-cased: vector, proportional or fixed; nothing for any other word.
+std::optional<TextFont> TextFontNamed(std::string_view word);
+
 // ---- Orientation words ----
 // Today's orientation words (R90, MR180, SMR45.5) are read by ReadOrientation in
 // core/orientation.h.

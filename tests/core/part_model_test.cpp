@@ -119,8 +119,9 @@ struct Describe {
   }
   void operator()(const Text& text) const {
     Out << "text layer" << text.Layer << " " << text.Bytes << " " << At(text.At) << " size"
-        << Length(text.Size) << " " << Turn(text.Turn) << " align"
-        << static_cast<int>(text.Align.Vertical) << static_cast<int>(text.Align.Horizontal);
+        << Length(text.Size) << " ratio" << text.Ratio << " font" << static_cast<int>(text.Font)
+        << " " << Turn(text.Turn) << " align" << static_cast<int>(text.Align.Vertical)
+        << static_cast<int>(text.Align.Horizontal);
   }
   void operator()(const Pin& pin) const {
     Out << "pin " << pin.Name.Shown << " " << At(pin.At) << " dir"
@@ -175,13 +176,15 @@ TEST(PartModel, EachDrawingLineGivesItsElementAsWritten) {
       {"Polygon 'N' 6 Pour Solid Rank 2 (0 0) (10 0) 45 (10 10) (0 0);",
        {"line 1 mil: polygon layer1 w6mil (0 0)(10 0)(10 10)~45(0 0)"}},
       {"Text '>NAME' SMR45 (1 2);",
-       {"line 1 mil: text layer1 >NAME (1 2) size50mil SMR45 align00"}},
+       {"line 1 mil: text layer1 >NAME (1 2) size50mil ratio8 font1 SMR45 align00"}},
+      {"Change Ratio -12; Change Font Vector; Change Align Top Right; Text 'x' (0 0);",
+       {"line 1 mil: text layer1 x (0 0) size50mil ratio12 font0 R0 align22"}},
       {"Pin 'CLK' In Clk Short R90 Pin 2 (0 100);",
        {"line 1 mil: pin CLK (0 100) dir1 len100 clk vis2 swap2 R90"}},
       {"Pin 'A' (0 0);", {"line 1 mil: pin A (0 0) dir-1 len300 vis3 swap-1 R0"}},
       // Several commands on a line, and the settings they change on the way.
       {"Layer 25; Change Size 70; Text 'V' (0 0); Change Width 4; Wire (0 0) (1 1);",
-       {"line 1 mil: text layer25 V (0 0) size70mil R0 align00",
+       {"line 1 mil: text layer25 V (0 0) size70mil ratio8 font1 R0 align00",
         "line 1 mil: wire layer25 w4mil (0 0)(1 1)"}},
       // What does not fit its form, or is too large to draw, gives nothing.
       {"Pad 1 2 (0 0);", {}},

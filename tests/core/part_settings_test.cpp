@@ -77,6 +77,15 @@ TEST(ApplySetting, LengthsInTheUnitInForce) {
   EXPECT_NEAR(settings.TextSizeMils, 50, 1e-4);
 }
 
+TEST(ApplySetting, TextRatioAndFont) {
+  CarriedSettings settings = Applied("Change Ratio 12; Change Font Vector;");
+  EXPECT_EQ(settings.TextRatio, 12);
+  EXPECT_EQ(settings.Font, TextFont::kVector);
+  settings = Applied("Change Ratio x; Change Font Arial; Change Ratio -15;", settings);
+  EXPECT_EQ(settings.TextRatio, 15);
+  EXPECT_EQ(settings.Font, TextFont::kVector);
+}
+
 TEST(UnitNamedBy, WordsInAnyCaseAnywhereOnTheLine) {
   struct Case {
     const char* Line;

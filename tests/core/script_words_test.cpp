@@ -104,6 +104,13 @@ TEST(ScriptWords, PadShapesAndFlags) {
   EXPECT_FALSE(IsPadFlag("nocream"));
 }
 
+TEST(ScriptWords, TextFonts) {
+  EXPECT_EQ(TextFontNamed("vector"), TextFont::kVector);
+  EXPECT_EQ(TextFontNamed("proportional"), TextFont::kProportional);
+  EXPECT_EQ(TextFontNamed("fixed"), TextFont::kFixed);
+  EXPECT_EQ(TextFontNamed("arial"), std::nullopt);
+}
+
 TEST(ScriptWords, BlanksTodayAndInTheClassicDrawing) {
   for (const char c : std::string(" \t\r\n\v\f")) {
     EXPECT_TRUE(IsScriptBlank(c)) << int(c);
