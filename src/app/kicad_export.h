@@ -13,7 +13,7 @@ class QMenu;
 
 namespace tarvik {
 
-class KicadExport;
+struct KicadExport;
 
 class KicadLibraryExport : public QObject {
   Q_OBJECT

@@ -19,7 +19,6 @@ namespace {
 constexpr double kWindowMargin = 64;
 constexpr double kReach = 1 << 16;
 constexpr double kMaxChordSagitta = 0.25;
-constexpr double kDegreesPerRadian = 360 / kTwoPi;
 
 // Numbers as SVG reads them, whatever the locale: the shortest text that reads back the same.
 std::string Number(double value) {

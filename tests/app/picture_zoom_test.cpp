@@ -21,7 +21,6 @@ namespace {
 using testing::ClickItem;
 using testing::ReadBytes;
 
-constexpr QRgb kWhitePixel = 0xFFFFFFFF;
 constexpr QRgb kGrayPixel = 0xFF808080;
 
 // W.pac is fitted at 2.5 pixels per mil with its origin at pixel (125, 100): its wires are 1, 3
