@@ -19,29 +19,11 @@ constexpr double kDefaultStrokeRatio = 0.08;
 // The corner cut of a regular octagon as a share of its width: 1 - 1/sqrt(2).
 constexpr double kOctagonChamfer = 0.292893;
 
-class FootprintWriter {
- public:
-  void StartElement(std::size_t line) { line_ = line; }
-  void Note(std::string what) { notes_.push_back({line_, std::move(what)}); }
-  void Line(std::string_view text) {
-    out_ += "  ";
-    out_ += text;
-    out_ += '\n';
-  }
-  void Raw(std::string_view text) { out_ += text; }
-  KicadFootprint Finish() { return {std::move(out_), std::move(notes_)}; }
-
- private:
-  std::string out_;
-  std::vector<KicadNote> notes_;
-  std::size_t line_ = 0;
-};
-
 std::string Xy(double xMils, double yMils) {
   return KicadMm(xMils) + " " + KicadMm(-yMils);
 }
 
-std::string At(double xMils, double yMils, double angle, FootprintWriter& writer) {
+std::string At(double xMils, double yMils, double angle, KicadWriter& writer) {
   std::string at = "(at " + Xy(xMils, yMils);
   if (!KicadKeepsAngle(angle)) {
     writer.Note("angle " + KicadAngle(angle) + " kept to a tenth of a degree");
@@ -51,7 +33,7 @@ std::string At(double xMils, double yMils, double angle, FootprintWriter& writer
   return at + ")";
 }
 
-std::string LayerToken(int scriptLayer, FootprintWriter& writer) {
+std::string LayerToken(int scriptLayer, KicadWriter& writer) {
   const KicadLayer layer = KicadLayerOf(scriptLayer);
   if (!layer.Exact) {
     writer.Note("layer " + std::to_string(scriptLayer) + " written to " + std::string(layer.Name));
@@ -65,7 +47,7 @@ bool HasFlag(const std::vector<std::string>& flags, std::string_view flag) {
 
 // ---- Pads ----
 
-void WritePad(const Pad& pad, const MilsScale& scale, FootprintWriter& writer) {
+void WritePad(const Pad& pad, const MilsScale& scale, KicadWriter& writer) {
   const ShapePoint c = scale.Point(pad.At);
   const double drill = std::fabs(pad.Drill.Mils());
   const double diameter = PadDiameterMils(pad);
@@ -105,7 +87,7 @@ void WritePad(const Pad& pad, const MilsScale& scale, FootprintWriter& writer) {
               KicadMm(diameter) + ") " + drillText + " " + layers + extra + ")");
 }
 
-void WriteSmd(const Smd& smd, const MilsScale& scale, FootprintWriter& writer) {
+void WriteSmd(const Smd& smd, const MilsScale& scale, KicadWriter& writer) {
   const ShapePoint c = scale.Point(smd.At);
   const double dx = std::fabs(smd.Dx.Mils());
   const double dy = std::fabs(smd.Dy.Mils());
@@ -127,7 +109,7 @@ void WriteSmd(const Smd& smd, const MilsScale& scale, FootprintWriter& writer) {
               ") " + layers + extra + ")");
 }
 
-void WriteHole(const Hole& hole, const MilsScale& scale, FootprintWriter& writer) {
+void WriteHole(const Hole& hole, const MilsScale& scale, KicadWriter& writer) {
   const ShapePoint c = scale.Point(hole.At);
   const std::string drill = KicadMm(std::fabs(hole.Drill.Mils()));
   writer.Line("(pad \"\" np_thru_hole circle (at " + Xy(c.X, c.Y) + ") (size " + drill + " " +
@@ -140,7 +122,7 @@ std::string Stroke(double widthMils) {
   return "(width " + KicadMm(widthMils) + ")";
 }
 
-void WriteOpenPath(const PathShape& path, const std::string& layer, FootprintWriter& writer) {
+void WriteOpenPath(const PathShape& path, const std::string& layer, KicadWriter& writer) {
   for (std::size_t i = 1; i < path.Points.size(); ++i) {
     const ShapePoint& a = path.Points[i - 1];
     const ShapePoint& b = path.Points[i];
@@ -155,7 +137,7 @@ void WriteOpenPath(const PathShape& path, const std::string& layer, FootprintWri
   }
 }
 
-void WriteClosedPath(const PathShape& path, const std::string& layer, FootprintWriter& writer) {
+void WriteClosedPath(const PathShape& path, const std::string& layer, KicadWriter& writer) {
   std::string points;
   bool curved = false;
   const std::size_t count = path.Points.size();
@@ -173,14 +155,14 @@ void WriteClosedPath(const PathShape& path, const std::string& layer, FootprintW
               " (fill solid))");
 }
 
-void WriteCircle(const CircleShape& circle, const std::string& layer, FootprintWriter& writer) {
+void WriteCircle(const CircleShape& circle, const std::string& layer, KicadWriter& writer) {
   const bool filled = circle.Fill != CircleFill::kNone;
   writer.Line("(fp_circle (center " + Xy(circle.X, circle.Y) + ") (end " +
               Xy(circle.X + circle.Radius, circle.Y) + ") " + layer + " " +
               Stroke(filled ? 0 : circle.Width) + " (fill " + (filled ? "solid" : "none") + "))");
 }
 
-void WriteGraphics(const PartElement& element, FootprintWriter& writer) {
+void WriteGraphics(const PartElement& element, KicadWriter& writer) {
   if (const auto* arc = std::get_if<Arc>(&element.Item); arc && arc->Cap == LineCap::kFlat) {
     writer.Note("flat ends of an arc written round");
   }
@@ -228,7 +210,7 @@ std::string Effects(double sizeMils, const std::string& justify) {
 }
 
 void WriteText(const Text& text, const MilsScale& scale, std::string_view name,
-               FootprintWriter& writer) {
+               KicadWriter& writer) {
   const ShapePoint c = scale.Point(text.At);
   const TextRole role = RoleOf(text);
   std::string head = "(fp_text user " + KicadQuoted(text.Bytes);
@@ -241,7 +223,7 @@ void WriteText(const Text& text, const MilsScale& scale, std::string_view name,
 }
 
 // KiCad wants a reference and a value in every footprint: hidden ones where the part has none.
-void WriteMissingFields(const PartModel& model, std::string_view name, FootprintWriter& writer) {
+void WriteMissingFields(const PartModel& model, std::string_view name, KicadWriter& writer) {
   bool hasReference = false;
   bool hasValue = false;
   for (const Text* text : ElementsOf<Text>(model)) {
@@ -265,7 +247,7 @@ std::string Attributes(const PartModel& model) {
   return "";
 }
 
-void WriteElement(const PartElement& element, std::string_view name, FootprintWriter& writer) {
+void WriteElement(const PartElement& element, std::string_view name, KicadWriter& writer) {
   writer.StartElement(element.Line);
   const MilsScale scale{element.Unit};
   std::visit(
@@ -292,7 +274,7 @@ void WriteElement(const PartElement& element, std::string_view name, FootprintWr
 
 KicadFootprint KicadFootprintOf(std::string_view name, std::string_view description,
                                 const PartModel& model) {
-  FootprintWriter writer;
+  KicadWriter writer("  ");
   writer.Raw("(footprint " + KicadQuoted(name) + " (version " + std::string(kFormatVersion) +
              ") (generator tarvik)\n");
   writer.Line("(layer \"F.Cu\")");
@@ -303,7 +285,7 @@ KicadFootprint KicadFootprintOf(std::string_view name, std::string_view descript
   WriteMissingFields(model, name, writer);
   for (const PartElement& element : model.Elements) WriteElement(element, name, writer);
   writer.Raw(")\n");
-  return writer.Finish();
+  return {writer.TakeText(), writer.TakeNotes()};
 }
 
 }  // namespace tarvik

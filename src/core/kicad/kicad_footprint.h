@@ -7,15 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/kicad/kicad_writer.h"
 #include "core/part_model.h"
 
 namespace tarvik {
-
-// Something KiCad cannot hold exactly, at a line of the part (its edit line 0).
-struct KicadNote {
-  std::size_t Line = 0;
-  std::string What;
-};
 
 struct KicadFootprint {
   std::string Text;  // the whole file

@@ -60,24 +60,6 @@ const char* GraphicStyle(const PinFunction& function) {
   return "line";
 }
 
-class SymbolWriter {
- public:
-  void StartElement(std::size_t line) { line_ = line; }
-  void Note(std::string what) { notes_.push_back({line_, std::move(what)}); }
-  void Line(std::string_view text) {
-    out_ += "      ";
-    out_ += text;
-    out_ += '\n';
-  }
-  std::string TakeText() { return std::exchange(out_, {}); }
-  std::vector<KicadNote> TakeNotes() { return std::exchange(notes_, {}); }
-
- private:
-  std::string out_;
-  std::vector<KicadNote> notes_;
-  std::size_t line_ = 0;
-};
-
 std::string Polyline(const std::vector<ShapePoint>& points, const std::string& stroke,
                      bool filled) {
   std::string xy;
@@ -87,7 +69,7 @@ std::string Polyline(const std::vector<ShapePoint>& points, const std::string& s
 }
 
 // A filled outline is one polyline, its curves as straight segments.
-void WriteClosedPath(const PathShape& path, SymbolWriter& writer) {
+void WriteClosedPath(const PathShape& path, KicadWriter& writer) {
   std::vector<ShapePoint> points;
   bool curved = false;
   const std::size_t count = path.Points.size();
@@ -105,7 +87,7 @@ void WriteClosedPath(const PathShape& path, SymbolWriter& writer) {
 }
 
 // An open line: straight runs as polylines, each curved piece as an arc.
-void WriteOpenPath(const PathShape& path, SymbolWriter& writer) {
+void WriteOpenPath(const PathShape& path, KicadWriter& writer) {
   const std::string stroke = Stroke(path.Width);
   std::vector<ShapePoint> run;
   const auto flush = [&] {
@@ -126,7 +108,7 @@ void WriteOpenPath(const PathShape& path, SymbolWriter& writer) {
   flush();
 }
 
-void WriteGraphics(const PartElement& element, SymbolWriter& writer) {
+void WriteGraphics(const PartElement& element, KicadWriter& writer) {
   std::vector<Shape> shapes;
   PaintElement(element, shapes);
   for (const Shape& shape : shapes) {
@@ -145,7 +127,7 @@ void WriteGraphics(const PartElement& element, SymbolWriter& writer) {
   }
 }
 
-void WritePin(const Pin& pin, const MilsScale& scale, int number, SymbolWriter& writer) {
+void WritePin(const Pin& pin, const MilsScale& scale, int number, KicadWriter& writer) {
   const ShapePoint at = scale.Point(pin.At);
   const double angle = pin.Turn.Mirror ? 180 - pin.Turn.Angle : pin.Turn.Angle;
   if (std::fmod(std::fabs(angle), 90) != 0) writer.Note("pin turned off the quarter turns");
@@ -173,8 +155,8 @@ std::string Property(const Field& field, int id) {
 
 KicadSymbol KicadSymbolOf(std::string_view name, std::string_view description,
                           const PartModel& model) {
-  SymbolWriter body;
-  SymbolWriter pins;
+  KicadWriter body("      ");
+  KicadWriter pins("      ");
   Field reference{"Reference", "U"};
   Field value{"Value", std::string(name)};
   bool namesShown = false;
