@@ -21,7 +21,7 @@
 #include "app/dir_edit.h"
 #include "app/find_in_folder_dialog.h"
 #include "app/mainform.h"
-#include "core/pac_info.h"
+#include "core/script/pac_info.h"
 
 namespace {
 

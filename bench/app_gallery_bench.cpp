@@ -17,7 +17,7 @@
 #include "app/section_gallery.h"
 #include "app/thumbnail_gallery.h"
 #include "app/thumbnail_source.h"
-#include "core/render_state.h"
+#include "core/classic/render_state.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "app/mainform.h"
 #include "app/picture_zoom.h"
 #include "app/preview_picture.h"
-#include "core/pac_info.h"
+#include "core/script/pac_info.h"
 #include "peak_memory.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/support/generated_library.h"
-#include "core/complete_index.h"
-#include "core/line_list.h"
-#include "core/section_index.h"
+#include "core/complete/complete_index.h"
+#include "core/script/line_list.h"
+#include "core/script/section_index.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <system_error>
 
 #include "../tests/support/generated_library.h"
-#include "core/line_list.h"
-#include "core/pac_info.h"
-#include "core/section_index.h"
+#include "core/script/line_list.h"
+#include "core/script/pac_info.h"
+#include "core/script/section_index.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QImage>
 #include <sstream>
 
-#include "core/complete_part.h"
-#include "core/complete_renderer.h"
-#include "core/line_list.h"
-#include "core/section_index.h"
+#include "core/complete/complete_part.h"
+#include "core/complete/complete_renderer.h"
+#include "core/script/line_list.h"
+#include "core/script/section_index.h"
 #include "qt/preview_image.h"
 
 namespace tarvik {

@@ -8,14 +8,14 @@
 #include <set>
 #include <string_view>
 
-#include "core/classic_coverage.h"
-#include "core/complete_index.h"
-#include "core/complete_renderer.h"
-#include "core/layer_roles.h"
-#include "core/line_list.h"
-#include "core/line_origins.h"
-#include "core/part_painting.h"
-#include "core/section_index.h"
+#include "core/classic/classic_coverage.h"
+#include "core/complete/complete_index.h"
+#include "core/complete/complete_renderer.h"
+#include "core/complete/layer_roles.h"
+#include "core/complete/part_painting.h"
+#include "core/script/line_list.h"
+#include "core/script/line_origins.h"
+#include "core/script/section_index.h"
 
 namespace tarvik::fuzzing {
 

@@ -1,6 +1,6 @@
 // The complete drawing of arbitrary text onto the recording surface.
 #include "complete_input.h"
-#include "core/recording_surface.h"
+#include "core/surface/recording_surface.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tarvik::RecordingSurface surface;

@@ -1,5 +1,5 @@
 // Rendering arbitrary text onto the recording surface.
-#include "core/recording_surface.h"
+#include "core/surface/recording_surface.h"
 #include "render_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

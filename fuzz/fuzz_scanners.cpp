@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/scanners.h"
+#include "core/script/scanners.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tarvik;

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/orientation.h"
-#include "core/part_settings.h"
-#include "core/script_tokens.h"
+#include "core/script/orientation.h"
+#include "core/script/part_settings.h"
+#include "core/script/script_tokens.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/line_list.h"
-#include "core/pac_info.h"
-#include "core/script_index.h"
-#include "core/section_index.h"
+#include "core/script/line_list.h"
+#include "core/script/pac_info.h"
+#include "core/script/script_index.h"
+#include "core/script/section_index.h"
 
 namespace tarvik::fuzzing {
 

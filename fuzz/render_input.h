@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/line_list.h"
-#include "core/render_state.h"
-#include "core/section_index.h"
-#include "core/section_renderer.h"
+#include "core/classic/render_state.h"
+#include "core/classic/section_renderer.h"
+#include "core/script/line_list.h"
+#include "core/script/section_index.h"
 
 namespace tarvik::fuzzing {
 

@@ -12,11 +12,11 @@
 #include <QStatusBar>
 
 #include "app/settings_keys.h"
-#include "core/complete_part.h"
-#include "core/complete_view.h"
-#include "core/left_out_lines.h"
+#include "core/classic/section_renderer.h"
+#include "core/complete/complete_part.h"
+#include "core/complete/complete_view.h"
+#include "core/complete/left_out_lines.h"
 #include "core/numeric.h"
-#include "core/section_renderer.h"
 #include "qt/display_text.h"
 #include "qt/preview_image.h"
 

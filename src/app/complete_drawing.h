@@ -15,14 +15,14 @@
 #include "app/ini_document.h"
 #include "app/section_filter.h"
 #include "app/section_records.h"
-#include "core/complete_index.h"
-#include "core/complete_renderer.h"
-#include "core/drawing_lines.h"
+#include "core/classic/render_state.h"
+#include "core/complete/complete_index.h"
+#include "core/complete/complete_renderer.h"
 #include "core/drawing_progress.h"
-#include "core/line_list.h"
-#include "core/pac_info.h"
-#include "core/render_state.h"
-#include "core/script_index.h"
+#include "core/script/drawing_lines.h"
+#include "core/script/line_list.h"
+#include "core/script/pac_info.h"
+#include "core/script/script_index.h"
 
 class QAction;
 class QDockWidget;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "core/script_words.h"
-#include "core/view_inverse.h"
+#include "core/classic/view_inverse.h"
+#include "core/script/script_words.h"
 
 namespace tarvik {
 namespace {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "core/render_state.h"
+#include "core/classic/render_state.h"
 
 namespace tarvik {
 

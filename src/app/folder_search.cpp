@@ -4,7 +4,7 @@
 #include <QProgressDialog>
 
 #include "app/match_pattern.h"
-#include "core/section_search.h"
+#include "core/script/section_search.h"
 #include "qt/display_text.h"
 
 namespace tarvik {

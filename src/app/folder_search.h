@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/section_place.h"
-#include "core/drawing_lines.h"
+#include "core/script/drawing_lines.h"
 
 class QWidget;
 

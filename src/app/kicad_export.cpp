@@ -12,7 +12,7 @@
 #include "app/busy_cursor.h"
 #include "app/message_boxes.h"
 #include "core/kicad/kicad_library.h"
-#include "core/line_list.h"
+#include "core/script/line_list.h"
 #include "qt/display_text.h"
 
 namespace tarvik {

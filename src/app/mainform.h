@@ -13,10 +13,10 @@
 #include "app/section_list_box.h"
 #include "app/section_place.h"
 #include "app/section_records.h"
-#include "core/line_list.h"
-#include "core/pac_info.h"
-#include "core/render_state.h"
-#include "core/script_index.h"
+#include "core/classic/render_state.h"
+#include "core/script/line_list.h"
+#include "core/script/pac_info.h"
+#include "core/script/script_index.h"
 #include "qt/preview_grid.h"
 
 class QAction;

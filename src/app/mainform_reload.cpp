@@ -19,7 +19,7 @@
 #include "app/script_watcher.h"
 #include "app/section_filter.h"
 #include "app/status_notice.h"
-#include "core/section_index.h"
+#include "core/script/section_index.h"
 #include "qt/display_text.h"
 
 namespace tarvik {

@@ -26,7 +26,7 @@
 #include "app/status_notice.h"
 #include "app/thumbnail_gallery.h"
 #include "app/window_placement.h"
-#include "core/section_renderer.h"
+#include "core/classic/section_renderer.h"
 
 namespace tarvik {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "core/section_match.h"
+#include "core/script/section_match.h"
 
 namespace tarvik {
 

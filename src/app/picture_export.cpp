@@ -16,7 +16,7 @@
 #include "app/find_in_folder_dialog.h"
 #include "app/message_boxes.h"
 #include "core/output_names.h"
-#include "core/section_index.h"
+#include "core/script/section_index.h"
 #include "qt/display_text.h"
 #include "qt/section_export.h"
 

@@ -10,12 +10,12 @@
 #include <functional>
 #include <memory>
 
-#include "core/complete_index.h"
-#include "core/complete_renderer.h"
-#include "core/image_format.h"
-#include "core/line_list.h"
-#include "core/pac_info.h"
-#include "core/script_index.h"
+#include "core/complete/complete_index.h"
+#include "core/complete/complete_renderer.h"
+#include "core/script/line_list.h"
+#include "core/script/pac_info.h"
+#include "core/script/script_index.h"
+#include "core/surface/image_format.h"
 
 class QAction;
 class QMainWindow;

@@ -12,8 +12,8 @@
 
 #include "app/preview_picture.h"
 #include "app/settings_keys.h"
+#include "core/classic/section_renderer.h"
 #include "core/numeric.h"
-#include "core/section_renderer.h"
 
 namespace tarvik {
 namespace {

@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "app/cursor_readout.h"
+#include "core/classic/section_renderer.h"
 #include "core/numeric.h"
-#include "core/section_renderer.h"
 #include "qt/preview_image.h"
 
 namespace tarvik {

@@ -20,7 +20,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/render_state.h"
+#include "core/classic/render_state.h"
 
 namespace tarvik {
 

@@ -8,7 +8,7 @@
 
 #include "app/match_pattern.h"
 #include "app/section_tooltip.h"
-#include "core/section_match.h"
+#include "core/script/section_match.h"
 #include "qt/display_text.h"
 
 namespace tarvik {

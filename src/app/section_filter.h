@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/section_records.h"
-#include "core/pac_info.h"
+#include "core/script/pac_info.h"
 
 class QLineEdit;
 class QListWidget;

@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "core/pac_info.h"
+#include "core/script/pac_info.h"
 
 namespace tarvik {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/pac_info.h"
-#include "core/script_index.h"
+#include "core/script/pac_info.h"
+#include "core/script/script_index.h"
 
 namespace tarvik {
 

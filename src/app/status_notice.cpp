@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/pac_info.h"
+#include "core/script/pac_info.h"
 
 namespace tarvik {
 namespace {

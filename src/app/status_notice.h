@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstddef>
 
-#include "core/script_index.h"
+#include "core/script/script_index.h"
 
 namespace tarvik {
 

@@ -8,7 +8,7 @@
 
 #include "app/ini_document.h"
 #include "app/thumbnail_source.h"
-#include "core/render_state.h"
+#include "core/classic/render_state.h"
 
 class QAction;
 class QBoxLayout;

@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <functional>
 
-#include "core/line_list.h"
-#include "core/render_state.h"
+#include "core/classic/render_state.h"
+#include "core/script/line_list.h"
 
 namespace tarvik {
 

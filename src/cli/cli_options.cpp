@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "core/utilit.h"
+#include "core/script/utilit.h"
 
 namespace tarvik {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/image_format.h"
-#include "core/pac_info.h"
+#include "core/script/pac_info.h"
+#include "core/surface/image_format.h"
 
 namespace tarvik {
 

@@ -6,10 +6,10 @@
 
 #include "cli/cli_output.h"
 #include "cli/list_run.h"
-#include "core/complete_index.h"
-#include "core/left_out_lines.h"
-#include "core/line_list.h"
-#include "core/line_origins.h"
+#include "core/complete/complete_index.h"
+#include "core/complete/left_out_lines.h"
+#include "core/script/line_list.h"
+#include "core/script/line_origins.h"
 
 namespace tarvik {
 namespace {

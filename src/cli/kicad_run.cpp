@@ -7,7 +7,7 @@
 #include "cli/cli_output.h"
 #include "cli/list_run.h"
 #include "core/kicad/kicad_library.h"
-#include "core/line_list.h"
+#include "core/script/line_list.h"
 
 namespace tarvik {
 

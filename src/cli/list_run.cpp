@@ -2,7 +2,7 @@
 
 #include "cli/cli_output.h"
 #include "cli/complete_listing.h"
-#include "core/script_index.h"
+#include "core/script/script_index.h"
 
 namespace tarvik {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cli/cli_output.h"
-#include "core/pac_info.h"
+#include "core/script/pac_info.h"
 
 namespace tarvik {
 

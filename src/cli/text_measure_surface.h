@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/surface.h"
+#include "core/surface/surface.h"
 #include "qt/painter_surface.h"
 
 namespace tarvik {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/utilit.h"
+#include "core/script/utilit.h"
 
 namespace tarvik {
 namespace {

@@ -26,7 +26,7 @@
 #include <string>
 #include <utility>
 
-#include "core/surface.h"
+#include "core/surface/surface.h"
 
 namespace tarvik {
 

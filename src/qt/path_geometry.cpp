@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "core/script_words.h"
+#include "core/script/script_words.h"
 
 namespace tarvik {
 namespace {

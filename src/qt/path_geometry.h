@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/surface.h"
+#include "core/surface/surface.h"
 #include "qt/surface_clip.h"
 
 namespace tarvik {

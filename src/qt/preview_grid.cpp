@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/section_renderer.h"
+#include "core/classic/section_renderer.h"
 #include "qt/painter_surface.h"
 #include "qt/preview_image.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <utility>
 
-#include "core/colour.h"
+#include "core/classic/render_state.h"
 #include "core/drawing_progress.h"
-#include "core/line_list.h"
-#include "core/render_state.h"
-#include "core/surface.h"
+#include "core/script/line_list.h"
+#include "core/surface/colour.h"
+#include "core/surface/surface.h"
 
 namespace tarvik {
 

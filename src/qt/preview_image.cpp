@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <filesystem>
 
+#include "core/classic/section_renderer.h"
 #include "core/numeric.h"
-#include "core/recording_surface.h"
-#include "core/section_renderer.h"
-#include "core/whole_file.h"
+#include "core/script/whole_file.h"
+#include "core/surface/recording_surface.h"
 #include "qt/painter_surface.h"
 #include "qt/png_encoding.h"
 #include "qt/svg_surface.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/line_list.h"
-#include "core/render_state.h"
-#include "core/surface.h"
+#include "core/classic/render_state.h"
+#include "core/script/line_list.h"
+#include "core/surface/surface.h"
 
 namespace tarvik {
 

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "core/output_names.h"
-#include "core/section_index.h"
+#include "core/script/section_index.h"
 #include "qt/preview_grid.h"
 #include "qt/preview_image.h"
 

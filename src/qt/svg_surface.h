@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/surface.h"
-#include "core/whole_file.h"
+#include "core/script/whole_file.h"
+#include "core/surface/surface.h"
 #include "qt/painter_surface.h"
 
 namespace tarvik {

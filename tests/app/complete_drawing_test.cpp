@@ -24,7 +24,7 @@
 #include "app/section_gallery.h"
 #include "app/thumbnail_gallery.h"
 #include "app/thumbnail_source.h"
-#include "core/layer_roles.h"
+#include "core/complete/layer_roles.h"
 #include "window_test.h"
 
 namespace tarvik {

@@ -20,7 +20,7 @@
 #include "app/mainform.h"
 #include "app/preview_picture.h"
 #include "app_test_support.h"
-#include "core/section_index.h"
+#include "core/script/section_index.h"
 #include "window_test.h"
 
 namespace tarvik {

@@ -29,8 +29,8 @@
 #include "app/picture_export.h"
 #include "app/preview_picture.h"
 #include "app_test_support.h"
-#include "core/render_state.h"
-#include "core/section_index.h"
+#include "core/classic/render_state.h"
+#include "core/script/section_index.h"
 #include "window_test.h"
 
 namespace tarvik {

@@ -24,7 +24,7 @@
 #include "app/thumbnail_gallery.h"
 #include "app/thumbnail_source.h"
 #include "app_test_support.h"
-#include "core/render_state.h"
+#include "core/classic/render_state.h"
 #include "window_test.h"
 
 namespace tarvik {

@@ -29,8 +29,8 @@
 #include "app/mainform.h"
 #include "app/preview_picture.h"
 #include "app_test_support.h"
-#include "core/file_bytes.h"
-#include "core/pac_info.h"
+#include "core/script/file_bytes.h"
+#include "core/script/pac_info.h"
 #include "qt/display_text.h"
 #include "window_test.h"
 

@@ -16,7 +16,7 @@
 #include "app/drawing_watch.h"
 #include "app/picture_zoom.h"
 #include "app/preview_picture.h"
-#include "core/section_renderer.h"
+#include "core/classic/section_renderer.h"
 #include "qt/preview_image.h"
 #include "window_test.h"
 

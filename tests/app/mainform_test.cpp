@@ -24,7 +24,7 @@
 #include "app/folder_chooser.h"
 #include "app/preview_picture.h"
 #include "app_test_support.h"
-#include "core/render_state.h"
+#include "core/classic/render_state.h"
 #include "window_test.h"
 
 namespace tarvik {

@@ -22,9 +22,9 @@
 #include "app/mainform.h"
 #include "app/preview_picture.h"
 #include "app_test_support.h"
-#include "core/line_list.h"
-#include "core/render_state.h"
-#include "core/section_index.h"
+#include "core/classic/render_state.h"
+#include "core/script/line_list.h"
+#include "core/script/section_index.h"
 #include "qt/preview_image.h"
 #include "window_test.h"
 

@@ -12,7 +12,7 @@
 #include "app/mainform.h"
 #include "app/preview_picture.h"
 #include "app_test_support.h"
-#include "core/render_state.h"
+#include "core/classic/render_state.h"
 #include "window_test.h"
 
 namespace tarvik {

@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include "core/pac_info.h"
+#include "core/script/pac_info.h"
 #include "find_test_support.h"
 
 namespace tarvik {

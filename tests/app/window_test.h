@@ -18,7 +18,7 @@
 #include "app/dir_edit.h"
 #include "app/mainform.h"
 #include "app_test_support.h"
-#include "core/render_state.h"
+#include "core/classic/render_state.h"
 #include "qt/display_text.h"
 
 namespace tarvik::testing {

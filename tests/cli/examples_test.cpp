@@ -6,9 +6,9 @@
 #include <QRegularExpression>
 #include <string>
 
-#include "core/line_list.h"
-#include "core/pac_info.h"
-#include "core/section_index.h"
+#include "core/script/line_list.h"
+#include "core/script/pac_info.h"
+#include "core/script/section_index.h"
 #include "render_process.h"
 
 namespace tarvik {

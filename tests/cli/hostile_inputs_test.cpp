@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "../support/hostile_inputs.h"
-#include "core/pac_info.h"
-#include "core/view.h"
+#include "core/classic/view.h"
+#include "core/script/pac_info.h"
 
 namespace tarvik {
 namespace {

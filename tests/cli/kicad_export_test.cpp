@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "core/complete_index.h"
-#include "core/complete_part.h"
+#include "core/complete/complete_index.h"
+#include "core/complete/complete_part.h"
+#include "core/complete/part_painting.h"
 #include "core/kicad/kicad_layers.h"
 #include "core/kicad/kicad_library.h"
 #include "core/kicad/kicad_text.h"
-#include "core/part_painting.h"
-#include "core/section_index.h"
+#include "core/script/section_index.h"
 #include "render_process.h"
 
 namespace tarvik {

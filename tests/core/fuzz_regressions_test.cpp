@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/recording_surface.h"
-#include "core/scanners.h"
+#include "core/script/scanners.h"
+#include "core/surface/recording_surface.h"
 #include "fuzz/complete_input.h"
 #include "fuzz/render_input.h"
 

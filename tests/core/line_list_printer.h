@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <ostream>
 
-#include "core/line_list.h"
+#include "core/script/line_list.h"
 
 namespace tarvik {
 

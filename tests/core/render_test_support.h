@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/recording_surface.h"
-#include "core/render_state.h"
+#include "core/classic/render_state.h"
+#include "core/surface/recording_surface.h"
 
 namespace tarvik::render_test {
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/colour.h"
+#include "core/surface/colour.h"
 #include "qt/painter_surface.h"
 #include "raster_support.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/colour.h"
+#include "core/surface/colour.h"
 #include "qt/painter_surface.h"
 #include "raster_support.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "../support/generated_library.h"
-#include "core/render_state.h"
-#include "core/script_index.h"
+#include "core/classic/render_state.h"
+#include "core/script/script_index.h"
 #include "qt/preview_image.h"
 #include "qt/section_export.h"
 

@@ -7,9 +7,9 @@
 #include <QXmlStreamReader>
 #include <string>
 
-#include "core/render_state.h"
-#include "core/section_index.h"
-#include "core/view.h"
+#include "core/classic/render_state.h"
+#include "core/classic/view.h"
+#include "core/script/section_index.h"
 #include "qt/display_text.h"
 #include "qt/preview_image.h"
 #include "raster_support.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/section_index.h"
+#include "core/script/section_index.h"
 #include "raster_support.h"
 
 namespace tarvik {

@@ -11,9 +11,9 @@
 #include <QXmlStreamReader>
 #include <string>
 
-#include "core/complete_renderer.h"
-#include "core/layer_roles.h"
-#include "core/section_index.h"
+#include "core/complete/complete_renderer.h"
+#include "core/complete/layer_roles.h"
+#include "core/script/section_index.h"
 #include "qt/display_text.h"
 #include "qt/preview_image.h"
 

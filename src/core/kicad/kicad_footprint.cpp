@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "core/complete/part_painting.h"
 #include "core/kicad/kicad_geometry.h"
 #include "core/kicad/kicad_layers.h"
 #include "core/kicad/kicad_text.h"
-#include "core/part_painting.h"
-#include "core/utilit.h"
+#include "core/script/utilit.h"
 
 namespace tarvik {
 namespace {

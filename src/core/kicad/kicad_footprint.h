@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/kicad/kicad_writer.h"
-#include "core/part_model.h"
+#include "core/model/part_model.h"
 
 namespace tarvik {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/part_shapes.h"
+#include "core/complete/part_shapes.h"
 
 namespace tarvik {
 

@@ -9,15 +9,15 @@
 #include <cstring>
 #include <system_error>
 
-#include "core/complete_index.h"
-#include "core/complete_part.h"
+#include "core/complete/complete_index.h"
+#include "core/complete/complete_part.h"
 #include "core/kicad/kicad_footprint.h"
 #include "core/kicad/kicad_symbol.h"
-#include "core/line_origins.h"
 #include "core/output_names.h"
-#include "core/section_index.h"
-#include "core/utilit.h"
-#include "core/whole_file.h"
+#include "core/script/line_origins.h"
+#include "core/script/section_index.h"
+#include "core/script/utilit.h"
+#include "core/script/whole_file.h"
 
 namespace tarvik {
 namespace {

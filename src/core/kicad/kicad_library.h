@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/complete_index.h"
-#include "core/line_list.h"
+#include "core/complete/complete_index.h"
+#include "core/script/line_list.h"
 
 namespace tarvik {
 

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <optional>
 
+#include "core/complete/part_painting.h"
 #include "core/kicad/kicad_geometry.h"
 #include "core/kicad/kicad_text.h"
-#include "core/part_painting.h"
-#include "core/utilit.h"
+#include "core/script/utilit.h"
 
 namespace tarvik {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/kicad/kicad_footprint.h"
-#include "core/part_model.h"
+#include "core/model/part_model.h"
 
 namespace tarvik {
 

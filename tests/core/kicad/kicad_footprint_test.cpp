@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/complete_part.h"
+#include "core/complete/complete_part.h"
 
 namespace tarvik {
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/complete_index.h"
-#include "core/complete_part.h"
-#include "core/section_index.h"
+#include "core/complete/complete_index.h"
+#include "core/complete/complete_part.h"
+#include "core/script/section_index.h"
 #include "sexpr_reader.h"
 
 namespace tarvik {

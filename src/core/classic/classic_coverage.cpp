@@ -1,0 +1,61 @@
+#include "core/classic/classic_coverage.h"
+
+#include <utility>
+
+#include "core/classic/render_state.h"
+#include "core/classic/section_renderer.h"
+#include "core/script/section_index.h"
+
+namespace tarvik {
+namespace {
+
+// Notes whether anything was drawn since it was last asked.
+class InkDetector : public Surface {
+ public:
+  bool TakeInk() { return std::exchange(ink_, false); }
+
+  void SetPenColour(Colour) override {}
+  void SetPenWidth(int) override {}
+  void SetFillColour(Colour) override {}
+  void ClearFill() override {}
+  void SetFont(int, const std::string&) override {}
+  void MoveTo(int, int) override {}
+  void LineTo(int, int) override { ink_ = true; }
+  void Rectangle(int, int, int, int) override { ink_ = true; }
+  void Ellipse(int, int, int, int) override { ink_ = true; }
+  void Arc(int, int, int, int, int, int, int, int) override { ink_ = true; }
+  int TextWidth(std::string_view) override { return 0; }
+  int TextHeight(std::string_view) override { return 0; }
+  void TextOut(int, int, int, std::string_view) override { ink_ = true; }
+  void CurveTo(int, int, double) override { ink_ = true; }
+  void Polygon(const std::vector<SurfacePoint>&) override { ink_ = true; }
+  void SetTextColour(Colour) override {}
+  void MirroredTextOut(int, int, int, std::string_view) override { ink_ = true; }
+
+ private:
+  bool ink_ = false;
+};
+
+}  // namespace
+
+std::vector<LineCoverage> ClassicCoverage(const LineList& section) {
+  RendererState state;
+  state.View = LoadedViewDefaults(kUnitMm, StartViewDefaults().UnitFactor);
+  const ScopedRendererState ownState(state);
+  InkDetector detector;
+  std::vector<LineCoverage> coverage;
+  coverage.reserve(section.size());
+  for (const std::string_view line : section) {
+    const int drawing = DrawingCommandCount(ReadCommands(line));
+    DrawPacLine(detector, line);
+    const bool ink = detector.TakeInk();
+    if (drawing == 0) {
+      coverage.push_back(LineCoverage::kNotDrawing);
+    } else {
+      coverage.push_back(ink && drawing == 1 ? LineCoverage::kDrawn : LineCoverage::kLeftOut);
+    }
+  }
+  return coverage;
+}
+
+}  // namespace tarvik

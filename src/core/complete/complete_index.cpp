@@ -1,0 +1,219 @@
+#include "core/complete/complete_index.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/script/script_words.h"
+#include "core/script/section_index.h"
+
+namespace tarvik {
+namespace {
+
+// The line's first word, as written.
+std::string_view FirstWordOf(std::string_view line) {
+  std::size_t start = 0;
+  while (start < line.size() && IsScriptBlank(line[start])) ++start;
+  std::size_t end = start;
+  while (end < line.size() && !IsScriptBlank(line[end]) && line[end] != ';' && line[end] != '\'' &&
+         line[end] != '(') {
+    ++end;
+  }
+  return line.substr(start, end - start);
+}
+
+char Folded(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool IsWord(std::string_view word, std::string_view lower) {
+  if (word.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (Folded(word[i]) != lower[i]) return false;
+  }
+  return true;
+}
+
+bool ContainsCaseless(std::string_view text, std::string_view lower) {
+  if (text.size() < lower.size()) return false;
+  for (std::size_t i = 0; i + lower.size() <= text.size(); ++i) {
+    if (IsWord(text.substr(i, lower.size()), lower)) return true;
+  }
+  return false;
+}
+
+// Only lines with a command that changes a setting need reading in full: one whose first word,
+// at the line's start or after a ";", is grid, layer or change.
+bool MayChangeSettings(std::string_view line) {
+  std::size_t start = 0;
+  while (start < line.size()) {
+    const std::string_view word = FirstWordOf(line.substr(start));
+    if (IsWord(word, "layer") || IsWord(word, "change") || IsWord(word, "grid")) return true;
+    const std::size_t next = line.find(';', start);
+    if (next == std::string_view::npos) return false;
+    start = next + 1;
+  }
+  return false;
+}
+
+// A description runs to the first ";" outside quotes, over as many lines as it takes.
+class DescriptionEnd {
+ public:
+  void Start() { inQuote_ = false; }
+  // Whether the description ends on this line.
+  bool EndsOn(std::string_view line) {
+    for (const char c : line) {
+      if (c == '\'') inQuote_ = !inQuote_;
+      if (c == ';' && !inQuote_) return true;
+    }
+    return false;
+  }
+
+ private:
+  bool inQuote_ = false;
+};
+
+// The kind a part name stands for, by ".pac" or ".sym" in any case; 0 for neither.
+int KindOfName(std::string_view name) {
+  if (ContainsCaseless(name, ".pac")) return kPackages;
+  if (ContainsCaseless(name, ".sym")) return kSymbols;
+  return 0;
+}
+
+struct EditLine {
+  int Kind = 0;
+  std::string Name;  // as written, quotes included
+};
+
+std::optional<EditLine> ReadEditLine(const std::vector<ScriptCommand>& commands) {
+  if (commands.empty() || commands.front().Name != "edit" || commands.front().Tokens.size() < 2) {
+    return std::nullopt;
+  }
+  const ScriptToken& name = commands.front().Tokens[1];
+  if (name.Kind != TokenKind::kText && name.Kind != TokenKind::kWord) return std::nullopt;
+  EditLine edit;
+  edit.Kind = KindOfName(name.Kind == TokenKind::kText ? std::string_view(name.Text) : name.Source);
+  edit.Name = std::string(name.Source);
+  return edit;
+}
+
+// The unit of the first grid line that names one, outside descriptions; the fallback unit when
+// none does.
+std::uint8_t FirstUnitOf(const LineList& lines) {
+  DescriptionEnd description;
+  bool inDescription = false;
+  for (const std::string_view line : lines) {
+    const std::string_view word = FirstWordOf(line);
+    if (IsWord(word, "edit")) inDescription = false;
+    if (IsWord(word, "description")) {
+      description.Start();
+      inDescription = true;
+    }
+    if (inDescription) {
+      inDescription = !description.EndsOn(line);
+      continue;
+    }
+    if (!ContainsCaseless(line, "grid")) continue;
+    for (const ScriptCommand& command : ReadCommands(line)) {
+      if (command.Name != "grid") continue;
+      if (const std::uint8_t unit = UnitNamedBy(command)) return unit;
+    }
+  }
+  return kFallbackUnit;
+}
+
+class PartIndexer {
+ public:
+  PartIndexer(const LineList& lines, int kind) : lines_(lines), kind_(kind) {
+    settings_.GridUnit = FirstUnitOf(lines);
+  }
+
+  CompletePartList Run() {
+    const auto count = static_cast<std::int32_t>(std::min<std::size_t>(lines_.size(), INT32_MAX));
+    for (std::int32_t i = 0; i < count; ++i) Visit(i, lines_[static_cast<std::size_t>(i)]);
+    Close(count - 1);
+    return std::move(parts_);
+  }
+
+ private:
+  void Visit(std::int32_t index, std::string_view line) {
+    const std::string_view word = FirstWordOf(line);
+    if (IsWord(word, "edit")) return VisitEdit(index, line);
+    if (IsWord(word, "description")) {
+      description_.Start();
+      inDescription_ = true;
+      if (open_) open_->Record.DescrStart = index;
+    }
+    if (inDescription_) return VisitDescription(index, line);
+    if (!MayChangeSettings(line)) return;
+    for (const ScriptCommand& command : ReadCommands(line)) ApplySetting(command, settings_);
+  }
+
+  void VisitDescription(std::int32_t index, std::string_view line) {
+    if (open_) open_->Record.Descr += line;
+    if (!description_.EndsOn(line)) return;
+    inDescription_ = false;
+    if (open_) open_->Record.DescrEnd = index;
+  }
+
+  void VisitEdit(std::int32_t index, std::string_view line) {
+    Close(index - 1);
+    inDescription_ = false;
+    const std::vector<ScriptCommand> commands = ReadCommands(line);
+    const std::optional<EditLine> edit = ReadEditLine(commands);
+    if (edit && edit->Kind != 0 && (kind_ == kBothKinds || kind_ == edit->Kind)) Open(index, *edit);
+    for (std::size_t i = 1; i < commands.size(); ++i) ApplySetting(commands[i], settings_);
+  }
+
+  void Open(std::int32_t index, const EditLine& edit) {
+    CompletePart part;
+    part.Record.LineStart = index;
+    part.Record.Name = edit.Name;
+    part.Kind = edit.Kind;
+    part.Start = settings_;
+    if (part.Start.Layer == 0) {
+      part.Start.Layer = edit.Kind == kSymbols ? kSymbolStartLayer : kPackageStartLayer;
+    }
+    open_ = std::move(part);
+  }
+
+  void Close(std::int32_t lastLine) {
+    if (!open_) return;
+    open_->Record.LineEnd = lastLine;
+    open_->Record.Descr = CleanDescr(open_->Record.Descr);
+    parts_.push_back(std::move(*open_));
+    open_.reset();
+  }
+
+  const LineList& lines_;
+  int kind_;
+  CarriedSettings settings_;
+  DescriptionEnd description_;
+  bool inDescription_ = false;
+  std::optional<CompletePart> open_;
+  CompletePartList parts_;
+};
+
+}  // namespace
+
+CompletePartList BuildCompleteList(LineList& lines, int kind) {
+  JoinContinuedLines(lines);
+  return PartIndexer(lines, kind).Run();
+}
+
+PacNameList NamesOf(const CompletePartList& parts) {
+  PacNameList names;
+  names.reserve(parts.size());
+  for (const CompletePart& part : parts) names.push_back({part.Record.Name, &part.Record});
+  return names;
+}
+
+const CompletePart* FindPartAt(const CompletePartList& parts, std::int32_t lineStart) {
+  const auto found = std::lower_bound(
+      parts.begin(), parts.end(), lineStart,
+      [](const CompletePart& part, std::int32_t start) { return part.Record.LineStart < start; });
+  return found != parts.end() && found->Record.LineStart == lineStart ? &*found : nullptr;
+}
+
+}  // namespace tarvik

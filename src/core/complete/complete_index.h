@@ -1,0 +1,45 @@
+// Listing the parts of a script for the complete drawing: an "edit" line in any case naming a
+// ".pac" or ".sym" in any case starts a part, and each part keeps the settings that running the
+// script from its top leaves in force at that line, so that it can be drawn alone.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/script/line_list.h"
+#include "core/script/pac_info.h"
+#include "core/script/part_settings.h"
+
+namespace tarvik {
+
+// Both packages and symbols, for BuildCompleteList.
+inline constexpr int kBothKinds = 0;
+
+// Layers a part draws on before it selects one.
+inline constexpr int kPackageStartLayer = kSilkscreenTopLayer;
+inline constexpr int kSymbolStartLayer = kSymbolOutlineLayer;
+
+struct CompletePart {
+  // Line range, description range, name and description as the classic list keeps them: the
+  // name as written after "edit" (quotes included), the description cleaned.
+  RPacInfo Record;
+  int Kind = kPackages;
+  // In force at the part's edit line. Its unit is the one the last grid line naming a unit
+  // before that line chose, else the file's first such, else the fallback unit; its layer is
+  // the kind's start layer when no layer command came before.
+  CarriedSettings Start;
+};
+using CompletePartList = std::vector<CompletePart>;
+
+// Joins continued lines, as BuildPacList does, then lists the parts of the given kind
+// (kPackages, kSymbols or kBothKinds) in file order. A description runs from a line whose first
+// word is "description" to the first ";" outside quotes. Any edit line ends the part before it.
+CompletePartList BuildCompleteList(LineList& lines, int kind);
+
+// The names of the parts with their records, as the lists of the viewer hold them.
+PacNameList NamesOf(const CompletePartList& parts);
+
+// The part whose edit line has the given index; null when there is none.
+const CompletePart* FindPartAt(const CompletePartList& parts, std::int32_t lineStart);
+
+}  // namespace tarvik

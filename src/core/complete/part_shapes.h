@@ -1,0 +1,59 @@
+// What the complete drawing makes of a part: shapes on layers, in mils with y up, before any
+// view is chosen.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/script/part_settings.h"
+
+namespace tarvik {
+
+struct ShapePoint {
+  double X = 0;
+  double Y = 0;
+  // The curve of the segment that ends here, in degrees: positive counterclockwise, 180 a half
+  // circle, 0 straight. On the first point of a closed path it curves the closing segment.
+  double Curve = 0;
+  friend bool operator==(const ShapePoint&, const ShapePoint&) = default;
+};
+
+// An open path is a line of the given width; a closed one is filled and outlined with it.
+struct PathShape {
+  std::vector<ShapePoint> Points;
+  double Width = 0;  // 0 is the thinnest line
+  bool Closed = false;
+};
+
+enum class CircleFill : std::uint8_t {
+  kNone,        // a ring of the given width
+  kLayer,       // a disc of the layer's colour
+  kBackground,  // a hole: a disc of the background's colour, outlined
+};
+
+struct CircleShape {
+  double X = 0;
+  double Y = 0;
+  double Radius = 0;
+  double Width = 0;
+  CircleFill Fill = CircleFill::kNone;
+};
+
+struct TextShape {
+  std::string Text;  // raw script bytes
+  double X = 0;      // the anchor
+  double Y = 0;
+  double Size = 0;   // height of a capital letter
+  double Angle = 0;  // degrees counterclockwise about the anchor
+  bool Mirror = false;
+  bool Spin = false;  // never drawn upside down
+  TextAlignment Align;
+};
+
+struct Shape {
+  int Layer = 0;
+  std::variant<PathShape, CircleShape, TextShape> Geometry;
+};
+
+}  // namespace tarvik

@@ -1,0 +1,424 @@
+#include "core/script/script_index.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <bit>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "core/script/utilit.h"
+
+namespace tarvik {
+namespace {
+
+constexpr std::size_t kBlock = 16;
+static_assert(PaddedBytes::kPadding >= kBlock);
+
+// Bit i is set when byte i of the block at p is a CR, an LF or a NUL. One compare of 16 bytes at
+// a time finds the line breaks several times faster than searching each line for each of the
+// three bytes.
+std::uint32_t BreakMask(const char* p) {
+#if defined(__SSE2__)
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i lf = _mm_cmpeq_epi8(block, _mm_set1_epi8('\n'));
+  const __m128i cr = _mm_cmpeq_epi8(block, _mm_set1_epi8('\r'));
+  const __m128i nul = _mm_cmpeq_epi8(block, _mm_setzero_si128());
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(lf, cr), nul)));
+#else
+  std::uint32_t mask = 0;
+  for (std::size_t i = 0; i < kBlock; ++i) {
+    if (p[i] == '\n' || p[i] == '\r' || p[i] == '\0') mask |= 1u << i;
+  }
+  return mask;
+#endif
+}
+
+// The first byte is tested before the rest is compared: nearly every line fails on it.
+bool StartsWith(std::string_view line, std::string_view prefix) {
+  return !line.empty() && line[0] == prefix[0] && line.substr(0, prefix.size()) == prefix;
+}
+
+bool Contains(std::string_view s, std::string_view part) {
+  return s.find(part) != std::string_view::npos;
+}
+
+}  // namespace
+
+// The one pass over the text: lines, continued lines, the grid unit, "Edit " lines and the
+// descriptions of the sections they open, as the reference finds them. The text comes in one
+// piece or in several; a line may run from one piece into the next.
+class ScriptIndexer {
+ public:
+  // With viewsIntoPieces, the pieces stay where they are for the index's life, and the index
+  // keeps views into them instead of copies.
+  ScriptIndexer(ScriptIndex& index, bool viewsIntoPieces)
+      : index_(index), viewsIntoPieces_(viewsIntoPieces) {}
+
+  // Scans the next piece of the text, which lies `offset` bytes into it; kBlock bytes past its
+  // end must be readable. False once a NUL has ended the text.
+  bool Feed(const char* piece, std::size_t size, std::size_t offset) {
+    std::size_t lineStart = 0;
+    if (skipLf_ && size > 0) {
+      skipLf_ = false;
+      if (piece[0] == '\n') lineStart = 1;
+    }
+    for (std::size_t block = 0; block < size; block += kBlock) {
+      std::uint32_t mask = BreakMask(piece + block);
+      if (size - block < kBlock) mask &= (1u << (size - block)) - 1;  // past the piece
+      for (; mask != 0; mask &= mask - 1) {
+        const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(mask));
+        if (at < lineStart) continue;  // the LF of a CR LF, already passed
+        if (piece[at] == '\0') {
+          if (at > lineStart || !carried_.empty()) {
+            EndLine(piece + lineStart, at - lineStart, offset + lineStart);
+          }
+          End(offset + at);
+          return false;
+        }
+        if (carried_.empty() && OnlyCounts(piece + lineStart, at - lineStart)) {
+          if (index_.lineCount_ != INT32_MAX) ++index_.lineCount_;
+        } else {
+          EndLine(piece + lineStart, at - lineStart, offset + lineStart);
+        }
+        lineStart = at + 1;
+        if (piece[at] == '\r') {
+          if (lineStart == size) {
+            skipLf_ = true;  // an LF starting the next piece belongs to this break
+          } else if (piece[lineStart] == '\n') {
+            ++lineStart;
+          }
+        }
+      }
+    }
+    if (lineStart < size) {
+      if (carried_.empty()) carriedOffset_ = offset + lineStart;
+      carried_.append(piece + lineStart, size - lineStart);
+    }
+    return true;
+  }
+
+  // The text ends at `end` without a NUL; a break at its very end adds no line.
+  void Finish(std::size_t end) {
+    if (!carried_.empty()) EndLine(nullptr, 0, 0);
+    End(end);
+  }
+
+ private:
+  // Most lines draw something and matter here only to the count: one that continues no line and
+  // is not continued, begins no "Edit ", "Description" or "grid " line and lies outside any
+  // description. Telling them by their first and last bytes keeps the pass at memory speed.
+  bool OnlyCounts(const char* line, std::size_t size) const {
+    if (size == 0 || joining_ || state_ == kInDescription || line[size - 1] == '\\') return false;
+    const char first = line[0];
+    return first != 'E' && first != 'D' && (gridFound_ || (first != 'g' && first != 'G'));
+  }
+
+  void EndLine(const char* rest, std::size_t size, std::size_t offset) {
+    if (carried_.empty()) {
+      PhysicalLine(std::string_view(rest, size), offset, viewsIntoPieces_);
+      return;
+    }
+    carried_.append(rest, size);
+    PhysicalLine(carried_, carriedOffset_, false);
+    carried_.clear();
+  }
+
+  void End(std::size_t end) {
+    // A line still waiting for the line it continues on is the last: it keeps its "\".
+    if (joining_) {
+      joined_ += '\\';
+      joining_ = false;
+      JoinedLine(joined_, joinedOffset_, false);
+    }
+    index_.textEnd_ = end;
+  }
+
+  // A line as loaded, without its break. One that ends with "\" is joined with the next, which
+  // is known to exist only when it comes: the join is undone by End if none does.
+  void PhysicalLine(std::string_view line, std::size_t offset, bool inPiece) {
+    if (!gridFound_ && !line.empty() && (line[0] == 'g' || line[0] == 'G')) CheckGrid(line);
+    if (!joining_) {
+      if (line.empty() || line.back() != '\\') return JoinedLine(line, offset, inPiece);
+      // Continued lines are rare: they are joined in a buffer of their own as the reference
+      // joins them, a joined line that ends with "\" again going on to the next.
+      joined_.assign(line.substr(0, line.size() - 1));
+      joinedOffset_ = offset;
+      joining_ = true;
+      return;
+    }
+    joined_.append(line);
+    if (!joined_.empty() && joined_.back() == '\\') {
+      joined_.pop_back();
+      return;
+    }
+    joining_ = false;
+    JoinedLine(joined_, joinedOffset_, false);
+  }
+
+  void CheckGrid(std::string_view line) {
+    if (LowerAscii(line.substr(0, 5)) != "grid ") return;
+    index_.gridUnit_ = DetectGridUnit(LineList{line});
+    gridFound_ = true;
+  }
+
+  // BuildPacList's state machine, run for every "Edit " line whatever its kind: the description
+  // of a section depends only on its own lines, so one pass serves packages and symbols alike.
+  void JoinedLine(std::string_view line, std::size_t offset, bool inPiece) {
+    // Line numbers are 32-bit, and BuildPacList looks at no line beyond them.
+    if (index_.lineCount_ == INT32_MAX) return;
+    const std::int32_t number = index_.lineCount_++;
+    if (StartsWith(line, "Edit ")) {
+      ScriptIndex::EditLine edit{number, 0, 0, Contains(line, ".pac"), Contains(line, ".sym")};
+      edit.Offset = offset;
+      // A name longer than 4 GiB is cut there; no real line comes near.
+      edit.TextSize = static_cast<std::uint32_t>(std::min<std::size_t>(line.size(), UINT32_MAX));
+      if (!inPiece) {
+        edit.TextCopied = true;
+        edit.TextAt = index_.editTexts_.size();
+        index_.editTexts_.resize(edit.TextAt + edit.TextSize);
+        std::memcpy(index_.editTexts_.data() + edit.TextAt, line.data(), edit.TextSize);
+      }
+      index_.edits_.push_back(edit);
+      state_ = kInside;
+      return;
+    }
+    if (state_ == kOutside) return;
+    if (StartsWith(line, "Description")) {
+      state_ = kInDescription;
+      index_.edits_.back().DescrStart = number;
+    }
+    if (state_ == kInDescription && Contains(line, ";")) {
+      index_.edits_.back().DescrEnd = number;
+      state_ = kInside;
+    }
+  }
+
+  ScriptIndex& index_;
+  const bool viewsIntoPieces_;
+  bool skipLf_ = false;
+  std::string carried_;  // the start of a line that runs on into the next piece
+  std::size_t carriedOffset_ = 0;
+  bool gridFound_ = false;
+  bool joining_ = false;
+  std::string joined_;
+  std::size_t joinedOffset_ = 0;
+  enum { kOutside, kInside, kInDescription } state_ = kOutside;
+};
+
+ScriptIndex::ScriptIndex(PaddedBytes bytes) : bytes_(std::move(bytes)), hasText_(true) {
+  // The padding's first zero byte is fed as the NUL that ends the text.
+  ScriptIndexer(*this, true).Feed(bytes_.Data(), bytes_.Size() + 1, 0);
+}
+
+ScriptIndex ScriptIndex::WithoutText(std::string_view text, std::size_t pieceSize) {
+  ScriptIndex index;
+  ScriptIndexer indexer(index, false);
+  // One buffer for every piece, padded as a read buffer is.
+  std::string piece(pieceSize + PaddedBytes::kPadding, '\0');
+  for (std::size_t offset = 0; offset < text.size(); offset += pieceSize) {
+    const std::string_view bytes = text.substr(offset, pieceSize);
+    bytes.copy(piece.data(), bytes.size());
+    if (!indexer.Feed(piece.data(), bytes.size(), offset)) return index;
+  }
+  indexer.Finish(text.size());
+  return index;
+}
+
+RPacInfo ScriptIndex::RecordOf(std::size_t i) const {
+  const EditLine& edit = edits_[i];
+  RPacInfo record;
+  record.LineStart = edit.Line;
+  record.LineEnd = (i + 1 < edits_.size() ? edits_[i + 1].Line : lineCount_) - 1;
+  record.DescrStart = edit.DescrStart;
+  record.DescrEnd = edit.DescrEnd;
+  record.Name = SectionName(TextOf(edit));
+  return record;
+}
+
+void ScriptIndex::ListSections(int kind, PacNameList& names, PacRecordList& records) const {
+  const auto count = static_cast<std::size_t>(std::count_if(
+      edits_.begin(), edits_.end(), [&](const EditLine& e) { return Wanted(e, kind); }));
+  names.clear();
+  names.reserve(count);
+  records.reserve(records.size() + count);
+  for (std::size_t i = 0; i < edits_.size(); ++i) {
+    if (!Wanted(edits_[i], kind)) continue;
+    auto record = std::make_unique<RPacInfo>(RecordOf(i));
+    names.push_back({record->Name, record.get()});
+    records.push_back(std::move(record));
+  }
+}
+
+std::vector<RPacInfo> ScriptIndex::SectionRecords(int kind) const {
+  std::vector<RPacInfo> records;
+  records.reserve(static_cast<std::size_t>(std::count_if(
+      edits_.begin(), edits_.end(), [&](const EditLine& e) { return Wanted(e, kind); })));
+  for (std::size_t i = 0; i < edits_.size(); ++i) {
+    if (Wanted(edits_[i], kind)) records.push_back(RecordOf(i));
+  }
+  return records;
+}
+
+void ScriptIndex::ForEachName(int kind,
+                              const std::function<void(std::string_view name)>& take) const {
+  for (const EditLine& edit : edits_) {
+    if (!Wanted(edit, kind)) continue;
+    // As SectionName cuts it: from the 6th to the next-to-last character.
+    const std::string_view text = TextOf(edit);
+    take(text.size() <= 6 ? std::string_view() : text.substr(5, text.size() - 6));
+  }
+}
+
+std::string_view ScriptIndex::TextOf(const EditLine& edit) const {
+  if (edit.TextCopied) return {editTexts_.data() + edit.TextAt, edit.TextSize};
+  return bytes_.View().substr(edit.Offset, edit.TextSize);
+}
+
+const ScriptIndex::EditLine* ScriptIndex::EditAt(std::int32_t lineStart) const {
+  const auto found =
+      std::lower_bound(edits_.begin(), edits_.end(), lineStart,
+                       [](const EditLine& edit, std::int32_t line) { return edit.Line < line; });
+  return found != edits_.end() && found->Line == lineStart ? &*found : nullptr;
+}
+
+LineList ScriptIndex::JoinedSectionLines(const EditLine& edit) const {
+  const auto next = static_cast<std::size_t>(&edit - edits_.data()) + 1;
+  const std::size_t end = next < edits_.size() ? edits_[next].Offset : textEnd_;
+  LineList lines = SplitLines(bytes_.View().substr(edit.Offset, end - edit.Offset));
+  JoinContinuedLines(lines);
+  return lines;
+}
+
+void ScriptIndex::FillDescription(RPacInfo& record) const {
+  const EditLine* edit = hasText_ ? EditAt(record.LineStart) : nullptr;
+  if (!edit) return;
+  // The section alone, listed by the reference, holds just this section's record.
+  LineList lines = JoinedSectionLines(*edit);
+  PacNameList names;
+  PacRecordList records;
+  BuildPacList(lines, names, records, edit->Package ? kPackages : kSymbols);
+  if (!records.empty()) record.Descr = std::move(records.front()->Descr);
+}
+
+LineList ScriptIndex::SectionLines(const RPacInfo& record) const {
+  const EditLine* edit = hasText_ ? EditAt(record.LineStart) : nullptr;
+  if (!edit) return {};
+  // The section's own lines, counted from its first, less those past the record's last line and
+  // those of its description: as CopyPacLines picks them, without copying them again.
+  LineList lines = JoinedSectionLines(*edit);
+  const std::int64_t count = std::int64_t{record.LineEnd} - record.LineStart + 1;
+  lines.Truncate(static_cast<std::size_t>(
+      std::clamp<std::int64_t>(count, 0, static_cast<std::int64_t>(lines.size()))));
+  if (record.DescrStart > 0 && record.DescrStart <= record.DescrEnd) {
+    const std::int64_t first = std::int64_t{record.DescrStart} - record.LineStart;
+    const std::int64_t last = std::int64_t{record.DescrEnd} - record.LineStart;
+    const auto size = static_cast<std::int64_t>(lines.size());
+    const std::int64_t from = std::clamp<std::int64_t>(first, 0, size);
+    const std::int64_t to = std::clamp<std::int64_t>(last + 1, from, size);
+    lines.Erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+  }
+  return lines;
+}
+
+LineList ScriptIndex::JoinedLines() const {
+  if (!hasText_) return {};
+  LineList lines = SplitLines(bytes_.View().substr(0, textEnd_));
+  JoinContinuedLines(lines);
+  return lines;
+}
+
+ScriptIndexResult ReadScriptIndex(const std::string& path, TextKept kept, std::uint64_t maxBytes) {
+  ScriptIndexResult result;
+  if (kept == TextKept::kYes) {
+    WholeFile file = ReadWholeFile(path, maxBytes);
+    if (file.Ok()) {
+      result.Index = ScriptIndex(std::move(file.Bytes));
+    } else {
+      result.Error = std::move(file.Error);
+      result.TooLarge = file.TooLarge;
+    }
+    return result;
+  }
+  ScriptIndexer indexer(result.Index, false);
+  std::size_t offset = 0;
+  bool ended = false;
+  const WholeFile read = ReadFileInPieces(
+      path,
+      [&](const char* piece, std::size_t size) {
+        ended = !indexer.Feed(piece, size, offset);
+        offset += size;
+        return !ended;
+      },
+      maxBytes);
+  if (!read.Ok()) {
+    result.Index = ScriptIndex();
+    result.Error = read.Error;
+    result.TooLarge = read.TooLarge;
+    return result;
+  }
+  if (!ended) indexer.Finish(offset);
+  return result;
+}
+
+OpenedScript OpenScriptFile(const std::string& path, std::uint64_t maxBytes) {
+  OpenedScript opened;
+  opened.Path = path;
+  opened.Error = SpecialFileError(path);
+  if (!opened.Ok()) return opened;
+  if (FileSizeAbove(path, maxBytes)) {
+    opened.Error = SizeLimitError(path, maxBytes);
+    opened.TooLarge = true;
+    return opened;
+  }
+  opened.File = OpenToRead(path, opened.Error);
+  if (!opened.Ok()) return opened;
+  // A folder opens; its reading fails. Told now, as its reading would tell it, so that nothing
+  // is let go for it.
+  struct stat status {};
+  if (::fstat(opened.File.Get(), &status) == 0 && S_ISDIR(status.st_mode)) {
+    opened.Error = FileError(path, "read", EISDIR);
+    opened.File = FileDescriptor();
+  }
+  return opened;
+}
+
+ScriptIndexResult ReadScriptIndex(const OpenedScript& opened, std::uint64_t maxBytes) {
+  ScriptIndexResult result;
+  if (!opened.Ok()) {
+    result.Error = opened.Error;
+    result.TooLarge = opened.TooLarge;
+    return result;
+  }
+  WholeFile file = ReadWholeFile(opened.File, opened.Path, maxBytes);
+  if (file.Ok()) {
+    result.Index = ScriptIndex(std::move(file.Bytes));
+  } else {
+    result.Error = std::move(file.Error);
+    result.TooLarge = file.TooLarge;
+  }
+  return result;
+}
+
+ScriptIndexResult LoadScriptIndex(const std::string& path, TextKept kept, std::uint64_t maxBytes) {
+  if (kept == TextKept::kYes) return ReadScriptIndex(OpenScriptFile(path, maxBytes), maxBytes);
+  ScriptIndexResult result;
+  result.Error = SpecialFileError(path);
+  if (!result.Ok()) return result;
+  // Refused before reading, rather than after reading up to the limit.
+  if (FileSizeAbove(path, maxBytes)) {
+    result.Error = SizeLimitError(path, maxBytes);
+    result.TooLarge = true;
+    return result;
+  }
+  return ReadScriptIndex(path, kept, maxBytes);
+}
+
+}  // namespace tarvik

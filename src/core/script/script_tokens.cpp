@@ -1,0 +1,204 @@
+#include "core/script/script_tokens.h"
+
+#include <charconv>
+
+#include "core/numeric.h"
+#include "core/script/script_words.h"
+#include "core/script/utilit.h"
+
+namespace tarvik {
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// Bytes that end a bare word or number.
+bool EndsBareToken(char c) {
+  return IsScriptBlank(c) || c == '\'' || c == '(' || c == ')' || c == ';';
+}
+
+// Reads tokens from one line, command by command.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view line) : line_(line) {}
+
+  std::vector<ScriptCommand> Read() {
+    std::vector<ScriptCommand> commands;
+    ScriptCommand current;
+    while (true) {
+      SkipBlanks();
+      if (AtEnd() || Peek() == '#') break;
+      if (Peek() == ';') {
+        ++position_;
+        Finish(current, commands);
+        continue;
+      }
+      current.Tokens.push_back(NextToken());
+    }
+    Finish(current, commands);
+    return commands;
+  }
+
+ private:
+  bool AtEnd() const { return position_ >= line_.size(); }
+  char Peek() const { return line_[position_]; }
+
+  void SkipBlanks() {
+    while (!AtEnd() && IsScriptBlank(Peek())) ++position_;
+  }
+
+  static void Finish(ScriptCommand& current, std::vector<ScriptCommand>& commands) {
+    if (current.Tokens.empty()) return;
+    if (current.Tokens.front().Kind == TokenKind::kWord) {
+      current.Name = LowerAscii(current.Tokens.front().Source);
+    }
+    commands.push_back(std::move(current));
+    current = ScriptCommand{};
+  }
+
+  ScriptToken NextToken() {
+    const std::size_t start = position_;
+    ScriptToken token;
+    switch (Peek()) {
+      case '\'':
+        ReadText(token);
+        break;
+      case '(':
+        ReadGroup(token);
+        break;
+      case ')':
+        ++position_;
+        token.Kind = TokenKind::kMalformed;
+        break;
+      default:
+        ReadBare(token);
+        break;
+    }
+    token.Source = line_.substr(start, position_ - start);
+    return token;
+  }
+
+  // From an opening quote to the quote that closes it; two quotes in a row are one quote of the
+  // text. A text never closed runs to the end of the line and is malformed.
+  void ReadText(ScriptToken& token) {
+    ++position_;
+    token.Kind = TokenKind::kMalformed;
+    while (!AtEnd()) {
+      const char c = Peek();
+      ++position_;
+      if (c != '\'') {
+        token.Text += c;
+        continue;
+      }
+      if (!AtEnd() && Peek() == '\'') {
+        token.Text += '\'';
+        ++position_;
+        continue;
+      }
+      token.Kind = TokenKind::kText;
+      return;
+    }
+  }
+
+  // "(x y)": exactly two numbers make a point; anything else up to the ")" is malformed. A group
+  // not closed before the end of its command is malformed too.
+  void ReadGroup(ScriptToken& token) {
+    ++position_;
+    std::vector<std::string_view> parts;
+    bool closed = false;
+    while (!AtEnd()) {
+      const char c = Peek();
+      if (c == ')') {
+        ++position_;
+        closed = true;
+        break;
+      }
+      if (c == ';') break;
+      if (IsScriptBlank(c)) {
+        ++position_;
+        continue;
+      }
+      const std::size_t start = position_;
+      while (!AtEnd() && !IsScriptBlank(Peek()) && Peek() != ')' && Peek() != ';') ++position_;
+      parts.push_back(line_.substr(start, position_ - start));
+    }
+    token.Kind = TokenKind::kMalformed;
+    if (!closed || parts.size() != 2) return;
+    const std::optional<float> x = ReadScriptNumber(parts[0]);
+    const std::optional<float> y = ReadScriptNumber(parts[1]);
+    if (!x || !y) return;
+    token.Kind = TokenKind::kPoint;
+    token.X = *x;
+    token.Y = *y;
+  }
+
+  void ReadBare(ScriptToken& token) {
+    const std::size_t start = position_;
+    while (!AtEnd() && !EndsBareToken(Peek())) ++position_;
+    const std::string_view bare = line_.substr(start, position_ - start);
+    if (const std::optional<float> value = ReadScriptNumber(bare)) {
+      token.Kind = TokenKind::kNumber;
+      token.X = *value;
+    } else {
+      token.Kind = TokenKind::kWord;
+    }
+  }
+
+  std::string_view line_;
+  std::size_t position_ = 0;
+};
+
+// Digits with at most one point and at least one digit, from position on; returns where they
+// end, or npos when there are none.
+std::size_t SkipMantissa(std::string_view text, std::size_t position) {
+  bool digit = false;
+  bool point = false;
+  while (position < text.size()) {
+    const char c = text[position];
+    if (IsDigit(c)) {
+      digit = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+    ++position;
+  }
+  return digit ? position : std::string_view::npos;
+}
+
+// "e" or "E", an optional sign and digits, from position on; returns where it ends, or npos.
+std::size_t SkipExponent(std::string_view text, std::size_t position) {
+  if (position >= text.size() || (text[position] != 'e' && text[position] != 'E')) return position;
+  ++position;
+  if (position < text.size() && (text[position] == '+' || text[position] == '-')) ++position;
+  const std::size_t digits = position;
+  while (position < text.size() && IsDigit(text[position])) ++position;
+  return position > digits ? position : std::string_view::npos;
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> ReadCommands(std::string_view line) {
+  return LineReader(line).Read();
+}
+
+std::optional<float> ReadScriptNumber(std::string_view text) {
+  bool negative = false;
+  std::string_view body = text;
+  if (!body.empty() && (body[0] == '+' || body[0] == '-')) {
+    negative = body[0] == '-';
+    body.remove_prefix(1);
+  }
+  const std::size_t mantissaEnd = SkipMantissa(body, 0);
+  if (mantissaEnd == std::string_view::npos) return std::nullopt;
+  const std::size_t end = SkipExponent(body, mantissaEnd);
+  if (end != body.size()) return std::nullopt;
+  double value = 0;
+  const auto [last, error] = std::from_chars(body.data(), body.data() + body.size(), value);
+  if (error != std::errc() || last != body.data() + body.size()) return std::nullopt;
+  return ToSingle(negative ? -value : value);
+}
+
+}  // namespace tarvik

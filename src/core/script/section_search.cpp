@@ -1,0 +1,61 @@
+#include "core/script/section_search.h"
+
+#include <algorithm>
+#include <new>
+
+#include "core/complete/complete_index.h"
+#include "core/script/section_index.h"
+
+namespace tarvik {
+namespace {
+
+void CollectHits(LineList& lines, int kind, Drawing drawing, const SectionMatcher& matcher,
+                 std::vector<SectionHit>& hits) {
+  PacNameList names;
+  PacRecordList records;
+  CompletePartList parts;
+  if (drawing == Drawing::kComplete) {
+    parts = BuildCompleteList(lines, kind);
+    names = NamesOf(parts);
+  } else {
+    BuildPacList(lines, names, records, kind);
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const RPacInfo& pac = *names[i].Record;
+    if (!matcher.Matches(pac)) continue;
+    hits.push_back({kind, static_cast<int>(i), pac.LineStart, pac.Name});
+  }
+}
+
+}  // namespace
+
+std::vector<SectionHit> FindMatchingSections(LineList& lines, const SectionMatcher& matcher,
+                                             Drawing drawing) {
+  std::vector<SectionHit> hits;
+  CollectHits(lines, kPackages, drawing, matcher, hits);
+  CollectHits(lines, kSymbols, drawing, matcher, hits);
+  std::stable_sort(hits.begin(), hits.end(), [](const SectionHit& a, const SectionHit& b) {
+    return a.LineStart < b.LineStart;
+  });
+  return hits;
+}
+
+ScriptSearchResult SearchScriptFile(const std::string& path, const SectionMatcher& matcher,
+                                    Drawing drawing) {
+  ScriptSearchResult result;
+  // One file too large to hold is skipped like one that cannot be read, not the end of the search.
+  try {
+    LoadResult loaded = LoadScriptFile(path);
+    if (!loaded.Ok()) {
+      result.Error = std::move(loaded.Error);
+      return result;
+    }
+    result.Hits = FindMatchingSections(loaded.Lines, matcher, drawing);
+  } catch (const std::bad_alloc&) {
+    result.Hits.clear();
+    result.Error = "Cannot search \"" + path + "\": not enough memory";
+  }
+  return result;
+}
+
+}  // namespace tarvik

@@ -1,0 +1,204 @@
+// Listing parts for the complete drawing: names in any case, the unit in force per part, and the
+// settings each part starts from.
+#include "core/complete/complete_index.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/script/section_index.h"
+
+namespace tarvik {
+namespace {
+
+std::vector<std::string> NamesListed(LineList lines, int kind) {
+  std::vector<std::string> names;
+  for (const CompletePart& part : BuildCompleteList(lines, kind)) names.push_back(part.Record.Name);
+  return names;
+}
+
+TEST(BuildCompleteList, NamesInAnyCaseAndEditInAnyCase) {
+  const LineList lines{"Grid mm;",
+                       "EDIT 'SOT23.PAC';",
+                       "Wire 0.1 (0 0) (1 0);",
+                       "edit 'r0805.Pac';",
+                       "  Edit 'OPAMP.SYM';",
+                       "Edit 'DUAL.dev';",
+                       "Edit R1.pac;",
+                       "Edit;",
+                       "Layer 21; Edit 'not.pac';",
+                       "Edit 'plain.pac';"};
+  EXPECT_EQ(NamesListed(lines, kPackages),
+            (std::vector<std::string>{"'SOT23.PAC'", "'r0805.Pac'", "R1.pac", "'plain.pac'"}));
+  EXPECT_EQ(NamesListed(lines, kSymbols), (std::vector<std::string>{"'OPAMP.SYM'"}));
+  EXPECT_EQ(NamesListed(lines, kBothKinds),
+            (std::vector<std::string>{"'SOT23.PAC'", "'r0805.Pac'", "'OPAMP.SYM'", "R1.pac",
+                                      "'plain.pac'"}));
+}
+
+TEST(BuildCompleteList, ListsWhatTheClassicListShowsAsItShowsIt) {
+  LineList classicLines{"Grid mil;",           "Edit 'A.pac';", "Description 'one';",
+                        "Wire 1 (0 0) (1 1);", "Edit 'B.sym';", "Edit 'C.pac';",
+                        "Rect (0 0) (1 1);"};
+  LineList completeLines = classicLines;
+  PacNameList names;
+  PacRecordList records;
+  BuildPacList(classicLines, names, records, kPackages);
+  const CompletePartList parts = BuildCompleteList(completeLines, kPackages);
+  ASSERT_EQ(parts.size(), names.size());
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const RPacInfo& classic = *names[i].Record;
+    const RPacInfo& complete = parts[i].Record;
+    EXPECT_EQ(complete.Name, classic.Name);
+    EXPECT_EQ(complete.LineStart, classic.LineStart);
+    EXPECT_EQ(complete.LineEnd, classic.LineEnd);
+    EXPECT_EQ(complete.DescrStart, classic.DescrStart);
+    EXPECT_EQ(complete.DescrEnd, classic.DescrEnd);
+    EXPECT_EQ(complete.Descr, classic.Descr);
+  }
+}
+
+TEST(BuildCompleteList, EachPartTakesTheUnitInForceAtItsEditLine) {
+  LineList lines{"Edit 'before.pac';",  // no grid line before: the file's first one
+                 "Grid mil;",          "Edit 'mil.pac';",
+                 "Grid inch 0.1;",
+                 "Grid 0.05;",  // names no unit
+                 "Edit 'inch.pac';",   "Set Wire_Bend 2; GRID MIC;",
+                 "Edit 'micron.sym';", "Description 'Grid mm;';",
+                 "Edit 'still.pac';",  "Grid mm;",
+                 "Edit 'mm.pac';",     "Wire 0.1 (0 0) (1 0);",
+                 "Grid mil;",  // inside the part: the next part's unit
+                 "Edit 'last.pac';"};
+  const CompletePartList parts = BuildCompleteList(lines, kBothKinds);
+  std::vector<std::pair<std::string, std::uint8_t>> units;
+  for (const CompletePart& part : parts) units.emplace_back(part.Record.Name, part.Start.GridUnit);
+  EXPECT_EQ(units, (std::vector<std::pair<std::string, std::uint8_t>>{{"'before.pac'", kUnitMil},
+                                                                      {"'mil.pac'", kUnitMil},
+                                                                      {"'inch.pac'", kUnitInch},
+                                                                      {"'micron.sym'", kUnitMicron},
+                                                                      {"'still.pac'", kUnitMicron},
+                                                                      {"'mm.pac'", kUnitMm},
+                                                                      {"'last.pac'", kUnitMil}}));
+}
+
+TEST(BuildCompleteList, WithoutAnyGridLineTheFallbackUnit) {
+  LineList lines{"Edit 'a.pac';", "Wire 10 (0 0) (100 0);"};
+  const CompletePartList parts = BuildCompleteList(lines, kPackages);
+  ASSERT_EQ(parts.size(), 1u);
+  EXPECT_EQ(parts[0].Start.GridUnit, kFallbackUnit);
+}
+
+TEST(BuildCompleteList, PartsStartFromTheSettingsTheScriptLeftBefore) {
+  LineList lines{"Grid mm;",
+                 "Edit 'first.pac';",
+                 "Layer 25; Change Size 1.27; Change Drill 1.0;",
+                 "Change Align center right;",
+                 "Edit 'SYM1.SYM';",
+                 "Change Width 0.254;",
+                 "Grid mil;",
+                 "Edit 'second.pac';",
+                 "Description 'Layer 1; Change Size 2';",
+                 "Change Shape Octagon; Change Roundness -50; Change Length Short;",
+                 "Edit 'third.pac';"};
+  const CompletePartList parts = BuildCompleteList(lines, kBothKinds);
+  ASSERT_EQ(parts.size(), 4u);
+
+  // Nothing set before the first part: the kind's start layer and the defaults.
+  EXPECT_EQ(parts[0].Start.Layer, kPackageStartLayer);
+  EXPECT_EQ(parts[0].Start.GridUnit, kUnitMm);
+  CarriedSettings defaults;
+  defaults.GridUnit = kUnitMm;
+  defaults.Layer = kPackageStartLayer;
+  EXPECT_EQ(parts[0].Start, defaults);
+
+  const CarriedSettings& symbol = parts[1].Start;
+  EXPECT_EQ(symbol.Layer, 25);
+  EXPECT_NEAR(symbol.TextSizeMils, 50, 1e-4);  // 1.27 mm
+  EXPECT_NEAR(symbol.DrillMils, 39.37, 0.01);
+  EXPECT_EQ(symbol.Align, (TextAlignment{VerticalAlign::kCenter, HorizontalAlign::kRight}));
+
+  // Lengths keep their size when the unit changes; the description's words are no commands.
+  const CarriedSettings& second = parts[2].Start;
+  EXPECT_EQ(second.GridUnit, kUnitMil);
+  EXPECT_EQ(second.Layer, 25);
+  EXPECT_NEAR(second.WireWidthMils, 10, 1e-4);
+  EXPECT_NEAR(second.TextSizeMils, 50, 1e-4);
+
+  const CarriedSettings& third = parts[3].Start;
+  EXPECT_EQ(third.Shape, PadShape::kOctagon);
+  EXPECT_EQ(third.SmdRoundness, 50);
+  EXPECT_EQ(third.PinLengthMils, 100);
+}
+
+// A line feed can stand in a line only when lines come from elsewhere than a file split into
+// lines; the commands read it as a blank, and so does the listing, which once took it for part of
+// the first word and missed the command.
+TEST(BuildCompleteList, ReadsFirstWordsAfterTheBlanksTheCommandsSkip) {
+  LineList lines{"\nLayer 25;", "\v\nEdit 'a.pac';", "\n\tChange Size 70;", "Edit 'b.pac';"};
+  const CompletePartList parts = BuildCompleteList(lines, kPackages);
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_EQ(parts[0].Record.Name, "'a.pac'");
+  EXPECT_EQ(parts[0].Start.Layer, 25);
+  EXPECT_NEAR(parts[1].Start.TextSizeMils, 70, 1e-4);
+}
+
+TEST(BuildCompleteList, DescriptionEndsAtTheFirstSemicolonOutsideQuotes) {
+  LineList lines{"Edit 'a.pac';",      "Description '<b>Chip</b>; 0805 &amp; more\\n",
+                 "second line';",      "Wire 1 (0 0) (1 1);",
+                 "Edit 'b.pac';",      "Description 'never closed",
+                 "Wire 1 (0 0) (1 1);"};
+  const CompletePartList parts = BuildCompleteList(lines, kPackages);
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_EQ(parts[0].Record.DescrStart, 1);
+  EXPECT_EQ(parts[0].Record.DescrEnd, 2);
+  EXPECT_EQ(parts[0].Record.LineEnd, 3);
+  EXPECT_EQ(parts[0].Record.Descr, "Chip 0805 &amp more second line");
+  // Never closed: it excludes no line, as in the classic list.
+  EXPECT_EQ(parts[1].Record.DescrStart, 5);
+  EXPECT_EQ(parts[1].Record.DescrEnd, 0);
+  EXPECT_EQ(SectionLines(lines, parts[1].Record).size(), 3u);
+}
+
+// A quote left open runs the description no further than the next edit line: the parts after it
+// are listed with descriptions of their own, and the pass over the script stays one.
+TEST(BuildCompleteList, AnUnclosedQuoteEndsAtTheNextEditLine) {
+  LineList lines{"Edit 'a.pac';",       "Description 'open; still open",
+                 "Wire 1 (0 0) (1 1);", "EDIT 'b.PAC';",
+                 "Description 'two';",  "Edit 'c.sym';",
+                 "Edit 'd.pac';"};
+  const CompletePartList parts = BuildCompleteList(lines, kPackages);
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(parts[0].Record.LineEnd, 2);
+  EXPECT_EQ(parts[0].Record.Descr, "open still openWire 1 (0 0) (1 1)");
+  EXPECT_EQ(parts[1].Record.Name, "'b.PAC'");
+  EXPECT_EQ(parts[1].Record.DescrStart, 4);
+  EXPECT_EQ(parts[1].Record.DescrEnd, 4);
+  EXPECT_EQ(parts[1].Record.Descr, "two");
+  EXPECT_EQ(parts[2].Record.Name, "'d.pac'");
+}
+
+TEST(BuildCompleteList, JoinsContinuedLinesFirst) {
+  LineList lines{"Edit 'a.pac';", "Wire 1 (0 0) \\", "(1 1);", "Edit 'b.pac';"};
+  const CompletePartList parts = BuildCompleteList(lines, kPackages);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "Wire 1 (0 0) (1 1);");
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_EQ(parts[1].Record.LineStart, 2);
+}
+
+TEST(BuildCompleteList, NamesAndLookUpByEditLine) {
+  LineList lines{"Edit 'a.pac';", "Wire 1 (0 0) (1 1);", "Edit 'b.PAC';", "Edit 'c.pac';"};
+  const CompletePartList parts = BuildCompleteList(lines, kPackages);
+  const PacNameList names = NamesOf(parts);
+  ASSERT_EQ(names.size(), 3u);
+  EXPECT_EQ(names[1].Name, "'b.PAC'");
+  EXPECT_EQ(names[1].Record, &parts[1].Record);
+  EXPECT_EQ(FindPartAt(parts, 2), &parts[1]);
+  EXPECT_EQ(FindPartAt(parts, 3), &parts[2]);
+  EXPECT_EQ(FindPartAt(parts, 1), nullptr);
+  EXPECT_EQ(FindPartAt(parts, 9), nullptr);
+}
+
+}  // namespace
+}  // namespace tarvik

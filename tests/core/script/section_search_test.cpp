@@ -1,0 +1,104 @@
+#include "core/script/section_search.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "core/script/section_index.h"
+
+namespace tarvik {
+namespace {
+
+const LineList kMixedScript = {
+    "Grid mm;",                                    // 0
+    "Edit 'R1.pac';",                              // 1
+    "Description '<b>Resistor</b>\\nsize 0805';",  // 2
+    "Wire 0.1 (0 0) (1 0);",                       // 3
+    "Edit 'OPAMP.sym';",                           // 4
+    "Description 'Operational \\",                 // 5, continued
+    "amplifier';",                                 // 6
+    "Pin 'A' in none short r0 both 0 (0 0);",      // 7
+    "Edit 'R2.pac';",                              // 8
+    "Edit 'RES.sym';",                             // 9
+    "Description 'resistor';",                     // 10
+    "Edit 'LIB.dev';",                             // 11
+    "Description 'resistor network';",             // 12
+};
+
+std::vector<std::string> HitNames(const std::vector<SectionHit>& hits) {
+  std::vector<std::string> names;
+  for (const SectionHit& hit : hits) names.push_back(hit.Name);
+  return names;
+}
+
+TEST(FindMatchingSections, ListsBothKindsInFileOrderWithTheirListPlaces) {
+  LineList lines = kMixedScript;
+  const std::vector<SectionHit> hits = FindMatchingSections(lines, SectionMatcher("RES"));
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].Name, "'R1.pac'");
+  EXPECT_EQ(hits[0].Kind, kPackages);
+  EXPECT_EQ(hits[0].Ordinal, 0);
+  EXPECT_EQ(hits[1].Name, "'RES.sym'");
+  EXPECT_EQ(hits[1].Kind, kSymbols);
+  EXPECT_EQ(hits[1].Ordinal, 1);
+  // Lines are joined as the section list joins them, so places agree with the list.
+  EXPECT_EQ(hits[1].LineStart, 8);
+  EXPECT_EQ(lines.size(), kMixedScript.size() - 1);
+}
+
+TEST(FindMatchingSections, AgreesWithTheSectionListOfEachKind) {
+  for (const int kind : {kPackages, kSymbols}) {
+    LineList searched = kMixedScript;
+    LineList listed = kMixedScript;
+    PacNameList names;
+    PacRecordList records;
+    BuildPacList(listed, names, records, kind);
+    for (const SectionHit& hit : FindMatchingSections(searched, SectionMatcher(""))) {
+      if (hit.Kind != kind) continue;
+      ASSERT_LT(static_cast<std::size_t>(hit.Ordinal), names.size());
+      EXPECT_EQ(names[hit.Ordinal].Name, hit.Name);
+      EXPECT_EQ(names[hit.Ordinal].Record->LineStart, hit.LineStart);
+    }
+  }
+}
+
+TEST(FindMatchingSections, MatchesTheJoinedCleanedDescriptionOnly) {
+  struct Case {
+    const char* Pattern;
+    std::vector<std::string> Names;
+  } cases[] = {
+      {"operational amplifier", {"'OPAMP.sym'"}},  // across the continued line
+      {"<b>", {}},                                 // tags are cleaned away
+      {"network", {}},                             // no package or symbol of that kind
+      {"r2", {"'R2.pac'"}},
+      {"Wire", {}},  // drawing lines are not searched
+  };
+  for (const Case& c : cases) {
+    LineList lines = kMixedScript;
+    EXPECT_EQ(HitNames(FindMatchingSections(lines, SectionMatcher(c.Pattern))), c.Names)
+        << c.Pattern;
+  }
+}
+
+TEST(SearchScriptFile, ReadsTheFileOrNamesWhyNot) {
+  const std::filesystem::path folder = ::testing::TempDir();
+  const std::string path = (folder / "section_search_test.scr").string();
+  {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << "Edit 'A.pac';\r\nDescription 'first';\r\nEdit 'B.sym';\r\n";
+  }
+  const ScriptSearchResult found = SearchScriptFile(path, SectionMatcher("b.sym"));
+  EXPECT_TRUE(found.Ok()) << found.Error;
+  EXPECT_EQ(HitNames(found.Hits), std::vector<std::string>{"'B.sym'"});
+  std::remove(path.c_str());
+
+  const ScriptSearchResult missing = SearchScriptFile(path, SectionMatcher("b"));
+  EXPECT_FALSE(missing.Ok());
+  EXPECT_NE(missing.Error.find(path), std::string::npos) << missing.Error;
+  EXPECT_TRUE(missing.Hits.empty());
+}
+
+}  // namespace
+}  // namespace tarvik
