@@ -1,5 +1,6 @@
 // The KiCad libraries tarvik-render writes, opened by KiCad itself: every package of the sample
-// scripts loads in pcbnew with the pads its part model holds.
+// scripts loads in pcbnew with the pads its part model holds, and pcbnew's own plot of it puts
+// the pads where Tarvik's picture of the package has them.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,6 +13,7 @@
 
 #include "core/complete/complete_index.h"
 #include "core/complete/complete_part.h"
+#include "core/complete/layer_roles.h"
 #include "core/complete/part_painting.h"
 #include "core/kicad/kicad_layers.h"
 #include "core/kicad/kicad_library.h"
@@ -163,6 +165,48 @@ TEST_P(KicadExportTest, EveryPackageLoadsInKicadWithThePadsOfItsModel) {
   const QByteArray report = check.readAllStandardOutput() + check.readAllStandardError();
   EXPECT_EQ(check.exitCode(), 0) << report.toStdString();
   EXPECT_TRUE(report.contains("footprints checked")) << report.toStdString();
+}
+
+// The fill of copper pads in the complete drawing's SVG, as "#rrggbb".
+QString PadFill(int layer) {
+  return QString("#%1").arg(CompleteLayerColour(layer), 6, 16, QChar('0'));
+}
+
+// The section name as tarvik-render --section takes it: without the quotes the list keeps.
+QString SectionName(const std::string& listed) {
+  std::string name = listed;
+  if (name.size() >= 2 && name.front() == '\'' && name.back() == '\'')
+    name = name.substr(1, name.size() - 2);
+  return QString::fromStdString(name);
+}
+
+TEST_P(KicadExportTest, PcbnewPlotsEveryPadWhereTarviksPictureHasIt) {
+  ASSERT_TRUE(scratch_.isValid());
+  const std::string script = std::string(TARVIK_EXAMPLES_DIR) + "/" + GetParam() + ".scr";
+  const QString out = scratch_.filePath("kicad");
+  const QString library = out + "/" + QString(GetParam()) + ".pretty";
+  ASSERT_EQ(RunRenderExe({QString::fromStdString(script), "--kicad", out}).ExitCode, 0);
+
+  LoadResult loaded = LoadScriptFile(script);
+  ASSERT_TRUE(loaded.Ok()) << loaded.Error;
+  const CompletePartList packages = BuildCompleteList(loaded.Lines, kPackages);
+  const std::vector<std::string> names = KicadPartNames(packages);
+  for (std::size_t i = 0; i < packages.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    const QString picture = scratch_.filePath(QString("picture%1.svg").arg(i));
+    const cli_test::RunResult drawn =
+        RunRenderExe({QString::fromStdString(script), "--section",
+                      SectionName(packages[i].Record.Name), "--complete", "-o", picture});
+    ASSERT_EQ(drawn.ExitCode, 0) << drawn.Err.toStdString();
+    QProcess check;
+    check.start("/usr/bin/python3",
+                {TARVIK_KICAD_PLOT_CHECK, library, QString::fromStdString(names[i]), picture,
+                 PadFill(kPadsLayer), PadFill(kTopCopperLayer), PadFill(kBottomCopperLayer)});
+    ASSERT_TRUE(check.waitForFinished(cli_test::kRunTimeoutMs));
+    const QByteArray report = check.readAllStandardOutput() + check.readAllStandardError();
+    EXPECT_EQ(check.exitCode(), 0) << report.toStdString();
+    EXPECT_TRUE(report.contains("pads compared")) << report.toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, KicadExportTest,
