@@ -65,7 +65,7 @@ bool PaintPin(const Pin& pin, MilsScale scale, std::vector<Shape>& shapes) {
     TextShape name{pin.Name.Shown, anchor.X,
                    anchor.Y,       kPinNameSize,
                    angle,          false,
-                   true,           TextAlignment{VerticalAlign::kCenter, HorizontalAlign::kLeft}};
+                   false,          TextAlignment{VerticalAlign::kCenter, HorizontalAlign::kLeft}};
     fits = fits && AddShape(shapes, kPinsLayer, std::move(name));
   }
   return fits;
