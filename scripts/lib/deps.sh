@@ -5,7 +5,7 @@ TARVIK_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-private-dev qt6-qpa-plugins qt6-svg-dev libgl-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fontconfig hershey-fonts-data
   desktop-file-utils
 )
 # Packages installed without the ones they recommend; a script that needs some sets them before

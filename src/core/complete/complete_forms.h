@@ -3,6 +3,7 @@
 // command does not fit its form.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ namespace tarvik {
 class TokenCursor {
  public:
   explicit TokenCursor(const ScriptCommand& command) : tokens_(command.Tokens) {}
+  TokenCursor(const ScriptCommand& command, std::size_t position)
+      : tokens_(command.Tokens), position_(position) {}
 
   bool AtEnd() const { return position_ >= tokens_.size(); }
   bool Is(TokenKind kind) const { return !AtEnd() && tokens_[position_].Kind == kind; }
@@ -30,15 +33,30 @@ class TokenCursor {
   std::size_t position_ = 1;
 };
 
-// The point of a point token, as written.
-ModelPoint PointOf(const ScriptToken& token);
+// The point of a point token in the unit in force: as written, or turned into that unit from
+// the unit written after a coordinate.
+ModelPoint PointOf(const ScriptToken& token, std::uint8_t gridUnit);
 
-// Points with the curves between them, "(x y) [curve] (x y) ...", to the end of the command.
-// False when anything else stands there, a curve does not stand between two points, or a curve
-// is a whole turn or more.
-bool ReadCurvedPoints(TokenCursor& cursor, std::vector<ModelPoint>& points);
+// The length of a number token: in the unit written after it, else in the unit in force.
+ScriptLength LengthOf(const ScriptToken& token, std::uint8_t gridUnit);
 
-std::optional<Wire> ReadWire(const ScriptCommand& command, const CarriedSettings& settings);
+// A run of points drawn with one width.
+struct PointRun {
+  ScriptLength Width;
+  std::vector<ModelPoint> Points;
+};
+
+// Points and what stands between them, "(x y) [between] (x y) ...", to the end of the command.
+// Between two points a signed number (+90, -180) curves the segment that follows by that many
+// degrees, "@R" curves it as the shorter arc of radius R (bending counterclockwise for a
+// positive R), and an unsigned number is the width of the segments that follow, starting a new
+// run at the last point. False when anything else stands there, a curve does not stand between
+// two points, a curve is a whole turn or more, or a radius is shorter than half its chord.
+bool ReadPointRuns(TokenCursor& cursor, ScriptLength width, std::uint8_t gridUnit,
+                   std::vector<PointRun>& runs);
+
+// A wire of several widths gives one wire for each; none when the command does not fit.
+std::vector<Wire> ReadWires(const ScriptCommand& command, const CarriedSettings& settings);
 std::optional<Arc> ReadArc(const ScriptCommand& command, const CarriedSettings& settings);
 std::optional<Circle> ReadCircle(const ScriptCommand& command, const CarriedSettings& settings);
 std::optional<Rect> ReadRect(const ScriptCommand& command, const CarriedSettings& settings);

@@ -9,51 +9,142 @@ namespace tarvik {
 namespace {
 
 constexpr double kWholeTurn = 360;
+// A radius within this share of half its chord spans it as a half circle: radii are read as
+// floats, and 0.05 inch is a little more than 50 mil.
+constexpr double kRadiusSlack = 1e-6;
 
-// A width written on the line, in the unit in force.
+// A width written on the line, in its unit or the unit in force.
 std::optional<ScriptLength> WidthOf(TokenCursor& cursor, const CarriedSettings& settings) {
   if (!cursor.Is(TokenKind::kNumber)) return std::nullopt;
-  return ScriptLength{cursor.Take().X, settings.GridUnit};
+  return LengthOf(cursor.Take(), settings.GridUnit);
 }
 
 // Exactly count points, then the end of the command.
-bool ReadPoints(TokenCursor& cursor, std::size_t count, std::vector<ModelPoint>& points) {
-  while (cursor.Is(TokenKind::kPoint)) points.push_back(PointOf(cursor.Take()));
+bool ReadPoints(TokenCursor& cursor, std::size_t count, std::uint8_t gridUnit,
+                std::vector<ModelPoint>& points) {
+  while (cursor.Is(TokenKind::kPoint)) points.push_back(PointOf(cursor.Take(), gridUnit));
   return cursor.AtEnd() && points.size() == count;
+}
+
+bool Signed(const ScriptToken& number) {
+  return !number.Source.empty() && (number.Source[0] == '+' || number.Source[0] == '-');
+}
+
+// The radius of "@R" (or "@" then R), in the unit in force.
+std::optional<double> RadiusAt(TokenCursor& cursor, std::uint8_t gridUnit) {
+  const std::string_view word = cursor.Take().Source;
+  std::optional<ScriptNumber> radius;
+  if (word.size() > 1) {
+    radius = ReadNumberWithUnit(word.substr(1));
+  } else if (cursor.Is(TokenKind::kNumber)) {
+    const ScriptToken& number = cursor.Take();
+    radius = ScriptNumber{number.X, number.UnitX};
+  }
+  if (!radius || !std::isfinite(radius->Value) || radius->Value == 0) return std::nullopt;
+  const ScriptLength length{radius->Value, radius->Unit != kUnitNone ? radius->Unit : gridUnit};
+  return length.Mils() / MilsPerUnit(gridUnit);
+}
+
+// The curve in degrees of the shorter arc of the given radius between two points; positive
+// radii bend counterclockwise.
+std::optional<float> CurveOfRadius(double radius, const ModelPoint& from, const ModelPoint& to) {
+  const double chord = std::hypot(double{to.X} - from.X, double{to.Y} - from.Y);
+  double ratio = chord / 2 / std::fabs(radius);
+  if (std::fabs(ratio - 1) <= kRadiusSlack) ratio = 1;
+  if (!(ratio > 0 && ratio <= 1)) return std::nullopt;
+  const double degrees = 2 * RadiansToDegrees(std::asin(ratio));
+  return static_cast<float>(radius < 0 ? -degrees : degrees);
+}
+
+// What stands between two points: a curve in degrees, a radius, or a width.
+struct Between {
+  std::optional<float> Curve;
+  std::optional<double> Radius;
+  std::optional<ScriptLength> Width;
+  bool Empty() const { return !Curve && !Radius && !Width; }
+};
+
+bool ReadBetween(TokenCursor& cursor, std::uint8_t gridUnit, Between& between) {
+  if (cursor.Is(TokenKind::kNumber)) {
+    const ScriptToken& number = cursor.Take();
+    if (!Signed(number)) {
+      if (between.Width) return false;
+      between.Width = LengthOf(number, gridUnit);
+      return true;
+    }
+    if (between.Curve || between.Radius || !(std::fabs(number.X) < kWholeTurn)) return false;
+    between.Curve = number.X;
+    return true;
+  }
+  if (cursor.Is(TokenKind::kWord) && cursor.Word().starts_with('@')) {
+    if (between.Curve || between.Radius) return false;
+    between.Radius = RadiusAt(cursor, gridUnit);
+    return between.Radius.has_value();
+  }
+  return false;
 }
 
 }  // namespace
 
-bool ReadCurvedPoints(TokenCursor& cursor, std::vector<ModelPoint>& points) {
-  std::optional<float> curve;
+bool ReadPointRuns(TokenCursor& cursor, ScriptLength width, std::uint8_t gridUnit,
+                   std::vector<PointRun>& runs) {
+  runs.push_back({width, {}});
+  Between between;
   while (!cursor.AtEnd()) {
-    if (cursor.Is(TokenKind::kNumber)) {
-      if (points.empty() || curve) return false;
-      curve = cursor.Take().X;
-      if (!(std::fabs(*curve) < kWholeTurn)) return false;
+    if (!cursor.Is(TokenKind::kPoint)) {
+      if (runs.back().Points.empty() || !ReadBetween(cursor, gridUnit, between)) return false;
       continue;
     }
-    if (!cursor.Is(TokenKind::kPoint)) return false;
-    ModelPoint point = PointOf(cursor.Take());
-    point.Curve = curve.value_or(0);
-    points.push_back(point);
-    curve.reset();
+    ModelPoint point = PointOf(cursor.Take(), gridUnit);
+    if (between.Width) {
+      const ModelPoint last = runs.back().Points.back();
+      if (runs.back().Points.size() == 1) runs.pop_back();
+      runs.push_back({*between.Width, {last}});
+    }
+    if (between.Curve) point.Curve = *between.Curve;
+    if (between.Radius) {
+      const std::optional<float> curve =
+          CurveOfRadius(*between.Radius, runs.back().Points.back(), point);
+      if (!curve) return false;
+      point.Curve = *curve;
+    }
+    runs.back().Points.push_back(point);
+    between = Between{};
   }
-  return !curve;
+  return between.Empty();
 }
 
-// Wire ['signal'] [width] (x y) [curve] (x y) ...
-std::optional<Wire> ReadWire(const ScriptCommand& command, const CarriedSettings& settings) {
+// Wire ['signal'] [width] [ROUND|FLAT] (x y) [between] (x y) ..., the cap word before or after
+// the width.
+std::vector<Wire> ReadWires(const ScriptCommand& command, const CarriedSettings& settings) {
   TokenCursor cursor(command);
   if (cursor.Is(TokenKind::kText)) cursor.Take();
-  Wire wire;
-  wire.Layer = settings.Layer;
-  wire.Width = WidthOf(cursor, settings).value_or(InMils(settings.WireWidthMils));
-  if (!cursor.Is(TokenKind::kPoint) || !ReadCurvedPoints(cursor, wire.Points)) {
-    return std::nullopt;
+  std::optional<ScriptLength> width;
+  std::optional<LineCap> cap;
+  while (!cursor.AtEnd() && !cursor.Is(TokenKind::kPoint)) {
+    const std::string word = cursor.Word();
+    if (cursor.Is(TokenKind::kNumber) && !width) {
+      width = WidthOf(cursor, settings);
+    } else if ((word == "round" || word == "flat") && !cap) {
+      cap = word == "flat" ? LineCap::kFlat : LineCap::kRound;
+      cursor.Take();
+    } else {
+      return {};
+    }
   }
-  if (wire.Points.size() < 2) return std::nullopt;
-  return wire;
+  std::vector<PointRun> runs;
+  if (!cursor.Is(TokenKind::kPoint) ||
+      !ReadPointRuns(cursor, width.value_or(InMils(settings.WireWidthMils)), settings.GridUnit,
+                     runs)) {
+    return {};
+  }
+  std::vector<Wire> wires;
+  for (PointRun& run : runs) {
+    if (run.Points.size() < 2) continue;
+    wires.push_back(
+        {settings.Layer, run.Width, cap.value_or(LineCap::kRound), std::move(run.Points)});
+  }
+  return wires;
 }
 
 // Arc [CW|CCW] [ROUND|FLAT] [width] (start) (opposite point on the diameter) (end direction)
@@ -84,7 +175,7 @@ std::optional<Arc> ReadArc(const ScriptCommand& command, const CarriedSettings& 
     cursor.Take();
   }
   std::vector<ModelPoint> p;
-  if (!ReadPoints(cursor, 3, p)) return std::nullopt;
+  if (!ReadPoints(cursor, 3, settings.GridUnit, p)) return std::nullopt;
   arc.Width = width.value_or(InMils(settings.WireWidthMils));
   arc.Start = p[0];
   arc.Opposite = p[1];
@@ -99,7 +190,7 @@ std::optional<Circle> ReadCircle(const ScriptCommand& command, const CarriedSett
   circle.Layer = settings.Layer;
   circle.Width = WidthOf(cursor, settings).value_or(InMils(settings.WireWidthMils));
   std::vector<ModelPoint> p;
-  if (!ReadPoints(cursor, 2, p)) return std::nullopt;
+  if (!ReadPoints(cursor, 2, settings.GridUnit, p)) return std::nullopt;
   circle.Centre = p[0];
   circle.OnCircle = p[1];
   return circle;
@@ -116,13 +207,13 @@ std::optional<Rect> ReadRect(const ScriptCommand& command, const CarriedSettings
     rect.Turn = *read;
   }
   std::vector<ModelPoint> p;
-  if (!ReadPoints(cursor, 2, p)) return std::nullopt;
+  if (!ReadPoints(cursor, 2, settings.GridUnit, p)) return std::nullopt;
   rect.Corner1 = p[0];
   rect.Corner2 = p[1];
   return rect;
 }
 
-// Polygon ['signal'] [width] [words] (x y) [curve] (x y) ...: the closed outline through the
+// Polygon ['signal'] [width] [words] (x y) [between] (x y) ...: the closed outline through the
 // points, filled.
 std::optional<Polygon> ReadPolygon(const ScriptCommand& command, const CarriedSettings& settings) {
   TokenCursor cursor(command);
@@ -132,8 +223,17 @@ std::optional<Polygon> ReadPolygon(const ScriptCommand& command, const CarriedSe
   polygon.Width = WidthOf(cursor, settings).value_or(InMils(settings.WireWidthMils));
   // Words of the pour (and the numbers they take) say nothing about the outline.
   while (cursor.Is(TokenKind::kWord) || cursor.Is(TokenKind::kNumber)) cursor.Take();
-  if (!cursor.Is(TokenKind::kPoint) || !ReadCurvedPoints(cursor, polygon.Points)) {
+  std::vector<PointRun> runs;
+  if (!cursor.Is(TokenKind::kPoint) ||
+      !ReadPointRuns(cursor, polygon.Width, settings.GridUnit, runs)) {
     return std::nullopt;
+  }
+  // One outline: a width between its points is the width of its edge from there on.
+  for (PointRun& run : runs) {
+    const std::size_t skip = polygon.Points.empty() ? 0 : 1;
+    polygon.Points.insert(polygon.Points.end(), run.Points.begin() + static_cast<long>(skip),
+                          run.Points.end());
+    polygon.Width = run.Width;
   }
   return polygon;
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "core/complete/complete_forms.h"
 
@@ -11,17 +12,29 @@ namespace {
 // What stands before the point of a pad line: a name, numbers, an orientation, a shape and flags.
 struct PadWords {
   ElementName Name;
-  std::vector<float> Numbers;  // as written, in script units
+  std::vector<ScriptNumber> Numbers;  // as written, with the unit written after each
   Orientation Turn;
   std::optional<PadShape> Shape;
   std::vector<std::string> Flags;
   ModelPoint Centre;
 };
 
+// "dx" x "dy" written as one word, each with or without its unit: 0.4x1, 1.2mmx0.6mm.
+std::optional<std::pair<ScriptNumber, ScriptNumber>> SizeWord(std::string_view word) {
+  const std::size_t cross = word.find_first_of("xX");
+  if (cross == std::string_view::npos) return std::nullopt;
+  const std::optional<ScriptNumber> dx = ReadNumberWithUnit(word.substr(0, cross));
+  const std::optional<ScriptNumber> dy = ReadNumberWithUnit(word.substr(cross + 1));
+  if (!dx || !dy) return std::nullopt;
+  return std::pair{*dx, *dy};
+}
+
 // Reads "[texts] [numbers] [orientation] [words] (x y)" in any order, with at most one name,
-// one orientation and one shape; isFlag tells the flags allowed. False for anything else.
+// one orientation and one shape; isFlag tells the flags allowed. An SMD's sizes may stand as
+// one word, dx x dy; a pad's diameter may be "auto", read as 0. False for anything else.
 template <typename IsFlag>
-bool ReadPadWords(TokenCursor& cursor, bool takesShape, IsFlag isFlag, PadWords& pad) {
+bool ReadPadWords(TokenCursor& cursor, bool takesShape, IsFlag isFlag, std::uint8_t gridUnit,
+                  PadWords& pad) {
   bool named = false;
   bool turned = false;
   while (!cursor.AtEnd() && !cursor.Is(TokenKind::kPoint)) {
@@ -33,11 +46,19 @@ bool ReadPadWords(TokenCursor& cursor, bool takesShape, IsFlag isFlag, PadWords&
       continue;
     }
     if (cursor.Is(TokenKind::kNumber)) {
-      pad.Numbers.push_back(cursor.Take().X);
+      const ScriptToken& number = cursor.Take();
+      pad.Numbers.push_back({number.X, number.UnitX});
       continue;
     }
     const std::string word = cursor.Word();
-    if (const std::optional<Orientation> turn = ReadOrientation(word); turn && !turned) {
+    std::optional<std::pair<ScriptNumber, ScriptNumber>> size;
+    if (!takesShape) size = SizeWord(word);
+    if (size) {
+      pad.Numbers.push_back(size->first);
+      pad.Numbers.push_back(size->second);
+    } else if (takesShape && word == "auto") {
+      pad.Numbers.push_back({0, kUnitNone});
+    } else if (const std::optional<Orientation> turn = ReadOrientation(word); turn && !turned) {
       pad.Turn = *turn;
       turned = true;
     } else if (const std::optional<PadShape> shape = PadShapeNamed(word);
@@ -51,8 +72,12 @@ bool ReadPadWords(TokenCursor& cursor, bool takesShape, IsFlag isFlag, PadWords&
     cursor.Take();
   }
   if (!cursor.Is(TokenKind::kPoint)) return false;
-  pad.Centre = PointOf(cursor.Take());
+  pad.Centre = PointOf(cursor.Take(), gridUnit);
   return cursor.AtEnd();
+}
+
+ScriptLength LengthIn(const ScriptNumber& number, std::uint8_t gridUnit) {
+  return {number.Value, number.Unit != kUnitNone ? number.Unit : gridUnit};
 }
 
 }  // namespace
@@ -61,36 +86,35 @@ bool ReadPadWords(TokenCursor& cursor, bool takesShape, IsFlag isFlag, PadWords&
 std::optional<Smd> ReadSmd(const ScriptCommand& command, const CarriedSettings& settings) {
   TokenCursor cursor(command);
   PadWords words;
-  if (!ReadPadWords(cursor, false, IsSmdFlag, words)) return std::nullopt;
+  if (!ReadPadWords(cursor, false, IsSmdFlag, settings.GridUnit, words)) return std::nullopt;
   if (words.Numbers.size() < 2 || words.Numbers.size() > 3) return std::nullopt;
   Smd smd;
   smd.Name = std::move(words.Name);
   smd.At = words.Centre;
-  smd.Dx = {words.Numbers[0], settings.GridUnit};
-  smd.Dy = {words.Numbers[1], settings.GridUnit};
-  smd.Roundness = words.Numbers.size() == 3
-                      ? std::clamp(std::fabs(static_cast<double>(words.Numbers[2])), 0.0, 100.0)
-                      : settings.SmdRoundness;
+  smd.Dx = LengthIn(words.Numbers[0], settings.GridUnit);
+  smd.Dy = LengthIn(words.Numbers[1], settings.GridUnit);
+  smd.Roundness =
+      words.Numbers.size() == 3
+          ? std::clamp(std::fabs(static_cast<double>(words.Numbers[2].Value)), 0.0, 100.0)
+          : settings.SmdRoundness;
   smd.Turn = words.Turn;
   smd.Layer = settings.Layer;
   smd.Flags = std::move(words.Flags);
   return smd;
 }
 
-// Pad ['name'] [diameter] [shape] [orientation] [flags] ['name'] (x y), drilled by the last
-// drill change.
+// Pad ['name'] [diameter|auto] [shape] [orientation] [flags] ['name'] (x y), drilled by the
+// last drill change. Of several diameters (some exports write "0 65") the last counts.
 std::optional<Pad> ReadPad(const ScriptCommand& command, const CarriedSettings& settings) {
   TokenCursor cursor(command);
   PadWords words;
-  if (!ReadPadWords(cursor, true, IsPadFlag, words) || words.Numbers.size() > 1) {
-    return std::nullopt;
-  }
+  if (!ReadPadWords(cursor, true, IsPadFlag, settings.GridUnit, words)) return std::nullopt;
   Pad pad;
   pad.Name = std::move(words.Name);
   pad.At = words.Centre;
   pad.Shape = words.Shape.value_or(settings.Shape);
   pad.Diameter = words.Numbers.empty() ? InMils(settings.PadDiameterMils)
-                                       : ScriptLength{words.Numbers[0], settings.GridUnit};
+                                       : LengthIn(words.Numbers.back(), settings.GridUnit);
   pad.AutomaticDiameter = pad.Diameter.Mils() == 0;
   pad.Drill = InMils(settings.DrillMils);
   pad.Turn = words.Turn;
@@ -103,9 +127,9 @@ std::optional<Hole> ReadHole(const ScriptCommand& command, const CarriedSettings
   TokenCursor cursor(command);
   Hole hole;
   hole.Drill = InMils(settings.DrillMils);
-  if (cursor.Is(TokenKind::kNumber)) hole.Drill = {cursor.Take().X, settings.GridUnit};
+  if (cursor.Is(TokenKind::kNumber)) hole.Drill = LengthOf(cursor.Take(), settings.GridUnit);
   if (!cursor.Is(TokenKind::kPoint)) return std::nullopt;
-  hole.At = PointOf(cursor.Take());
+  hole.At = PointOf(cursor.Take(), settings.GridUnit);
   if (!cursor.AtEnd()) return std::nullopt;
   return hole;
 }

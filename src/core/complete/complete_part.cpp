@@ -2,21 +2,27 @@
 
 #include "core/complete/complete_forms.h"
 #include "core/complete/part_painting.h"
+#include "core/script/command_names.h"
 
 namespace tarvik {
 namespace {
 
-using ElementReader = std::optional<ElementItem> (*)(const ScriptCommand&, const CarriedSettings&);
+using ElementReader = void (*)(const ScriptCommand&, const CarriedSettings&,
+                               std::vector<ElementItem>&);
 
 template <auto Read>
-std::optional<ElementItem> ReadItem(const ScriptCommand& command, const CarriedSettings& settings) {
-  auto element = Read(command, settings);
-  if (!element) return std::nullopt;
-  return ElementItem(std::move(*element));
+void ReadItem(const ScriptCommand& command, const CarriedSettings& settings,
+              std::vector<ElementItem>& items) {
+  if (auto element = Read(command, settings)) items.emplace_back(std::move(*element));
+}
+
+void ReadWireItems(const ScriptCommand& command, const CarriedSettings& settings,
+                   std::vector<ElementItem>& items) {
+  for (Wire& wire : ReadWires(command, settings)) items.emplace_back(std::move(wire));
 }
 
 ElementReader ReaderOf(const std::string& name) {
-  if (name == "wire") return ReadItem<ReadWire>;
+  if (name == "wire") return ReadWireItems;
   if (name == "arc") return ReadItem<ReadArc>;
   if (name == "circle") return ReadItem<ReadCircle>;
   if (name == "rect") return ReadItem<ReadRect>;
@@ -29,6 +35,43 @@ ElementReader ReaderOf(const std::string& name) {
   return nullptr;
 }
 
+bool EndsCommand(std::string_view line) {
+  const std::size_t last = line.find_last_not_of(" \t\r\n\v\f");
+  return last != std::string_view::npos && line[last] == ';';
+}
+
+// A line that goes on with the points of a wire or polygon: points, and what may stand between
+// them, only.
+bool HoldsPointsOnly(const std::vector<ScriptCommand>& commands) {
+  if (commands.size() != 1 || commands[0].Tokens.empty()) return false;
+  for (const ScriptToken& token : commands[0].Tokens) {
+    const bool between = token.Kind == TokenKind::kNumber ||
+                         (token.Kind == TokenKind::kWord && token.Source.starts_with('@'));
+    if (token.Kind != TokenKind::kPoint && !between) return false;
+  }
+  return commands[0].Tokens[0].Kind == TokenKind::kPoint;
+}
+
+// A wire or polygon whose line ends without ";" and gives no point takes its points from the
+// lines that follow, up to the one that ends the command; returns how many lines it took.
+std::size_t TakeFollowingPoints(const LineList& section, std::size_t i, ScriptCommand& command) {
+  if (EndsCommand(section[i])) return 0;
+  for (const ScriptToken& token : command.Tokens) {
+    if (token.Kind == TokenKind::kPoint) return 0;
+  }
+  std::size_t taken = 0;
+  for (std::size_t j = i + 1; j < section.size(); ++j) {
+    const std::string_view line = section[j];
+    const std::vector<ScriptCommand> following = ReadCommands(line);
+    if (!HoldsPointsOnly(following)) break;
+    command.Tokens.insert(command.Tokens.end(), following[0].Tokens.begin(),
+                          following[0].Tokens.end());
+    ++taken;
+    if (EndsCommand(line)) break;
+  }
+  return taken;
+}
+
 }  // namespace
 
 PartReading ReadCompletePart(const LineList& section, const CarriedSettings& start) {
@@ -38,30 +81,44 @@ PartReading ReadCompletePart(const LineList& section, const CarriedSettings& sta
   reading.Lines.reserve(section.size());
   CarriedSettings settings = start;
   for (std::size_t i = 0; i < section.size(); ++i) {
-    const std::vector<ScriptCommand> commands = ReadCommands(section[i]);
+    std::vector<ScriptCommand> commands = ReadCommands(section[i]);
     // The edit line may go on with commands of the part.
     const std::size_t first = i == 0 && !commands.empty() && commands[0].Name == "edit" ? 1 : 0;
+    std::size_t following = 0;
     int drawing = 0;
     int drawn = 0;
     for (std::size_t k = first; k < commands.size(); ++k) {
-      const ScriptCommand& command = commands[k];
-      const ElementReader reader = ReaderOf(command.Name);
+      ScriptCommand& command = commands[k];
+      const std::string name = CommandNamed(command.Name);
+      const ElementReader reader = ReaderOf(name);
       if (!reader) {
         ApplySetting(command, settings, &reading.Model.Names);
         continue;
       }
+      if (k + 1 == commands.size() && (name == "wire" || name == "polygon")) {
+        following = TakeFollowingPoints(section, i, command);
+      }
       ++drawing;
-      std::optional<ElementItem> item = reader(command, settings);
-      if (!item) continue;
-      PartElement element{i, settings.GridUnit, std::move(*item)};
-      // What cannot be painted is left out, and the model holds only what is drawn.
-      if (!PaintElement(element, reading.Shapes)) continue;
-      reading.Model.Elements.push_back(std::move(element));
-      ++drawn;
+      std::vector<ElementItem> items;
+      reader(command, settings, items);
+      bool whole = !items.empty();
+      for (ElementItem& item : items) {
+        PartElement element{i, settings.GridUnit, std::move(item)};
+        // What cannot be painted is left out, and the model holds only what is drawn.
+        if (!PaintElement(element, reading.Shapes)) {
+          whole = false;
+          continue;
+        }
+        reading.Model.Elements.push_back(std::move(element));
+      }
+      if (whole) ++drawn;
     }
-    reading.Lines.push_back(drawing == 0       ? LineCoverage::kNotDrawing
-                            : drawn == drawing ? LineCoverage::kDrawn
-                                               : LineCoverage::kLeftOut);
+    const LineCoverage coverage = drawing == 0       ? LineCoverage::kNotDrawing
+                                  : drawn == drawing ? LineCoverage::kDrawn
+                                                     : LineCoverage::kLeftOut;
+    // Lines that hold the points of a command fare as its first line does.
+    for (std::size_t n = 0; n <= following; ++n) reading.Lines.push_back(coverage);
+    i += following;
   }
   return reading;
 }

@@ -8,7 +8,7 @@ namespace tarvik {
 namespace {
 
 // The words of a pin may come in any order; each kind of word at most once.
-bool ReadPinWords(TokenCursor& cursor, Pin& pin) {
+bool ReadPinWords(TokenCursor& cursor, std::uint8_t gridUnit, Pin& pin) {
   bool direction = false, function = false, length = false, turn = false, visibility = false,
        swapLevel = false;
   auto once = [](bool& seen) { return !std::exchange(seen, true); };
@@ -40,7 +40,7 @@ bool ReadPinWords(TokenCursor& cursor, Pin& pin) {
     cursor.Take();
   }
   if (!cursor.Is(TokenKind::kPoint)) return false;
-  pin.At = PointOf(cursor.Take());
+  pin.At = PointOf(cursor.Take(), gridUnit);
   return cursor.AtEnd();
 }
 
@@ -63,7 +63,7 @@ std::optional<Text> ReadText(const ScriptCommand& command, const CarriedSettings
   }
   if (!bytes || !cursor.Is(TokenKind::kPoint)) return std::nullopt;
   Text text;
-  text.At = PointOf(cursor.Take());
+  text.At = PointOf(cursor.Take(), settings.GridUnit);
   if (!cursor.AtEnd()) return std::nullopt;
   text.Layer = settings.Layer;
   text.Bytes = std::move(*bytes);
@@ -86,7 +86,7 @@ std::optional<Pin> ReadPin(const ScriptCommand& command, const CarriedSettings& 
   pin.LengthMils = settings.PinLengthMils;
   pin.Function = settings.Function;
   pin.Visibility = settings.Visibility;
-  if (!ReadPinWords(cursor, pin)) return std::nullopt;
+  if (!ReadPinWords(cursor, settings.GridUnit, pin)) return std::nullopt;
   return pin;
 }
 

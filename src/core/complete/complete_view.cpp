@@ -106,7 +106,7 @@ void Extent::Add(double x, double y, double halo) {
 
 TextPlacement PlacementOf(const TextShape& text) {
   TextPlacement placement{Normalized(text.Angle), text.Align};
-  if (text.Spin && placement.Angle > 90 && placement.Angle <= 270) {
+  if (!text.Spin && placement.Angle > 90 && placement.Angle <= 270) {
     placement.Angle = Normalized(placement.Angle - 180);
     placement.Align.Horizontal = Flipped(placement.Align.Horizontal);
     placement.Align.Vertical = Flipped(placement.Align.Vertical);

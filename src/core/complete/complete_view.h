@@ -42,8 +42,10 @@ struct Extent {
   void Add(double x, double y, double halo = 0);
 };
 
-// How a text is drawn: a text that must not read upside down is turned half round with its
-// alignment turned too, so that it covers the same place.
+// How a text is drawn. Without spin a text always reads left to right or bottom to top: at an
+// angle over 90 up to 270 degrees it is turned a further half round with its alignment turned
+// too, so that it covers the same place read from the other side. A spun text is drawn at
+// exactly its angle and may read upside down.
 struct TextPlacement {
   double Angle = 0;  // in [0, 360)
   TextAlignment Align;

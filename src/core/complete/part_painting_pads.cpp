@@ -8,8 +8,11 @@
 namespace tarvik {
 namespace {
 
-// A pad of diameter 0 takes this many times its drill.
-constexpr double kAutomaticPadFactor = 1.6;
+// A pad of diameter 0 takes its drill and a ring of a quarter of the drill, kept between 10 and
+// 20 mil, on either side.
+constexpr double kRingPerDrill = 0.25;
+constexpr double kLeastRingMils = 10;
+constexpr double kMostRingMils = 20;
 constexpr double kHalfTurn = 180;
 constexpr double kQuarterTurn = 90;
 
@@ -103,7 +106,9 @@ bool PaintSmd(const Smd& smd, MilsScale scale, std::vector<Shape>& shapes) {
 
 double PadDiameterMils(const Pad& pad) {
   const double diameter = std::fabs(pad.Diameter.Mils());
-  return diameter == 0 ? kAutomaticPadFactor * pad.Drill.Mils() : diameter;
+  if (diameter != 0) return diameter;
+  const double drill = std::fabs(pad.Drill.Mils());
+  return drill + 2 * std::clamp(kRingPerDrill * drill, kLeastRingMils, kMostRingMils);
 }
 
 // The pad on the pads layer, its drill on the drills layer.

@@ -1,9 +1,11 @@
 // Painting texts and schematic pins.
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
 #include "core/complete/part_painting.h"
+#include "core/complete/stroke_text.h"
 
 namespace tarvik {
 namespace {
@@ -26,11 +28,21 @@ PathShape Line(std::initializer_list<ShapePoint> points) {
 
 }  // namespace
 
+// The vector font is stroked here, the ratio of its size wide; the other fonts are the surface's.
 bool PaintText(const Text& text, MilsScale scale, std::vector<Shape>& shapes) {
   const ShapePoint at = scale.Point(text.At);
-  return AddShape(shapes, text.Layer,
-                  TextShape{text.Bytes, at.X, at.Y, text.Size.Mils(), text.Turn.Angle,
-                            text.Turn.Mirror, text.Turn.Spin, text.Align});
+  TextShape placed{
+      text.Bytes,       at.X,           at.Y,      std::fabs(text.Size.Mils()), text.Turn.Angle,
+      text.Turn.Mirror, text.Turn.Spin, text.Align};
+  if (text.Font != TextFont::kVector) return AddShape(shapes, text.Layer, std::move(placed));
+  const std::size_t before = shapes.size();
+  for (PathShape& stroke : StrokeText(placed, placed.Size * text.Ratio / 100)) {
+    if (!AddShape(shapes, text.Layer, std::move(stroke))) {
+      shapes.resize(before);
+      return false;
+    }
+  }
+  return true;
 }
 
 // A line from the connection point into the symbol, an inverting dot and a clock wedge at its
@@ -59,13 +71,15 @@ bool PaintPin(const Pin& pin, MilsScale scale, std::vector<Shape>& shapes) {
   }
   const bool nameShown =
       pin.Visibility == PinVisibility::kPin || pin.Visibility == PinVisibility::kBoth;
-  if (nameShown && !pin.Name.Shown.empty()) {
+  // A name shows up to its "@": GND@11 is one of several pins named GND.
+  const std::string shownName = pin.Name.Shown.substr(0, pin.Name.Shown.find('@'));
+  if (nameShown && !shownName.empty()) {
     const double gap = pin.Function.Clock ? kClockDepth + kPinNameGap : kPinNameGap;
     const ShapePoint anchor = along(length + gap, 0);
-    TextShape name{pin.Name.Shown, anchor.X,
-                   anchor.Y,       kPinNameSize,
-                   angle,          false,
-                   true,           TextAlignment{VerticalAlign::kCenter, HorizontalAlign::kLeft}};
+    TextShape name{shownName, anchor.X,
+                   anchor.Y,  kPinNameSize,
+                   angle,     false,
+                   false,     TextAlignment{VerticalAlign::kCenter, HorizontalAlign::kLeft}};
     fits = fits && AddShape(shapes, kPinsLayer, std::move(name));
   }
   return fits;

@@ -47,7 +47,7 @@ struct TextShape {
   double Size = 0;   // height of a capital letter
   double Angle = 0;  // degrees counterclockwise about the anchor
   bool Mirror = false;
-  bool Spin = false;  // never drawn upside down
+  bool Spin = false;  // drawn at exactly its angle; else always readable
   TextAlignment Align;
 };
 

@@ -78,14 +78,15 @@ struct Hole {
   ScriptLength Drill;
 };
 
-// An open line through its points, with round ends.
+enum class LineCap : std::uint8_t { kRound, kFlat };
+
+// An open line through its points; its ends are drawn round whatever its cap says.
 struct Wire {
   int Layer = 0;
   ScriptLength Width;
+  LineCap Cap = LineCap::kRound;
   std::vector<ModelPoint> Points;
 };
-
-enum class LineCap : std::uint8_t { kRound, kFlat };
 
 // An arc from Start about the middle of Start and Opposite, turning to the ray towards End.
 struct Arc {

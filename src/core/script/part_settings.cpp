@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/numeric.h"
+#include "core/script/command_names.h"
 #include "core/script/utilit.h"
 
 namespace tarvik {
@@ -27,12 +28,15 @@ std::optional<double> NumberAt(const ScriptCommand& command, std::size_t index) 
   return command.Tokens[index].X;
 }
 
-// A length at index, in mils, never negative.
+// A length at index, in mils, never negative: in the unit written after it, else the one in
+// force.
 std::optional<double> LengthAt(const ScriptCommand& command, std::size_t index,
                                const CarriedSettings& settings) {
   const std::optional<double> value = NumberAt(command, index);
   if (!value) return std::nullopt;
-  const double mils = std::fabs(*value) * MilsPerUnit(settings.GridUnit);
+  const std::uint8_t written = command.Tokens[index].UnitX;
+  const double mils =
+      std::fabs(*value) * MilsPerUnit(written != kUnitNone ? written : settings.GridUnit);
   if (!std::isfinite(mils)) return std::nullopt;
   return mils;
 }
@@ -75,8 +79,28 @@ std::optional<TextAlignment> AlignmentNamed(const ScriptCommand& command, std::s
   return alignment;
 }
 
+// A layer named at index by its number, by a name a layer command gave it, or by its usual name,
+// in any case.
+std::optional<std::int32_t> LayerAt(const ScriptCommand& command, std::size_t index,
+                                    const LayerNames* names) {
+  if (const std::optional<double> number = NumberAt(command, index)) return RoundToInt(*number);
+  const std::optional<std::string> word = WordAt(command, index);
+  if (!word) return std::nullopt;
+  if (names) {
+    for (const auto& [number, name] : *names) {
+      if (LowerAscii(name) == *word) return number;
+    }
+  }
+  return UsualLayerNamed(*word);
+}
+
 void ApplyLayer(const ScriptCommand& command, CarriedSettings& settings, LayerNames* names) {
   const std::size_t count = command.Tokens.size();
+  if (count == 2) {
+    const std::optional<std::int32_t> layer = LayerAt(command, 1, names);
+    if (layer && *layer >= 1) settings.Layer = *layer;
+    return;
+  }
   const std::optional<double> number = NumberAt(command, 1);
   if (!number || count > 3) return;
   const std::int32_t layer = RoundToInt(*number);
@@ -90,7 +114,7 @@ void ApplyLayer(const ScriptCommand& command, CarriedSettings& settings, LayerNa
   settings.Layer = layer;
 }
 
-void ApplyChange(const ScriptCommand& command, CarriedSettings& settings) {
+void ApplyChange(const ScriptCommand& command, CarriedSettings& settings, const LayerNames* names) {
   const std::optional<std::string> property = WordAt(command, 1);
   if (!property) return;
   const std::optional<std::string> word = WordAt(command, 2);
@@ -119,6 +143,9 @@ void ApplyChange(const ScriptCommand& command, CarriedSettings& settings) {
     if (const auto mils = PinLengthNamed(*word)) settings.PinLengthMils = *mils;
   } else if (*property == "function" && word) {
     if (const auto function = PinFunctionNamed(*word)) settings.Function = *function;
+  } else if (*property == "layer") {
+    const std::optional<std::int32_t> layer = LayerAt(command, 2, names);
+    if (layer && *layer >= 1) settings.Layer = *layer;
   } else if (*property == "visible" && word) {
     if (const auto visibility = PinVisibilityNamed(*word)) settings.Visibility = *visibility;
   }
@@ -136,12 +163,13 @@ std::uint8_t UnitNamedBy(const ScriptCommand& command) {
 }
 
 void ApplySetting(const ScriptCommand& command, CarriedSettings& settings, LayerNames* names) {
-  if (command.Name == "grid") {
+  const std::string name = CommandNamed(command.Name);
+  if (name == "grid") {
     if (const std::uint8_t unit = UnitNamedBy(command)) settings.GridUnit = unit;
-  } else if (command.Name == "layer") {
+  } else if (name == "layer") {
     ApplyLayer(command, settings, names);
-  } else if (command.Name == "change") {
-    ApplyChange(command, settings);
+  } else if (name == "change") {
+    ApplyChange(command, settings, names);
   }
 }
 

@@ -125,21 +125,24 @@ class LineReader {
     }
     token.Kind = TokenKind::kMalformed;
     if (!closed || parts.size() != 2) return;
-    const std::optional<float> x = ReadScriptNumber(parts[0]);
-    const std::optional<float> y = ReadScriptNumber(parts[1]);
+    const std::optional<ScriptNumber> x = ReadNumberWithUnit(parts[0]);
+    const std::optional<ScriptNumber> y = ReadNumberWithUnit(parts[1]);
     if (!x || !y) return;
     token.Kind = TokenKind::kPoint;
-    token.X = *x;
-    token.Y = *y;
+    token.X = x->Value;
+    token.Y = y->Value;
+    token.UnitX = x->Unit;
+    token.UnitY = y->Unit;
   }
 
   void ReadBare(ScriptToken& token) {
     const std::size_t start = position_;
     while (!AtEnd() && !EndsBareToken(Peek())) ++position_;
     const std::string_view bare = line_.substr(start, position_ - start);
-    if (const std::optional<float> value = ReadScriptNumber(bare)) {
+    if (const std::optional<ScriptNumber> value = ReadNumberWithUnit(bare)) {
       token.Kind = TokenKind::kNumber;
-      token.X = *value;
+      token.X = value->Value;
+      token.UnitX = value->Unit;
     } else {
       token.Kind = TokenKind::kWord;
     }
@@ -199,6 +202,22 @@ std::optional<float> ReadScriptNumber(std::string_view text) {
   const auto [last, error] = std::from_chars(body.data(), body.data() + body.size(), value);
   if (error != std::errc() || last != body.data() + body.size()) return std::nullopt;
   return ToSingle(negative ? -value : value);
+}
+
+std::optional<ScriptNumber> ReadNumberWithUnit(std::string_view text) {
+  if (const std::optional<float> plain = ReadScriptNumber(text)) return ScriptNumber{*plain, 0};
+  // The unit is the letters at the end; an exponent's "e" is never among them.
+  std::size_t end = text.size();
+  while (end > 0 && ((text[end - 1] >= 'a' && text[end - 1] <= 'z') ||
+                     (text[end - 1] >= 'A' && text[end - 1] <= 'Z'))) {
+    --end;
+  }
+  if (end == 0 || end == text.size()) return std::nullopt;
+  const std::uint8_t unit = UnitWordNamed(LowerAscii(text.substr(end)));
+  if (unit == kUnitNone) return std::nullopt;
+  const std::optional<float> value = ReadScriptNumber(text.substr(0, end));
+  if (!value) return std::nullopt;
+  return ScriptNumber{*value, unit};
 }
 
 }  // namespace tarvik

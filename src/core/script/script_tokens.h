@@ -2,6 +2,7 @@
 // groups, numbers and words, with several commands on one line separated by ";".
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@ namespace tarvik {
 
 enum class TokenKind {
   kWord,       // any other run of bytes: a command name, R90, Round, mm...
-  kNumber,     // a bare decimal number
+  kNumber,     // a bare decimal number, possibly with a unit: 6mil, 1.2mm
   kText,       // a quoted text
   kPoint,      // a coordinate group of two numbers, (x y)
   kMalformed,  // a group that is not two numbers, a quote that is never closed, a stray ")"
@@ -23,6 +24,8 @@ struct ScriptToken {
   std::string Text;         // kText: the text between the quotes, with '' read as one quote
   float X = 0;              // kNumber: the value; kPoint: x
   float Y = 0;              // kPoint: y
+  std::uint8_t UnitX = 0;   // the unit written after X (a GridUnitCode), 0 when none
+  std::uint8_t UnitY = 0;   // the unit written after Y
 };
 
 struct ScriptCommand {
@@ -38,5 +41,13 @@ std::vector<ScriptCommand> ReadCommands(std::string_view line);
 // most one point (at least one digit), an optional exponent. Nothing when the text is anything
 // else or lies beyond a double; a value beyond a float reads as infinite.
 std::optional<float> ReadScriptNumber(std::string_view text);
+
+// A number as ReadScriptNumber reads it, optionally followed by a unit word in any case (mm,
+// mil, mic, micron, inch): "6mil", "1.2MM". Unit is 0 when none is written.
+struct ScriptNumber {
+  float Value = 0;
+  std::uint8_t Unit = 0;
+};
+std::optional<ScriptNumber> ReadNumberWithUnit(std::string_view text);
 
 }  // namespace tarvik

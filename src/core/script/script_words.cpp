@@ -1,6 +1,8 @@
 #include "core/script/script_words.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "core/script/utilit.h"
 
@@ -9,7 +11,34 @@ namespace {
 
 constexpr double kMilsPerMm = 1000.0 / 25.4;
 
+struct LayerWord {
+  std::string_view Name;
+  int Number;
+};
+
+constexpr std::array<LayerWord, 59> kUsualLayers = {{
+    {"top", 1},        {"bottom", 16},    {"pads", 17},      {"vias", 18},      {"unrouted", 19},
+    {"dimension", 20}, {"tplace", 21},    {"bplace", 22},    {"torigins", 23},  {"borigins", 24},
+    {"tnames", 25},    {"bnames", 26},    {"tvalues", 27},   {"bvalues", 28},   {"tstop", 29},
+    {"bstop", 30},     {"tcream", 31},    {"bcream", 32},    {"tfinish", 33},   {"bfinish", 34},
+    {"tglue", 35},     {"bglue", 36},     {"ttest", 37},     {"btest", 38},     {"tkeepout", 39},
+    {"bkeepout", 40},  {"trestrict", 41}, {"brestrict", 42}, {"vrestrict", 43}, {"drills", 44},
+    {"holes", 45},     {"milling", 46},   {"measures", 47},  {"document", 48},  {"reference", 49},
+    {"tdocu", 51},     {"bdocu", 52},     {"nets", 91},      {"busses", 92},    {"pins", 93},
+    {"symbols", 94},   {"names", 95},     {"values", 96},    {"info", 97},      {"guide", 98},
+    {"route2", 2},     {"route3", 3},     {"route4", 4},     {"route5", 5},     {"route6", 6},
+    {"route7", 7},     {"route8", 8},     {"route9", 9},     {"route10", 10},   {"route11", 11},
+    {"route12", 12},   {"route13", 13},   {"route14", 14},   {"route15", 15},
+}};
+
 }  // namespace
+
+std::optional<int> UsualLayerNamed(std::string_view lowerWord) {
+  for (const LayerWord& layer : kUsualLayers) {
+    if (layer.Name == lowerWord) return layer.Number;
+  }
+  return std::nullopt;
+}
 
 double MilsPerUnit(std::uint8_t unitCode) {
   switch (unitCode) {

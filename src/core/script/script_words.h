@@ -86,6 +86,10 @@ inline constexpr int kHolesLayer = 45;
 inline constexpr int kPinsLayer = 93;
 inline constexpr int kSymbolOutlineLayer = 94;
 
+// The number of a usual layer by its name, lower-cased: top, route2...route15, bottom, pads,
+// tplace, bplace, tnames, tdocu, symbols...; nothing for any other word.
+std::optional<int> UsualLayerNamed(std::string_view lowerWord);
+
 // ---- Blanks ----
 
 // Blanks between the tokens of a line: space, tab, carriage return, line feed, vertical tab and

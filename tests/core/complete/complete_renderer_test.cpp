@@ -90,10 +90,16 @@ TEST(CompleteDrawing, PadShapesAroundTheirDrill) {
   EXPECT_EQ(
       Shapes({"Pad 60 Octagon (0 0);"}),
       (Calls{"polygon 280 238 262 220 238 220 220 238 220 262 238 280 262 280 280 262", hole}));
-  // Diameter 0 or none: 1.6 times the drill.
-  EXPECT_EQ(Shapes({"Pad 0 Round (0 0);"}), (Calls{"ellipse 234 234 266 266", hole}));
+  // Diameter 0, auto or none: the drill and a ring of a quarter of it on either side, kept
+  // between 10 and 20 mil: 20 + 2 x 10, 10 + 2 x 10, 100 + 2 x 20.
+  EXPECT_EQ(Shapes({"Pad 0 Round (0 0);"}), (Calls{"ellipse 230 230 270 270", hole}));
+  EXPECT_EQ(Shapes({"Pad '1' auto (0 0);"}), (Calls{"ellipse 230 230 270 270", hole}));
   EXPECT_EQ(Shapes({"Change Drill 10; Pad (0 0);"}),
-            (Calls{"ellipse 242 242 258 258", "ellipse 245 245 255 255"}));
+            (Calls{"ellipse 235 235 265 265", "ellipse 245 245 255 255"}));
+  EXPECT_EQ(Shapes({"Change Drill 100; Pad (0 0);"}),
+            (Calls{"ellipse 180 180 320 320", "ellipse 200 200 300 300"}));
+  // Several bare numbers, as some exports write them: the last is the diameter.
+  EXPECT_EQ(Shapes({"Pad '1' Round 0 60 R0 (0 0);"}), (Calls{"ellipse 220 220 280 280", hole}));
 }
 
 TEST(CompleteDrawing, HoleTakesItsDrillFromTheLineOrTheLastChange) {
@@ -102,10 +108,10 @@ TEST(CompleteDrawing, HoleTakesItsDrillFromTheLineOrTheLastChange) {
 }
 
 TEST(CompleteDrawing, CurvedWireIsAnArc) {
-  // A number between two points is the curve: -180 is a clockwise half circle.
+  // A signed number between two points is the curve: -180 is a clockwise half circle.
   EXPECT_EQ(Shapes({"Wire 6 (12 61) -180 (-12 61);"}),
             (Calls{"moveto 262 189", "curveto 238 189 -180"}));
-  EXPECT_EQ(Shapes({"Wire 'GND' 6 (0 0) (100 0) 90 (100 100) (0 100);"}),
+  EXPECT_EQ(Shapes({"Wire 'GND' 6 (0 0) (100 0) +90 (100 100) (0 100);"}),
             (Calls{"moveto 250 250", "lineto 350 250", "curveto 350 150 90", "lineto 250 150"}));
 }
 
@@ -113,16 +119,17 @@ TEST(CompleteDrawing, ACurveAllButClosedIsDrawnAsTheCircleItIs) {
   // The ends lie a tenth of a mil apart, on one pixel; 359.9 degrees round, the circle through
   // them has a radius of 0.05 / sin(179.95 deg) = 57.30 mils, its centre 57.30 mils below the
   // chord's middle at (0.05, 0): on the pixel (250.05, 307.30).
-  EXPECT_EQ(Shapes({"Wire 2 (0 0) 359.9 (0.1 0);"}),
+  EXPECT_EQ(Shapes({"Wire 2 (0 0) +359.9 (0.1 0);"}),
             (Calls{"moveto 250 250", "arc 193 250 307 365 250 250 250 250"}));
   // Clockwise, the circle lies above.
   EXPECT_EQ(Shapes({"Wire 2 (0 0) -359.9 (0.1 0);"}),
             (Calls{"moveto 250 250", "arc 193 135 307 250 250 250 250 250"}));
   // A small curve between ends on one pixel stays within about a pixel of them: left to the
   // surface as it was.
-  EXPECT_EQ(Shapes({"Wire 2 (0 0) 90 (0.1 0);"}), (Calls{"moveto 250 250", "curveto 250 250 90"}));
+  EXPECT_EQ(Shapes({"Wire 2 (0 0) +90 (0.1 0);"}), (Calls{"moveto 250 250", "curveto 250 250 90"}));
   // Ends on pixels of their own are a curve, however far round it goes.
-  EXPECT_EQ(Shapes({"Wire 2 (0 0) 270 (10 0);"}), (Calls{"moveto 250 250", "curveto 260 250 270"}));
+  EXPECT_EQ(Shapes({"Wire 2 (0 0) +270 (10 0);"}),
+            (Calls{"moveto 250 250", "curveto 260 250 270"}));
 }
 
 TEST(CompleteDrawing, AProgressCountsTheShapesAndStopsThePaintingBetweenTwo) {
@@ -182,7 +189,7 @@ TEST(CompleteDrawing, RectIsFilledAndTurnedAboutItsCentre) {
 
 TEST(CompleteDrawing, PolygonClosesItsOutlineWithCurves) {
   // The repeated first point closes the outline; its curve curves the closing side.
-  EXPECT_EQ(Shapes({"Polygon 'GND' 8 Solid Orphans Off (0 0) (100 0) (100 100) 90 (0 0);"}),
+  EXPECT_EQ(Shapes({"Polygon 'GND' 8 Solid Orphans Off (0 0) (100 0) (100 100) +90 (0 0);"}),
             (Calls{"polygon 250 250 350 250 350 150 curve 90"}));
   EXPECT_EQ(Shapes({"Polygon 0 (0 0) -45 (100 0) (0 100);"}),
             (Calls{"polygon 250 250 curve -45 350 250 250 150"}));
@@ -216,22 +223,25 @@ TEST(CompleteDrawing, TextTurnsAboutItsAnchor) {
   // A quarter turn: the cell's corner lies 56 left of the anchor (the baseline), at its height.
   EXPECT_EQ(Shapes({"Change Size 50;", "Text 'AB' R90 (0 0);"}),
             (Calls{"font -70 Arial", "textout 194 250 90 AB"}));
-  // Half a turn without S: upside down, the corner 56 below the anchor.
-  EXPECT_EQ(Shapes({"Change Size 50;", "Text 'AB' R180 (0 0);"}),
+  // Half a turn with S (spin): upside down, the corner 56 below the anchor.
+  EXPECT_EQ(Shapes({"Change Size 50;", "Text 'AB' SR180 (0 0);"}),
             (Calls{"font -70 Arial", "textout 250 306 180 AB"}));
 }
 
-TEST(CompleteDrawing, SpunTextNeverReadsUpsideDown) {
-  // S R180 reads the right way up over the same place: ending at the anchor, its top on it. The
+TEST(CompleteDrawing, TextWithoutSpinNeverReadsUpsideDown) {
+  // R180 reads the right way up over the same place: ending at the anchor, its top on it. The
   // two letters are 87 wide; the capitals' top lies 6 below the cell's top.
-  EXPECT_EQ(Shapes({"Change Size 50;", "Text 'AB' SR180 (0 0);"}),
+  EXPECT_EQ(Shapes({"Change Size 50;", "Text 'AB' R180 (0 0);"}),
             (Calls{"font -70 Arial", "textout 163 244 0 AB"}));
-  // S R270 reads upwards instead of downwards.
-  EXPECT_EQ(Shapes({"Change Size 50;", "Text 'AB' SR270 (0 0);"}),
+  // R270 reads upwards instead of downwards.
+  EXPECT_EQ(Shapes({"Change Size 50;", "Text 'AB' R270 (0 0);"}),
             (Calls{"font -70 Arial", "textout 244 337 90 AB"}));
-  // Spin leaves a readable text alone.
+  // A readable angle is the same with spin or without.
   EXPECT_EQ(Shapes({"Change Size 50;", "Text 'AB' SR90 (0 0);"}),
             Shapes({"Change Size 50;", "Text 'AB' R90 (0 0);"}));
+  // Spun, R270 reads downwards.
+  EXPECT_EQ(Shapes({"Change Size 50;", "Text 'AB' SR270 (0 0);"}),
+            (Calls{"font -70 Arial", "textout 306 250 270 AB"}));
 }
 
 TEST(CompleteDrawing, MirroredTextReachesLeftOfItsAnchor) {

@@ -137,7 +137,8 @@ TEST(ExtentOf, HoldsWidthsCurvesPadsAndTexts) {
   EXPECT_NEAR(text.MinY, -15, 1e-9);
 }
 
-TEST(PlacementOf, SpinTurnsUpsideDownTextsHalfRound) {
+// Without spin a text reads the right way up; spun, it keeps its angle.
+TEST(PlacementOf, TextsWithoutSpinAreTurnedToReadTheRightWayUp) {
   struct Case {
     double Angle;
     bool Spin;
@@ -145,9 +146,10 @@ TEST(PlacementOf, SpinTurnsUpsideDownTextsHalfRound) {
     bool Flipped;
   };
   const Case cases[] = {
-      {0, true, 0, false},   {90, true, 90, false},    {90.5, true, 270.5, true},
-      {180, true, 0, true},  {270, true, 90, true},    {270.5, true, 270.5, false},
-      {-90, true, 90, true}, {180, false, 180, false}, {450, false, 90, false},
+      {0, false, 0, false},    {90, false, 90, false},  {90.5, false, 270.5, true},
+      {180, false, 0, true},   {270, false, 90, true},  {270.5, false, 270.5, false},
+      {-90, false, 90, true},  {180, true, 180, false}, {450, true, 90, false},
+      {270, true, 270, false}, {0, true, 0, false},
   };
   for (const Case& c : cases) {
     TextShape text;
@@ -157,6 +159,30 @@ TEST(PlacementOf, SpinTurnsUpsideDownTextsHalfRound) {
     EXPECT_NEAR(placement.Angle, c.Shown, 1e-9) << c.Angle;
     const TextAlignment flipped{VerticalAlign::kTop, HorizontalAlign::kRight};
     EXPECT_EQ(placement.Align == flipped, c.Flipped) << c.Angle;
+  }
+}
+
+// The box a text 'AB' of size 50 covers, anchored bottom left at the origin, at each quarter
+// turn with and without spin: without spin, R180 and R270 read the right way up over nearly the
+// same place, their capitals' top on the anchor.
+TEST(ExtentOf, TextBoxesAtEachQuarterTurnWithAndWithoutSpin) {
+  const double w = 2 * kAdvancePerTextSize * 50;
+  struct Case {
+    const char* Turn;
+    double MinX, MaxX, MinY, MaxY;
+  };
+  const Case cases[] = {
+      {"R0", 0, w, -15, 62.5},    {"SR0", 0, w, -15, 62.5},    {"R90", -62.5, 15, 0, w},
+      {"SR90", -62.5, 15, 0, w},  {"R180", -w, 0, -65, 12.5},  {"SR180", -w, 0, -62.5, 15},
+      {"R270", -12.5, 65, -w, 0}, {"SR270", -15, 62.5, -w, 0},
+  };
+  for (const Case& c : cases) {
+    const Extent box =
+        ExtentOfLines({"Change Size 50;", std::string("Text 'AB' ") + c.Turn + " (0 0);"});
+    EXPECT_NEAR(box.MinX, c.MinX, 1e-9) << c.Turn;
+    EXPECT_NEAR(box.MaxX, c.MaxX, 1e-9) << c.Turn;
+    EXPECT_NEAR(box.MinY, c.MinY, 1e-9) << c.Turn;
+    EXPECT_NEAR(box.MaxY, c.MaxY, 1e-9) << c.Turn;
   }
 }
 

@@ -97,7 +97,8 @@ struct Describe {
     Out << "hole " << At(hole.At) << " drill" << Length(hole.Drill);
   }
   void operator()(const Wire& wire) const {
-    Out << "wire layer" << wire.Layer << " w" << Length(wire.Width) << " " << Points(wire.Points);
+    Out << "wire layer" << wire.Layer << " w" << Length(wire.Width)
+        << (wire.Cap == LineCap::kFlat ? " flat" : "") << " " << Points(wire.Points);
   }
   void operator()(const Arc& arc) const {
     Out << "arc layer" << arc.Layer << " w" << Length(arc.Width) << " "
@@ -173,7 +174,7 @@ TEST(PartModel, EachDrawingLineGivesItsElementAsWritten) {
        {"line 1 mil: arc layer1 w0mil cw round (0 0)(100 0)(50 -50)"}},
       {"Circle 0 (5 5) (15 5);", {"line 1 mil: circle layer1 w0mil (5 5)(15 5)"}},
       {"Rect SR30 (0 0) (40 20);", {"line 1 mil: rect layer1 SR30 (0 0)(40 20)"}},
-      {"Polygon 'N' 6 Pour Solid Rank 2 (0 0) (10 0) 45 (10 10) (0 0);",
+      {"Polygon 'N' 6 Pour Solid Rank 2 (0 0) (10 0) +45 (10 10) (0 0);",
        {"line 1 mil: polygon layer1 w6mil (0 0)(10 0)(10 10)~45(0 0)"}},
       {"Text '>NAME' SMR45 (1 2);",
        {"line 1 mil: text layer1 >NAME (1 2) size50mil ratio8 font1 SMR45 align00"}},
@@ -187,7 +188,7 @@ TEST(PartModel, EachDrawingLineGivesItsElementAsWritten) {
        {"line 1 mil: text layer25 V (0 0) size70mil ratio8 font1 R0 align00",
         "line 1 mil: wire layer25 w4mil (0 0)(1 1)"}},
       // What does not fit its form, or is too large to draw, gives nothing.
-      {"Pad 1 2 (0 0);", {}},
+      {"Pad 1 2 Round Square (0 0);", {}},
       {"Smd 0 30 (0 0);", {}},
       {"Circle (0 0) (1e39 0);", {}},
       {"Wire (0 0);", {}},
@@ -196,6 +197,88 @@ TEST(PartModel, EachDrawingLineGivesItsElementAsWritten) {
     SCOPED_TRACE(c.Line);
     EXPECT_EQ(Elements(Read({c.Line}, MilPart()).Model), c.Expected);
   }
+}
+
+// The forms of today's libraries: caps on curved wires, signed curves beside unsigned widths,
+// radii, numbers with units, sizes as one word, points on lines of their own, layers by name,
+// pads as exports write them and commands shortened.
+TEST(PartModel, EveryFormOfTheLanguageGivesItsElements) {
+  struct Case {
+    std::vector<std::string> Lines;
+    Described Expected;
+  };
+  const Case cases[] = {
+      // A cap word before or after the width; a signed number between points is a curve.
+      {{"Wire 6 ROUND (0 0) -90 (100 100);"}, {"line 1 mil: wire layer1 w6mil (0 0)(100 100)~-90"}},
+      {{"Wire FLAT 6 (0 0) +180.000 (100 0);"},
+       {"line 1 mil: wire layer1 w6mil flat (0 0)(100 0)~180"}},
+      {{"Wire 'S' 6 flat (0 0) (1 0);"}, {"line 1 mil: wire layer1 w6mil flat (0 0)(1 0)"}},
+      // An unsigned number between points is the width of the segments after it.
+      {{"Wire 6 (0 0) (100 0) 10 (100 100) (0 100);"},
+       {"line 1 mil: wire layer1 w6mil (0 0)(100 0)",
+        "line 1 mil: wire layer1 w10mil (100 0)(100 100)(0 100)"}},
+      {{"Wire (0 0) 8 (5 0);"}, {"line 1 mil: wire layer1 w8mil (0 0)(5 0)"}},
+      // @R: the shorter arc of radius R, bending as its sign says; a chord of 100 on a radius
+      // of 50 is a half circle, on a radius of 100 a sixth of a circle.
+      {{"Wire 6 (0 0) @50 (100 0);"}, {"line 1 mil: wire layer1 w6mil (0 0)(100 0)~180"}},
+      {{"Wire 6 (0 0) @-100 (100 0);"}, {"line 1 mil: wire layer1 w6mil (0 0)(100 0)~-60"}},
+      {{"Wire 6 (0 0) @ 0.05inch (100 0);"}, {"line 1 mil: wire layer1 w6mil (0 0)(100 0)~180"}},
+      {{"Wire 6 (0 0) @10 (100 0);"}, {}},
+      {{"Wire 6 (0 0) +90 -90 (100 0);"}, {}},
+      // Numbers with a unit, whatever the grid says.
+      {{"Wire 6mil (0 0) (1mm 0);"}, {"line 1 mil: wire layer1 w6mil (0 0)(39.3701 0)"}},
+      {{"Circle 0.2MM (0 0) (0.1inch 0);"}, {"line 1 mil: circle layer1 w0.2mm (0 0)(100 0)"}},
+      {{"Hole 1000mic (0 0);"}, {"line 1 mil: hole (0 0) drill1000micron"}},
+      {{"Change Size 1mm; Text 'T' R90 (1mm 2mm);"},
+       {"line 1 mil: text layer1 T (39.3701 78.7402) size39.3701mil ratio8 font1 R90 align00"}},
+      // SMD sizes as one word.
+      {{"Smd '1' 40x100 R90 (0 0);"}, {"line 1 mil: smd 1 (0 0) 40milx100mil round0 R90 layer1"}},
+      {{"Smd 1.2mmX0.6mm -25 'A' (0 0);"},
+       {"line 1 mil: smd A (0 0) 1.2mmx0.6mm round25 R0 layer1"}},
+      // Pads: the name before the shape, auto, several bare numbers of which the last counts.
+      {{"Pad '1' Round 0 65 R0 (0 0);"},
+       {"line 1 mil: pad 1 '1' (0 0) round d65mil drill20mil R0"}},
+      {{"Pad 'A' auto Square (0 0);"},
+       {"line 1 mil: pad A 'A' (0 0) square d0mil auto drill20mil R0"}},
+      {{"Pad '2' Long 1.6mm (0 0);"}, {"line 1 mil: pad 2 '2' (0 0) long d1.6mm drill20mil R0"}},
+      // Layers by name.
+      {{"Layer tPlace; Wire (0 0) (1 1);"}, {"line 1 mil: wire layer21 w0mil (0 0)(1 1)"}},
+      {{"change layer BOTTOM; Smd 10 10 (0 0);"},
+       {"line 1 mil: smd  (0 0) 10milx10mil round0 R0 layer16"}},
+      // Commands shortened to any start that names one command only, in any case.
+      {{"Wir 6 (0 0) (1 1);"}, {"line 1 mil: wire layer1 w6mil (0 0)(1 1)"}},
+      {{"CIRC 0 (0 0) (5 0);"}, {"line 1 mil: circle layer1 w0mil (0 0)(5 0)"}},
+      {{"HO 20 (0 0);"}, {"line 1 mil: hole (0 0) drill20mil"}},
+      {{"Sm 10 20 (0 0);"}, {"line 1 mil: smd  (0 0) 10milx20mil round0 R0 layer1"}},
+      {{"Lay 25; tex 'V' (0 0);"},
+       {"line 1 mil: text layer25 V (0 0) size50mil ratio8 font1 R0 align00"}},
+      {{"P '1' (0 0);"}, {}},
+      // Points on lines of their own, up to the ";".
+      {{"Change Width 4; Wire", "(0 0)", "(10 0) -90", "(10 10);", "Hole (0 0);"},
+       {"line 1 mil: wire layer1 w4mil (0 0)(10 0)(10 10)~-90",
+        "line 5 mil: hole (0 0) drill20mil"}},
+      {{"Polygon 'GND'", "  (0 0)", "  (10 0)", "  (10 10);"},
+       {"line 1 mil: polygon layer1 w0mil (0 0)(10 0)(10 10)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Lines.front());
+    const PartReading reading = Read(c.Lines, MilPart());
+    EXPECT_EQ(Elements(reading.Model), c.Expected);
+  }
+}
+
+TEST(PartModel, LinesHoldingPointsFareAsTheirCommand) {
+  const PartReading drawn =
+      Read({"Wire 5", "(0 0)", "(10 0);", "Layer 21;", "Polygon", "(0 0)", "(1 0) +400", "(1 1);"},
+           MilPart());
+  using C = LineCoverage;
+  EXPECT_EQ(drawn.Lines,
+            (std::vector<C>{C::kNotDrawing, C::kDrawn, C::kDrawn, C::kDrawn, C::kNotDrawing,
+                            C::kLeftOut, C::kLeftOut, C::kLeftOut, C::kLeftOut}));
+  // A line that ends its command, or a point after another command, takes no more lines.
+  const PartReading ended = Read({"Wire 5;", "(0 0)", "Wire 5 (0 0) (1 1)", "(2 2);"}, MilPart());
+  EXPECT_EQ(ended.Lines, (std::vector<C>{C::kNotDrawing, C::kLeftOut, C::kNotDrawing, C::kDrawn,
+                                         C::kNotDrawing}));
 }
 
 TEST(PartModel, NumbersKeepTheUnitOfTheirLine) {
@@ -250,7 +333,7 @@ TEST(PartModel, PaintsAgainWhatTheDrawingDrawsOnTheLayersItTells) {
       {{"Hole (0 0);", "Pin 'P' Dot (0 0);"}, {kHolesLayer, kPinsLayer}},
       {{"Layer 51; Arc CW (0 0) (100 0) (0 0.5);", "Layer 94; Circle 3 (0 0) (5 0);",
         "Layer 21; Rect R10 (0 0) (4 4); Layer 29; Polygon (0 0) (5 0) (5 5);",
-        "Layer 25; Text 'T' (0 0); Layer 20; Wire (0 0) 90 (5 5);"},
+        "Layer 25; Text 'T' (0 0); Layer 20; Wire (0 0) +90 (5 5);"},
        {20, 21, 25, 29, 51, 94}},
   };
   for (const Case& c : cases) {

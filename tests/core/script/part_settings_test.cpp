@@ -53,9 +53,32 @@ TEST(ApplySetting, LayerNumbersAndNames) {
   EXPECT_EQ(names, (LayerNames{{101, "Assembly"}, {102, "Glue dots"}}));
   CarriedSettings before;
   before.Layer = 5;
-  for (const char* line : {"Layer 0;", "Layer -3;", "Layer top;", "Layer 1 2 3;", "Layer;"}) {
+  for (const char* line : {"Layer 0;", "Layer -3;", "Layer nowhere;", "Layer 1 2 3;", "Layer;",
+                           "Change Layer nowhere;", "Change Layer 0;"}) {
     EXPECT_EQ(Applied(line, before).Layer, 5) << line;
   }
+}
+
+TEST(ApplySetting, LayersByNameInAnyCaseAndShortenedCommands) {
+  LayerNames names{{200, "Courtyard"}};
+  const std::pair<const char*, int> cases[] = {
+      {"Layer tPlace;", 21},     {"layer TOP;", 1},        {"Layer bottom;", 16},
+      {"Layer tDocu;", 51},      {"Layer Symbols;", 94},   {"Layer route7;", 7},
+      {"change layer top;", 1},  {"Change Layer 27;", 27}, {"CHANGE LAYER bNames;", 26},
+      {"Layer courtyard;", 200}, {"Lay 25;", 25},          {"cha layer tstop;", 29},
+  };
+  for (const auto& [line, layer] : cases) {
+    EXPECT_EQ(Applied(line, {}, &names).Layer, layer) << line;
+  }
+}
+
+TEST(ApplySetting, LengthsWithTheirOwnUnit) {
+  CarriedSettings mm;
+  mm.GridUnit = kUnitMm;
+  EXPECT_NEAR(Applied("Change Size 32mil;", mm).TextSizeMils, 32, 1e-4);
+  EXPECT_NEAR(Applied("Change Width 0.5MM;").WireWidthMils, 19.685, 1e-3);
+  EXPECT_NEAR(Applied("Change Drill 0.04inch;", mm).DrillMils, 40, 1e-3);
+  EXPECT_NEAR(Applied("Change Diameter 1000mic;", mm).PadDiameterMils, 39.370, 1e-3);
 }
 
 TEST(ApplySetting, LengthsInTheUnitInForce) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/script/script_words.h"
+
 namespace tarvik {
 namespace {
 
@@ -142,6 +144,34 @@ TEST(ReadScriptNumber, IgnoresTheLocale) {
     EXPECT_FALSE(ReadScriptNumber("1,5").has_value());
   }
   std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
+TEST(ReadCommands, NumbersAndPointsMayCarryAUnit) {
+  const std::vector<ScriptCommand> commands =
+      ReadCommands("Wire 6mil (1.2MM -0.5inch) 7 (3 4Mic) 2mx;");
+  ASSERT_EQ(commands.size(), 1u);
+  const std::vector<ScriptToken>& t = commands[0].Tokens;
+  ASSERT_EQ(t.size(), 6u);
+  EXPECT_EQ(t[1].Kind, TokenKind::kNumber);
+  EXPECT_EQ(t[1].X, 6.0f);
+  EXPECT_EQ(t[1].UnitX, kUnitMil);
+  EXPECT_EQ(t[2].Kind, TokenKind::kPoint);
+  EXPECT_EQ(t[2].X, 1.2f);
+  EXPECT_EQ(t[2].UnitX, kUnitMm);
+  EXPECT_EQ(t[2].Y, -0.5f);
+  EXPECT_EQ(t[2].UnitY, kUnitInch);
+  EXPECT_EQ(t[3].UnitX, kUnitNone);
+  EXPECT_EQ(t[4].UnitX, kUnitNone);
+  EXPECT_EQ(t[4].UnitY, kUnitMicron);
+  // Letters that name no unit make a word.
+  EXPECT_EQ(t[5].Kind, TokenKind::kWord);
+  for (const char* text : {"mm", "1.2.3mm", "1e", "R90", "5mms", "-mil"}) {
+    EXPECT_FALSE(ReadNumberWithUnit(text).has_value()) << text;
+  }
+  const std::optional<ScriptNumber> exponent = ReadNumberWithUnit("1e2mil");
+  ASSERT_TRUE(exponent.has_value());
+  EXPECT_EQ(exponent->Value, 100.0f);
+  EXPECT_EQ(exponent->Unit, kUnitMil);
 }
 
 }  // namespace
