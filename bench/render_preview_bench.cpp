@@ -89,16 +89,17 @@ LineList FiftyLinePackage() {
   return section;
 }
 
-void StartMillimetreRun() {
-  Renderer().Reset();
-  Renderer().ViewDefaults = LoadedViewDefaults(kUnitMm, 0.5f);
+RendererState MillimetreRun() {
+  RendererState run;
+  run.ViewDefaults = LoadedViewDefaults(kUnitMm, 0.5f);
+  return run;
 }
 
 void RenderInto(benchmark::State& state, const LineList& section) {
-  StartMillimetreRun();
+  RendererState run = MillimetreRun();
   QImage image = NewPreviewImage();
   for (auto _ : state) {
-    RenderSection(section, image);
+    RenderSection(section, image, run);
     benchmark::DoNotOptimize(image.constBits());
   }
   state.counters["lines"] = static_cast<double>(section.size());
@@ -120,9 +121,9 @@ void BM_RenderSymbol30Pins(benchmark::State& state) {
 BENCHMARK(BM_RenderSymbol30Pins)->Unit(benchmark::kMicrosecond);
 
 void BM_EncodePng(benchmark::State& state) {
-  StartMillimetreRun();
+  RendererState run = MillimetreRun();
   QImage image = NewPreviewImage();
-  RenderSection(FiftyLinePackage(), image);
+  RenderSection(FiftyLinePackage(), image, run);
   for (auto _ : state) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -181,8 +182,8 @@ bool DrawAllTimed(const LineList& lines, std::uint8_t unit, int kind, StepTimes&
   PacNameList names;
   PacRecordList records;
   BuildPacList(joined, names, records, kind);
-  Renderer().Reset();
-  Renderer().ViewDefaults = LoadedViewDefaults(unit, 0.5f);
+  RendererState run;
+  run.ViewDefaults = LoadedViewDefaults(unit, 0.5f);
   QTemporaryDir out;
   QImage image = NewPreviewImage();
   OutputNamer namer;
@@ -191,7 +192,7 @@ bool DrawAllTimed(const LineList& lines, std::uint8_t unit, int kind, StepTimes&
     CopyPacLines(joined, section, entry.Record->LineStart, entry.Record->LineEnd,
                  entry.Record->DescrStart, entry.Record->DescrEnd);
     auto start = Clock::now();
-    RenderSection(section, image);
+    RenderSection(section, image, run);
     times.Drawing += SecondsSince(start);
 
     start = Clock::now();

@@ -15,8 +15,8 @@ namespace tarvik::fuzzing {
 template <typename Clear>
 void RenderInput(const std::uint8_t* data, std::size_t size, Surface& surface, Clear clear) {
   LineList lines = SplitLines(std::string_view(reinterpret_cast<const char*>(data), size));
-  Renderer().Reset();
-  Renderer().ViewDefaults = LoadedViewDefaults(DetectGridUnit(lines), 0.5f);
+  RendererState state;
+  state.ViewDefaults = LoadedViewDefaults(DetectGridUnit(lines), 0.5f);
   PacRecordList records;
   for (int kind : {kPackages, kSymbols}) {
     PacNameList names;
@@ -25,11 +25,11 @@ void RenderInput(const std::uint8_t* data, std::size_t size, Surface& surface, C
       const RPacInfo& r = *name.Record;
       LineList section;
       CopyPacLines(lines, section, r.LineStart, r.LineEnd, r.DescrStart, r.DescrEnd);
-      DrawPacLines(section, surface);
+      DrawPacLines(section, surface, state);
       clear();
     }
   }
-  DrawPacLines(lines, surface);
+  DrawPacLines(lines, surface, state);
   clear();
 }
 

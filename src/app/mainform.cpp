@@ -374,7 +374,7 @@ void TForm1::FormCreate() {
     DirEdt->SetFolder(state_.LastDir);
   }
 
-  Renderer().ViewDefaults = StartViewDefaults();
+  previewState_.ViewDefaults = StartViewDefaults();
   I->resize(kPictureSize, kPictureSize);
   SB->widget()->resize(I->width(), I->y() + I->height());
 
@@ -486,8 +486,9 @@ void TForm1::AdoptScript(std::shared_ptr<const ScriptIndex> script, std::string 
   // The records of the script replaced go: the list, filled again next, was all that showed them.
   state_.PacRecords.StartOver(state_.FileLines);
   state_.GridUnit = state_.FileLines->GridUnit();
-  Renderer().ViewDefaults = LoadedViewDefaults(state_.GridUnit, Renderer().ViewDefaults.UnitFactor);
-  Thumbnails->StartOver(Renderer().ViewDefaults);
+  previewState_.ViewDefaults =
+      LoadedViewDefaults(state_.GridUnit, previewState_.ViewDefaults.UnitFactor);
+  Thumbnails->StartOver(previewState_.ViewDefaults);
   Complete->ScriptLoaded();
   Notice->SetFile({});
   loadedPath_ = std::move(path);
@@ -571,7 +572,7 @@ void TForm1::DrawPreview(LineList lines) {
   }
   const bool another = lines != shownSection_;
   shownSection_ = std::move(lines);
-  RViewParams view = Renderer().View;
+  RViewParams view = previewState_.View;
   bool whole = true;
   if (Complete->On()) {
     // The complete drawing carries nothing from one part to the next: the classic state stays.
@@ -585,16 +586,16 @@ void TForm1::DrawPreview(LineList lines) {
       I->Drawn(painted->View, painted->GridUnit);
     }
   } else {
-    stateBeforePreview_ = Renderer();
+    stateBeforePreview_ = previewState_;
     whole = DrawWatch->Watch([&](DrawingProgress& progress) {
-      return previewGrid_.Render(shownSection_, I->Canvas(), &progress);
+      return previewGrid_.Render(shownSection_, I->Canvas(), previewState_, &progress);
     });
-    view = Renderer().View;
+    view = previewState_.View;
     if (!whole) {
       // What a stopped drawing carries on would be half of what the section carries: the next
       // drawing starts as this one did, and the section chosen again draws as it would have.
-      Renderer() = stateBeforePreview_;
-      Renderer().View = view;
+      previewState_ = stateBeforePreview_;
+      previewState_.View = view;
     }
     I->Drawn(view, state_.GridUnit);
     Complete->ClassicShown(shownSection_);

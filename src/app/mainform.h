@@ -76,6 +76,8 @@ class TForm1 : public QMainWindow {
   ~TForm1() override;
 
   const ViewerState& State() const { return state_; }
+  // The classic drawing's state of the preview, carried from one section shown to the next.
+  const RendererState& PreviewState() const { return previewState_; }
   const QString& SettingsPath() const { return settingsPath_; }
 
   // Event handlers.
@@ -246,9 +248,11 @@ class TForm1 : public QMainWindow {
   bool changedWhileReading_ = false;  // the file watched changed while it was being read
   ScriptReading scriptReading_ = [](const OpenedScript& file) { return ReadScriptIndex(file); };
   bool closed_ = false;  // the user closed the window: a read waited for is abandoned
-  // The section the picture shows, its record, and the renderer's state before it was drawn.
+  // The section the picture shows, its record, and the classic drawing's state of the preview, now
+  // and before the section shown was drawn.
   LineList shownSection_;
   std::size_t shownRecord_ = 0;
+  RendererState previewState_;
   RendererState stateBeforePreview_;
   PreviewGrid previewGrid_;
   // Asked for while a drawing went on, to draw once it has stopped.

@@ -89,16 +89,17 @@ void PreviewGrid::Settings::ApplyTo(Surface& surface) const {
   if (Position) surface.MoveTo(Position->first, Position->second);
 }
 
-bool PreviewGrid::Fits(const QImage& image) const {
+bool PreviewGrid::Fits(const QImage& image, const RViewParams& view) const {
   return !grid_.isNull() && grid_.size() == image.size() && grid_.format() == image.format() &&
          grid_.devicePixelRatio() == image.devicePixelRatio() &&
          grid_.bytesPerLine() == image.bytesPerLine() && grid_.offset() == image.offset() &&
-         SameView(view_, Renderer().View);
+         SameView(view_, view);
 }
 
-bool PreviewGrid::Render(const LineList& lines, QImage& image, DrawingProgress* progress) {
-  FitPacView(lines);
-  if (Fits(image)) {
+bool PreviewGrid::Render(const LineList& lines, QImage& image, RendererState& state,
+                         DrawingProgress* progress) {
+  FitPacView(lines, state);
+  if (Fits(image, state.View)) {
     std::memcpy(image.bits(), grid_.constBits(), static_cast<std::size_t>(grid_.sizeInBytes()));
     ++copies_;
   } else {
@@ -108,10 +109,10 @@ bool PreviewGrid::Render(const LineList& lines, QImage& image, DrawingProgress* 
       FramePainter(painter, image);
       PainterSurface surface(painter);
       SettingsRecorder recorder(surface, settings_);
-      DrawPacGrid(recorder);
+      DrawPacGrid(recorder, state.View);
     }
     grid_ = image.copy();
-    view_ = Renderer().View;
+    view_ = state.View;
   }
   QPainter painter(&image);
   FramePainter(painter, image);
@@ -119,13 +120,7 @@ bool PreviewGrid::Render(const LineList& lines, QImage& image, DrawingProgress* 
   // No command draws with a setting it did not make itself; what the grid left set is put back
   // all the same, so that a copied grid never depends on that.
   settings_.ApplyTo(surface);
-  return DrawPacShapes(lines, surface, progress);
-}
-
-bool PreviewGrid::Render(const LineList& lines, QImage& image, RendererState& state,
-                         DrawingProgress* progress) {
-  const ScopedRendererState own(state);
-  return Render(lines, image, progress);
+  return DrawPacShapes(lines, surface, state, progress);
 }
 
 }  // namespace tarvik

@@ -19,11 +19,9 @@ namespace tarvik {
 
 class PreviewGrid {
  public:
-  // Repaints image with the section's lines as RenderSection does, in the preview's renderer state.
-  // A progress, when given, counts the lines and may stop the drawing between two; false when it
-  // did.
-  bool Render(const LineList& lines, QImage& image, DrawingProgress* progress = nullptr);
-  // The same in a renderer state of the caller's own; the preview's is neither read nor changed.
+  // Repaints image with the section's lines as RenderSection does, in the given state of the
+  // drawing. A progress, when given, counts the lines and may stop the drawing between two; false
+  // when it did.
   bool Render(const LineList& lines, QImage& image, RendererState& state,
               DrawingProgress* progress = nullptr);
 
@@ -44,7 +42,7 @@ class PreviewGrid {
   };
   class SettingsRecorder;
 
-  bool Fits(const QImage& image) const;
+  bool Fits(const QImage& image, const RViewParams& view) const;
 
   QImage grid_;
   RViewParams view_;

@@ -53,13 +53,6 @@ void FramePainter(QPainter& painter, const QImage& image) {
   painter.translate(-QPointF(image.offset()) / image.devicePixelRatio());
 }
 
-void RenderSection(const LineList& lines, QImage& image) {
-  QPainter painter(&image);
-  FramePainter(painter, image);
-  PainterSurface surface(painter);
-  DrawPacLines(lines, surface);
-}
-
 void RenderSection(const LineList& lines, QImage& image, RendererState& state) {
   QPainter painter(&image);
   FramePainter(painter, image);

@@ -25,10 +25,8 @@ QImage NewPreviewImage(double devicePixelRatio, const QRect& area);
 // the image holds.
 void FramePainter(QPainter& painter, const QImage& image);
 
-// Repaints image with the section's lines in the preview's renderer state, which carries the
-// layer and text size on to the next section.
-void RenderSection(const LineList& lines, QImage& image);
-// The same in a renderer state of the caller's own; the preview's is neither read nor changed.
+// Repaints image with the section's lines in the given state of the drawing, which keeps the
+// layer and text size they leave for the next section drawn in it.
 void RenderSection(const LineList& lines, QImage& image, RendererState& state);
 
 // Draws as RenderSection does and returns every surface call in order, one line each, as

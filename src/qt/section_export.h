@@ -1,6 +1,5 @@
 // Pictures of a script's sections written to files, as the command-line renderer writes them and
-// the window saves them. Each run draws in a renderer state of its own, so the state the caller
-// carries from one preview to the next is neither read nor changed.
+// the window saves them. Each run draws in a classic state of its own.
 #pragma once
 
 #include <cstddef>
@@ -45,9 +44,8 @@ struct ExportOutcome {
 
 // Writes every listed section into folder, made if missing, in list order and in one renderer
 // state carried from each section to the next, as the window draws them one after another from
-// StartStateFor(gridUnit). The progress is told between pictures, when no state of the run is in
-// place of the preview's. Files are named by OutputNamer with the format's extension. Stops at
-// the first error; the pictures written until then stay.
+// StartStateFor(gridUnit). The progress is told between pictures. Files are named by OutputNamer
+// with the format's extension. Stops at the first error; the pictures written until then stay.
 ExportOutcome WriteAllSectionPictures(const LineList& script, std::uint8_t gridUnit,
                                       const PacNameList& names, ImageFormat format,
                                       const std::filesystem::path& folder,

@@ -77,8 +77,8 @@ const QString kPngFilter = QStringLiteral("PNG image (*.png)");
 const QString kSvgFilter = QStringLiteral("SVG drawing (*.svg)");
 
 // What the preview carries from one section to the next.
-auto CarriedState() {
-  const RendererState& state = Renderer();
+auto CarriedState(const TForm1& form) {
+  const RendererState& state = form.PreviewState();
   const RViewParams& view = state.View;
   return std::make_tuple(state.CurLayer, state.TextSize, view.UnitFactor, view.Scale, view.OffsetX,
                          view.OffsetY, view.ViewWidth, view.ViewHeight,
@@ -101,7 +101,7 @@ class ExportTest : public testing::WindowTest {
     ClickItem(form.LST, Row(form.LST, "'SETS.pac'"));
     ClickItem(form.LST, Row(form.LST, "'PLAIN.pac'"));
     EXPECT_EQ(form.State().CurItemName, "'PLAIN.pac'");
-    EXPECT_EQ(Renderer().CurLayer, 1) << "the first package's layer is no longer carried";
+    EXPECT_EQ(form.PreviewState().CurLayer, 1) << "the first package's layer is no longer carried";
     return form;
   }
 
@@ -214,7 +214,7 @@ class SavePreviewTest : public ExportTest, public ::testing::WithParamInterface<
 
 TEST_P(SavePreviewTest, WritesWhatTheRendererWritesAndLeavesTheCarriedStateAlone) {
   TForm1& form = OpenOnPlainAfterSets();
-  const auto carried = CarriedState();
+  const auto carried = CarriedState(form);
   const QString path = out_ + "/" + GetParam().File;
 
   ASSERT_TRUE(form.Export->SavePreviewTo(path));
@@ -222,12 +222,12 @@ TEST_P(SavePreviewTest, WritesWhatTheRendererWritesAndLeavesTheCarriedStateAlone
   const QByteArray saved = ReadBytes(path);
   ASSERT_FALSE(saved.isEmpty());
   EXPECT_EQ(saved, RendererSection("'PLAIN.pac'", GetParam().Extension));
-  EXPECT_EQ(CarriedState(), carried);
+  EXPECT_EQ(CarriedState(form), carried);
   EXPECT_EQ(FilesBelow(out_), QStringList({GetParam().File})) << "no leftover beside it";
 
   // The next preview still starts from what the shown one left behind.
   ClickItem(form.LST, Row(form.LST, "'Twin.pac'"));
-  EXPECT_EQ(Renderer().CurLayer, 1);
+  EXPECT_EQ(form.PreviewState().CurLayer, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -313,13 +313,13 @@ TEST_P(ExportAllTest, WritesWhatTheRendererWritesForTheKindShown) {
   TForm1& form = OpenOnPlainAfterSets();
   if (GetParam().Symbols) ClickRadio(form.TypeObjet_Symbols);
   if (QString(GetParam().Format) == "svg") ChooseSvg();
-  const auto carried = CarriedState();
+  const auto carried = CarriedState(form);
   const std::size_t records = form.State().PacRecords.size();
 
   ASSERT_TRUE(form.Export->ExportAllTo(out_ + "/pictures"));
   EXPECT_TRUE(boxes_.Seen().empty());
   ExpectSameFiles(RendererAll(GetParam().Format, GetParam().Symbols), out_ + "/pictures");
-  EXPECT_EQ(CarriedState(), carried);
+  EXPECT_EQ(CarriedState(form), carried);
   EXPECT_EQ(form.State().PacRecords.size(), records) << "the window's records were added to";
 }
 
@@ -491,7 +491,7 @@ TEST_F(ExportTest, AReloadDuringExportAllReachesThePreviewNotThePicturesBeingWri
   const QByteArray inMm = ManyPackages("mm", kPackages, "");
   AddScript("many.scr", inMm);
   TForm1& form = OpenOnFile("many.scr");
-  ASSERT_FLOAT_EQ(Renderer().ViewDefaults.UnitFactor, 39.37f);
+  ASSERT_FLOAT_EQ(form.PreviewState().ViewDefaults.UnitFactor, 39.37f);
   // What tarvik-render writes for the file as it was when the export started.
   const QString before = scratch_.filePath("before.scr");
   WriteBytes(before, inMm);
@@ -510,7 +510,8 @@ TEST_F(ExportTest, AReloadDuringExportAllReachesThePreviewNotThePicturesBeingWri
   });
   ASSERT_TRUE(form.Export->ExportAllTo(out_));
   ASSERT_TRUE(reloadedMidway) << "the window did not reload the file rewritten during the export";
-  EXPECT_FLOAT_EQ(Renderer().ViewDefaults.UnitFactor, 1.0f) << "the preview missed the new unit";
+  EXPECT_FLOAT_EQ(form.PreviewState().ViewDefaults.UnitFactor, 1.0f)
+      << "the preview missed the new unit";
   EXPECT_EQ(form.State().GridUnit, kUnitMil);
   ExpectSameFiles(expected, out_);
 }

@@ -149,17 +149,17 @@ TEST_F(GalleryTest, ClickingAThumbnailChoosesAsTheListDoes) {
 TEST_F(GalleryTest, ThumbnailsLeaveThePreviewsCarriedStateAlone) {
   TForm1& form = OpenOn("parts.scr");
   ClickItem(form.LST, 0);
-  const RendererState before = Renderer();
+  const RendererState before = form.PreviewState();
 
   form.Thumbnails->GalleryBesideAct->trigger();
   ASSERT_TRUE(Settled(form));
   ASSERT_EQ(form.Thumbnails->View->Thumbnails().Count(), 3)
       << "not every thumbnail in view was drawn";
-  EXPECT_EQ(Renderer().CurLayer, before.CurLayer);
-  EXPECT_EQ(Renderer().TextSize, before.TextSize);
-  EXPECT_EQ(Renderer().View.Scale, before.View.Scale);
-  EXPECT_EQ(Renderer().View.OffsetX, before.View.OffsetX);
-  EXPECT_EQ(Renderer().View.OffsetY, before.View.OffsetY);
+  EXPECT_EQ(form.PreviewState().CurLayer, before.CurLayer);
+  EXPECT_EQ(form.PreviewState().TextSize, before.TextSize);
+  EXPECT_EQ(form.PreviewState().View.Scale, before.View.Scale);
+  EXPECT_EQ(form.PreviewState().View.OffsetX, before.View.OffsetX);
+  EXPECT_EQ(form.PreviewState().View.OffsetY, before.View.OffsetY);
 
   // Nor does the preview's state reach the thumbnails: each is drawn as if first.
   const LineList firstAlone = [] {
@@ -168,11 +168,10 @@ TEST_F(GalleryTest, ThumbnailsLeaveThePreviewsCarriedStateAlone) {
     lines.push_back("Wire 0.1 (0 0) (1 0);");
     return lines;
   }();
-  Renderer().CurLayer = 94;
-  const QImage afterALayer = ThumbnailSource::Draw(firstAlone, Renderer().ViewDefaults, 1);
-  Renderer().CurLayer = 1;
-  EXPECT_EQ(ThumbnailSource::Draw(firstAlone, Renderer().ViewDefaults, 1), afterALayer);
-  EXPECT_EQ(Renderer().CurLayer, 1);
+  const QImage afterTheFirst =
+      ThumbnailSource::Draw(firstAlone, form.PreviewState().ViewDefaults, 1);
+  ClickItem(form.LST, 2);
+  EXPECT_EQ(ThumbnailSource::Draw(firstAlone, form.PreviewState().ViewDefaults, 1), afterTheFirst);
 }
 
 TEST_F(GalleryTest, InsteadOfTheListItTakesTheFilterAndTheFocus) {

@@ -148,7 +148,7 @@ TEST_F(ZoomedRegionTest, AtEightTimesOnlyWhatThePaneShowsIsDrawn) {
   form_->resize(700, 600);
   QApplication::processEvents();
   const LineList lines = form_->State().FileLines->SectionLines(form_->State().CurPac);
-  const RendererState before = Renderer();
+  const RendererState before = form_->PreviewState();
   form_->Zoom->ZoomTo(8);
   QApplication::processEvents();
   QScrollArea* pane = form_->SB;

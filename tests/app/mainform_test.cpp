@@ -110,7 +110,7 @@ TEST_F(ViewerWindowTest, FirstStartWithoutSettingsShowsTheHomeFolder) {
   EXPECT_EQ(form.LST->count(), 0);
   EXPECT_EQ(form.PacMemo->toPlainText(), "PacMemo");
 
-  const RViewParams& defaults = Renderer().ViewDefaults;
+  const RViewParams& defaults = form.PreviewState().ViewDefaults;
   EXPECT_FLOAT_EQ(defaults.UnitFactor, 0.5f);
   EXPECT_FLOAT_EQ(defaults.Scale, 0.0f);
   EXPECT_EQ(defaults.OffsetX, 275);
@@ -212,7 +212,7 @@ TEST_F(ViewerWindowTest, SelectingAFileLoadsItAndShowsItsFirstPackage) {
   EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 / chips_mm.scr / 'R1.pac'");
   EXPECT_EQ(form.State().GridUnit, 1);
   EXPECT_EQ(form.State().FileLines->LineCount(), 14);
-  const RViewParams& defaults = Renderer().ViewDefaults;
+  const RViewParams& defaults = form.PreviewState().ViewDefaults;
   EXPECT_FLOAT_EQ(defaults.UnitFactor, 39.37f);
   EXPECT_EQ(defaults.ViewWidth, 500);
   EXPECT_EQ(defaults.ViewHeight, 400);
@@ -239,7 +239,7 @@ TEST_F(ViewerWindowTest, ScriptBytesAreDecodedForDisplay) {
   EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 / pads_mil.SCR / " + name);
   EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit " + name));
   EXPECT_EQ(form.State().GridUnit, 3);
-  EXPECT_FLOAT_EQ(Renderer().ViewDefaults.UnitFactor, 1.0f);
+  EXPECT_FLOAT_EQ(form.PreviewState().ViewDefaults.UnitFactor, 1.0f);
 }
 
 TEST_F(ViewerWindowTest, TitleShowsNamesAsTheyAreEvenWithQtsModifiedMark) {
@@ -252,11 +252,11 @@ TEST_F(ViewerWindowTest, TitleShowsNamesAsTheyAreEvenWithQtsModifiedMark) {
 TEST_F(ViewerWindowTest, ScriptWithoutGridKeepsTheUnitOfTheFileBefore) {
   TForm1& form = OpenOnFile("nogrid.scr");
   EXPECT_EQ(form.State().GridUnit, 0);
-  EXPECT_FLOAT_EQ(Renderer().ViewDefaults.UnitFactor, 0.5f);
+  EXPECT_FLOAT_EQ(form.PreviewState().ViewDefaults.UnitFactor, 0.5f);
   SelectFile("chips_mm.scr");
   SelectFile("nogrid.scr");
   EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 / nogrid.scr / 'N1.pac'");
-  EXPECT_FLOAT_EQ(Renderer().ViewDefaults.UnitFactor, 39.37f);
+  EXPECT_FLOAT_EQ(form.PreviewState().ViewDefaults.UnitFactor, 39.37f);
 }
 
 TEST_F(ViewerWindowTest, DoubleClickingTheSelectedFileLoadsItAgain) {
@@ -428,7 +428,7 @@ TEST_P(UnreadableFileTest, ShowsWhyAndKeepsThePreviousScript) {
   EXPECT_EQ(form.windowTitle(), title);
   EXPECT_EQ(form.State().FileLines, lines);
   EXPECT_EQ(form.State().GridUnit, 1);
-  EXPECT_FLOAT_EQ(Renderer().ViewDefaults.UnitFactor, 39.37f);
+  EXPECT_FLOAT_EQ(form.PreviewState().ViewDefaults.UnitFactor, 39.37f);
   EXPECT_EQ(Items(form.LST), sections);
   EXPECT_EQ(form.LST->currentRow(), 1);
   EXPECT_EQ(form.PacMemo->toPlainText(), memo);
@@ -503,8 +503,6 @@ TEST_F(ViewerWindowTest, SettingsThatCannotBeWrittenStillLetTheUserQuit) {
 TEST_F(ViewerWindowTest, RememberedFolderGoneFallsBackToHomeAndFinishesStarting) {
   const QString gone = scratch_.filePath("gone");
   WriteBytes(SettingsPath(), "[General]\nLastDir=" + gone.toUtf8() + "\n");
-  Renderer().ViewDefaults = LoadedViewDefaults(1, 0.5f);
-
   TForm1& form = Open();
   const QStringList errors = ErrorTexts();
   ASSERT_EQ(errors.size(), 1);
@@ -513,8 +511,8 @@ TEST_F(ViewerWindowTest, RememberedFolderGoneFallsBackToHomeAndFinishesStarting)
   EXPECT_EQ(form.DirEdt->Folder(), home_);
   EXPECT_EQ(Items(form.FileLst), QStringList({"home.scr"}));
   EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 /  / ");
-  EXPECT_FLOAT_EQ(Renderer().ViewDefaults.UnitFactor, 0.5f);
-  EXPECT_EQ(Renderer().ViewDefaults.ViewHeight, 500);
+  EXPECT_FLOAT_EQ(form.PreviewState().ViewDefaults.UnitFactor, 0.5f);
+  EXPECT_EQ(form.PreviewState().ViewDefaults.ViewHeight, 500);
   EXPECT_EQ(form.I->size(), QSize(500, 500));
 
   EXPECT_TRUE(form.close());
@@ -608,13 +606,14 @@ TEST_F(ViewerWindowTest, EveryExampleShowsItsSectionsWithoutDescriptions) {
   for (int row = 0; row < form.FileLst->count(); ++row) {
     const QString file = form.FileLst->item(row)->text();
     SCOPED_TRACE(file.toStdString());
-    const float factorBefore = Renderer().ViewDefaults.UnitFactor;
+    const float factorBefore = form.PreviewState().ViewDefaults.UnitFactor;
     ClickItem(form.FileLst, row);
     ASSERT_TRUE(ErrorTexts().isEmpty());
     // A script without a grid line is drawn in the unit of the one before it.
     const float expectedFactors[] = {factorBefore, 39.37f, 1000.0f, 1.0f, 0.03937f};
     ASSERT_LT(form.State().GridUnit, 5);
-    EXPECT_FLOAT_EQ(Renderer().ViewDefaults.UnitFactor, expectedFactors[form.State().GridUnit]);
+    EXPECT_FLOAT_EQ(form.PreviewState().ViewDefaults.UnitFactor,
+                    expectedFactors[form.State().GridUnit]);
     int shown = 0;
     for (QRadioButton* kind : {form.TypeObjet_Packages, form.TypeObjet_Symbols}) {
       ClickRadio(kind);

@@ -118,10 +118,10 @@ class PictureWindowTest : public testing::WindowTest {
     ASSERT_EQ(form_->LST->count(), 3);
   }
 
-  // Shows a section, and draws it the same way into a plain picture: from the renderer state
+  // Shows a section, and draws it the same way into a plain picture: from the preview's state
   // the window had before.
   QImage ShowSection(int row) {
-    RendererState before = Renderer();
+    RendererState before = form_->PreviewState();
     ClickItem(form_->LST, row);
     QImage plain = NewPreviewImage();
     RenderSection(LinesOf(form_->PacMemo->toPlainText()), plain, before);

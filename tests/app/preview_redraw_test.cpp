@@ -44,14 +44,14 @@ TEST_F(PreviewRedrawTest, DrawsTheSameAgainAndLeavesTheCarriedState) {
   ClickItem(form.LST, 1);
   ASSERT_EQ(form.State().CurItemName, "'USES.pac'");
   const QImage shown = form.I->Shown().copy();
-  const RendererState carried = Renderer();
+  const RendererState carried = form.PreviewState();
 
   form.I->Canvas().fill(Qt::black);
   form.RedrawPreview();
   EXPECT_EQ(form.I->Shown(), shown) << "drawn otherwise than the first time";
-  EXPECT_EQ(Renderer().CurLayer, carried.CurLayer);
-  EXPECT_EQ(Renderer().TextSize, carried.TextSize);
-  EXPECT_EQ(Renderer().View.OffsetX, carried.View.OffsetX);
+  EXPECT_EQ(form.PreviewState().CurLayer, carried.CurLayer);
+  EXPECT_EQ(form.PreviewState().TextSize, carried.TextSize);
+  EXPECT_EQ(form.PreviewState().View.OffsetX, carried.View.OffsetX);
 
   // Drawn again as a click draws it, from the state the first drawing left, it differs.
   form.LSTClick();

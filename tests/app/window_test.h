@@ -32,8 +32,6 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(QDir().mkpath(lib_));
     ASSERT_TRUE(QDir().mkpath(home_));
     homeEnv_ = std::make_unique<ScopedEnv>("HOME", home_.toUtf8());
-    // The preview's state lives as long as the process: each test starts it afresh, as a run does.
-    Renderer().Reset();
   }
 
   void TearDown() override {

@@ -1,4 +1,4 @@
-// Shared set-up for the renderer tests: a fresh renderer state and a recording surface.
+// Shared set-up for the renderer tests: a fresh state of one drawing and a recording surface.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,12 +16,9 @@ using Calls = std::vector<std::string>;
 
 class RenderTest : public ::testing::Test {
  protected:
-  void SetUp() override { Renderer().Reset(); }
-  void TearDown() override { Renderer().Reset(); }
-
   // Sets the working view directly, with the 500 by 400 frame every preview is fitted into.
-  static void UseView(float unitFactor, float scale, std::int32_t offsetX, std::int32_t offsetY) {
-    RViewParams& view = Renderer().View;
+  void UseView(float unitFactor, float scale, std::int32_t offsetX, std::int32_t offsetY) {
+    RViewParams& view = state_.View;
     view.UnitFactor = unitFactor;
     view.Scale = scale;
     view.OffsetX = offsetX;
@@ -32,6 +29,7 @@ class RenderTest : public ::testing::Test {
 
   const Calls& Drawn() const { return surface_.Calls(); }
 
+  RendererState state_;
   RecordingSurface surface_;
 };
 

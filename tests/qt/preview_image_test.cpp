@@ -25,21 +25,19 @@ using raster_test::kSilverPixel;
 using raster_test::kWhitePixel;
 using raster_test::Rgb;
 
-// A fresh renderer as after loading a millimetre script.
+// A fresh drawing state as after loading a millimetre script.
 class PreviewTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Renderer().Reset();
-    Renderer().ViewDefaults = LoadedViewDefaults(kUnitMm, 0.5f);
-  }
-  void TearDown() override { Renderer().Reset(); }
+  void SetUp() override { state_.ViewDefaults = LoadedViewDefaults(kUnitMm, 0.5f); }
+
+  RendererState state_;
 };
 
 TEST_F(PreviewTest, MillimetreWireOnWhiteWithTheGridThroughTheOrigin) {
   // One millimetre of wire: fitted at 6.41 pixels per mil, origin at (125, 203), 25 pixels wide.
   const LineList section{"Edit 'W.pac';", "layer 21;", "wire 0.1 (0 0) (1 0);"};
   QImage image = NewPreviewImage();
-  RenderSection(section, image);
+  RenderSection(section, image, state_);
   EXPECT_EQ(Rgb(image, 60, 60), kWhitePixel);
   EXPECT_EQ(Rgb(image, 125, 60), kSilverPixel);
   EXPECT_EQ(Rgb(image, 60, 203), kSilverPixel);
@@ -57,34 +55,36 @@ TEST_F(PreviewTest, SmdIsRedAndPadIsGreenWithASilverHole) {
   const LineList section{"Edit 'P.pac';", "Layer 21;", "Wire 0.1 (-2 -2) (2 2);",
                          "Smd 1 1 -20 '1' (-1 1);", "Change Drill 0.4; Pad 0.8 Round '2' (1 -1);"};
   QImage image = NewPreviewImage();
-  RenderSection(section, image);
+  RenderSection(section, image, state_);
   // The view of the drawing is still in place: positions come from the same conversions.
-  const int smdX = XToPix(-1.0f);
-  const int smdY = YToPix(1.0f);
-  const int padX = XToPix(1.0f);
-  const int padY = YToPix(-1.0f);
-  const int padRadius = UnitsToPix(0.8f) / 2;
-  const int holeRadius = UnitsToPix(0.4f) / 2;
+  const int smdX = XToPix(state_.View, -1.0f);
+  const int smdY = YToPix(state_.View, 1.0f);
+  const int padX = XToPix(state_.View, 1.0f);
+  const int padY = YToPix(state_.View, -1.0f);
+  const int padRadius = UnitsToPix(state_.View, 0.8f) / 2;
+  const int holeRadius = UnitsToPix(state_.View, 0.4f) / 2;
   ASSERT_GT(holeRadius, 4);
   EXPECT_EQ(Rgb(image, smdX, smdY), kRedPixel);
-  EXPECT_EQ(Rgb(image, smdX + UnitsToPix(0.4f), smdY - UnitsToPix(0.4f)), kRedPixel);
+  EXPECT_EQ(Rgb(image, smdX + UnitsToPix(state_.View, 0.4f), smdY - UnitsToPix(state_.View, 0.4f)),
+            kRedPixel);
   EXPECT_EQ(Rgb(image, padX, padY), kSilverPixel);
   EXPECT_EQ(Rgb(image, padX + (padRadius + holeRadius) / 2, padY), kGreenPixel);
   EXPECT_EQ(Rgb(image, padX, padY - (padRadius + holeRadius) / 2), kGreenPixel);
   EXPECT_TRUE(ColourNear(image, padX + padRadius, padY, kBlack, 1)) << "black outline";
-  EXPECT_EQ(Rgb(image, XToPix(1.0f), YToPix(1.0f)), kGrayPixel) << "the diagonal wire";
+  EXPECT_EQ(Rgb(image, XToPix(state_.View, 1.0f), YToPix(state_.View, 1.0f)), kGrayPixel)
+      << "the diagonal wire";
 }
 
 TEST_F(PreviewTest, TraceLogsTheCallsAndPaintsTheSamePicture) {
   const LineList section{"Edit 'T.pac';", "Layer 1;", "Wire 0.2 (0 0) (2 1);", "Change Size 1;",
                          "Text 'R1' R90 (1 1);"};
   QImage traced = NewPreviewImage();
-  RendererState state = Renderer();
+  RendererState state = state_;
   const std::vector<std::string> calls = TraceSection(section, traced, state);
-  Renderer().Reset();
-  Renderer().ViewDefaults = LoadedViewDefaults(kUnitMm, 0.5f);
+  state_.Reset();
+  state_.ViewDefaults = LoadedViewDefaults(kUnitMm, 0.5f);
   QImage painted = NewPreviewImage();
-  RenderSection(section, painted);
+  RenderSection(section, painted, state_);
   EXPECT_EQ(traced, painted);
   ASSERT_GE(calls.size(), 4u);
   EXPECT_EQ(calls[0], "fillcolor #ffffff");
@@ -96,7 +96,7 @@ TEST_F(PreviewTest, TraceLogsTheCallsAndPaintsTheSamePicture) {
 TEST_F(PreviewTest, PngRoundTripsAndAFailedWriteNamesTheFile) {
   const LineList section{"Edit 'W.pac';", "layer 21;", "wire 0.1 (0 0) (1 0);"};
   QImage image = NewPreviewImage();
-  RenderSection(section, image);
+  RenderSection(section, image, state_);
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("w.png"));
@@ -128,7 +128,7 @@ TEST_F(PreviewTest, SvgIsWellFormedAndPictureSized) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath(QStringLiteral("s.svg"));
-  RendererState state = Renderer();
+  RendererState state = state_;
   ASSERT_EQ(WriteSectionSvg(section, state, LocalPath(path)), "");
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -161,7 +161,7 @@ TEST_F(PreviewTest, SvgIsWellFormedAndPictureSized) {
 TEST_F(PreviewTest, SvgIntoAMissingFolderFailsWithTheFileName) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("none/s.svg"));
-  RendererState state = Renderer();
+  RendererState state = state_;
   const std::string error = WriteSectionSvg({"Edit 'S.pac';"}, state, LocalPath(path));
   EXPECT_NE(error.find(path.toStdString()), std::string::npos) << error;
 }

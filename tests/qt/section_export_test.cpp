@@ -52,32 +52,10 @@ class SectionExportTest : public ::testing::Test {
   PacNameList names_;
 };
 
-TEST_F(SectionExportTest, WritingLeavesTheCallersRendererStateAsItWas) {
-  Renderer().Reset();
-  Renderer().CurLayer = 7;
-  Renderer().TextSize = 33;
-  Renderer().View.OffsetX = 99;
-  Renderer().ViewDefaults.UnitFactor = 1000.0f;
-  ASSERT_TRUE(WriteSectionPicture(script_, kUnitMm, *names_[0].Record, ImageFormat::kPng,
-                                  LocalPath("a.png"))
-                  .empty());
-  ASSERT_TRUE(WriteAllSectionPictures(script_, kUnitMm, names_, ImageFormat::kSvg, LocalPath("all"),
-                                      nullptr)
-                  .Ok());
-  EXPECT_EQ(Renderer().CurLayer, 7);
-  EXPECT_EQ(Renderer().TextSize, 33);
-  EXPECT_EQ(Renderer().View.OffsetX, 99);
-  EXPECT_FLOAT_EQ(Renderer().ViewDefaults.UnitFactor, 1000.0f);
-  Renderer().Reset();
-}
-
-TEST_F(SectionExportTest, OneSectionIsDrawnFromAFreshStateWhateverTheCallerCarries) {
-  Renderer().Reset();
-  Renderer().CurLayer = 1;
+TEST_F(SectionExportTest, OneSectionIsDrawnFromAFreshState) {
   ASSERT_TRUE(WriteSectionPicture(script_, kUnitMm, *names_[1].Record, ImageFormat::kPng,
                                   LocalPath("b.png"))
                   .empty());
-  Renderer().Reset();
   const QImage picture(Path("b.png"));
   ASSERT_EQ(picture.size(), QSize(500, 500));
   EXPECT_EQ(Rgb(picture, 250, 203), kGrayPixel) << "not drawn in the fresh layer 21";

@@ -41,13 +41,12 @@ class InkDetector : public Surface {
 std::vector<LineCoverage> ClassicCoverage(const LineList& section) {
   RendererState state;
   state.View = LoadedViewDefaults(kUnitMm, StartViewDefaults().UnitFactor);
-  const ScopedRendererState ownState(state);
   InkDetector detector;
   std::vector<LineCoverage> coverage;
   coverage.reserve(section.size());
   for (const std::string_view line : section) {
     const int drawing = DrawingCommandCount(ReadCommands(line));
-    DrawPacLine(detector, line);
+    DrawPacLine(detector, state, line);
     const bool ink = detector.TakeInk();
     if (drawing == 0) {
       coverage.push_back(LineCoverage::kNotDrawing);

@@ -12,8 +12,7 @@ namespace tarvik {
 // One entry for each line of section (as SectionLines copies it). A line holding drawing
 // commands (as the complete drawing reads commands) counts as drawn when the classic drawing
 // draws something for it and it holds no other drawing command: the classic drawing reads a
-// line as one command. Runs the classic drawing in a renderer state of its own, so the state
-// the preview carries is neither read nor changed.
+// line as one command. Runs the classic drawing in a state of its own.
 std::vector<LineCoverage> ClassicCoverage(const LineList& section);
 
 }  // namespace tarvik

@@ -2,31 +2,29 @@
 
 #include <cstdint>
 
-#include "core/classic/render_state.h"
 #include "core/classic/view.h"
 #include "core/numeric.h"
 #include "core/script/scanners.h"
 
 namespace tarvik {
 
-void SetLayer(std::string_view line) {
+void SetLayer(RendererState& state, std::string_view line) {
   NumberList numbers{};
   std::string quoted;
   if (ScanNumbers(line, numbers, quoted) != 1) return;
   const std::int32_t layer = RoundToInt(numbers[1]);
-  Renderer().CurLayer = layer > kMaxLayer ? kMaxLayer : layer;
+  state.CurLayer = layer > kMaxLayer ? kMaxLayer : layer;
 }
 
-void SetTextSize(std::string_view rest) {
+void SetTextSize(RendererState& state, std::string_view rest) {
   NumberList numbers{};
   std::string quoted;
   // Without a number there is no size to take; the previous one stays.
   if (ScanNumbers(rest, numbers, quoted) < 1) return;
-  Renderer().TextSize = UnitsToPix(ToSingle(numbers[1] * 1.5));
+  state.TextSize = UnitsToPix(state.View, ToSingle(numbers[1] * 1.5));
 }
 
-Colour LayerColour() {
-  const RendererState& state = Renderer();
+Colour LayerColour(const RendererState& state) {
   if (state.CurLayer < 0) return kBlack;
   const int layer = state.CurLayer > kMaxLayer ? kMaxLayer : state.CurLayer;
   return state.LayerColours[layer];

@@ -4,15 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/classic/render_state.h"
 #include "core/surface/colour.h"
 #include "core/surface/surface.h"
 
 namespace tarvik {
 
-void SetLayer(std::string_view line);
-void SetTextSize(std::string_view rest);
+// Each reads or changes the given state of one drawing.
+void SetLayer(RendererState& state, std::string_view line);
+void SetTextSize(RendererState& state, std::string_view rest);
 // Colour of the current layer; black for layers below 0.
-Colour LayerColour();
+Colour LayerColour(const RendererState& state);
 
 enum TextAlign : int { kAlignStart = 0, kAlignEnd = 1 };
 

@@ -71,38 +71,40 @@ void FullCircle(Surface& surface, Point64 corner1, Point64 corner2, Point64 at) 
 }
 
 // Text height in pixels for a height given in mils, scaled as the script's text sizes are.
-std::int32_t PinTextHeight(std::int32_t mils) {
-  return UnitsToPix(ToSingle(MilsToUnits(mils) * 1.5));
+std::int32_t PinTextHeight(const RViewParams& view, std::int32_t mils) {
+  return UnitsToPix(view, ToSingle(MilsToUnits(view, mils) * 1.5));
 }
 
-void DrawLabel(Surface& surface, const WordList& words, const Orientation& o, Point64 p) {
-  const Point64 anchor{p.X + MilsToPix(o.LabelMilsX), p.Y + MilsToPix(o.LabelMilsY)};
+void DrawLabel(Surface& surface, const RViewParams& view, const WordList& words,
+               const Orientation& o, Point64 p) {
+  const Point64 anchor{p.X + MilsToPix(view, o.LabelMilsX), p.Y + MilsToPix(view, o.LabelMilsY)};
   const std::string text = words[kWordDirection] + " " + words[kWordSwapLevel];
-  PlaceText(surface, text, ClampToPix(anchor.X), ClampToPix(anchor.Y), o.Angle, PinTextHeight(50),
-            kAlignStart);
+  PlaceText(surface, text, ClampToPix(anchor.X), ClampToPix(anchor.Y), o.Angle,
+            PinTextHeight(view, 50), kAlignStart);
 }
 
 // An inversion circle of 80 mils that touches the inner end and lies on the stem.
-void DrawDot(Surface& surface, const Orientation& o, Point64 e) {
-  const std::int64_t across = MilsToPix(80);
-  const std::int64_t half = MilsToPix(40);
+void DrawDot(Surface& surface, const RViewParams& view, const Orientation& o, Point64 e) {
+  const std::int64_t across = MilsToPix(view, 80);
+  const std::int64_t half = MilsToPix(view, 40);
   const Point64 corner1{e.X + half * o.Dy, e.Y + half * o.Dx};
   const Point64 corner2{e.X - across * o.Dx - half * o.Dy, e.Y - across * o.Dy - half * o.Dx};
   FullCircle(surface, corner1, corner2, e);
 }
 
 // A clock wedge whose tip lies beyond the inner end.
-void DrawClock(Surface& surface, const Orientation& o, Point64 e) {
-  const std::int64_t reach = MilsToPix(70);
-  const std::int64_t half = MilsToPix(40);
+void DrawClock(Surface& surface, const RViewParams& view, const Orientation& o, Point64 e) {
+  const std::int64_t reach = MilsToPix(view, 70);
+  const std::int64_t half = MilsToPix(view, 40);
   const Point64 tip{e.X + reach * o.Dx, e.Y + reach * o.Dy};
   Line(surface, tip, {e.X + half * o.Dy, e.Y + half * o.Dx});
   Line(surface, tip, {e.X - half * o.Dy, e.Y - half * o.Dx});
 }
 
-void DrawName(Surface& surface, const std::string& name, const Orientation& o, Point64 e) {
-  const std::int32_t height = PinTextHeight(80);
-  const std::int64_t gap = MilsToPix(70);
+void DrawName(Surface& surface, const RViewParams& view, const std::string& name,
+              const Orientation& o, Point64 e) {
+  const std::int32_t height = PinTextHeight(view, 80);
+  const std::int64_t gap = MilsToPix(view, 70);
   const std::int64_t drop = height / 4;
   const Point64 anchor{e.X + gap * o.Dx + std::abs(o.Dy) * drop,
                        e.Y + gap * o.Dy + std::abs(o.Dx) * drop};
@@ -112,32 +114,33 @@ void DrawName(Surface& surface, const std::string& name, const Orientation& o, P
 
 }  // namespace
 
-void DrawPin(Surface& surface, std::string_view rest) {
+void DrawPin(Surface& surface, const RViewParams& view, std::string_view rest) {
   WordList words{};
   std::string name;
   SplitWords(rest, words, name);
   const Orientation o = OrientationOf(words[kWordOrientation]);
   const PinFunction function = classic::PinFunctionOf(words[kWordFunction]);
 
-  const Point64 p{XToPix(TokenToFloat(words[kWordX])), YToPix(TokenToFloat(words[kWordY]))};
-  const std::int64_t length = MilsToPix(classic::PinLengthMils(words[kWordLength]));
+  const Point64 p{XToPix(view, TokenToFloat(words[kWordX])),
+                  YToPix(view, TokenToFloat(words[kWordY]))};
+  const std::int64_t length = MilsToPix(view, classic::PinLengthMils(words[kWordLength]));
   const Point64 e{p.X + length * o.Dx, p.Y + length * o.Dy};
 
   surface.SetPenWidth(2);
   surface.SetPenColour(kBlack);
   Line(surface, p, e);
 
-  const std::int64_t r = MilsToPix(40);
+  const std::int64_t r = MilsToPix(view, 40);
   surface.SetPenColour(kGreen);
   FullCircle(surface, {p.X - r, p.Y - r}, {p.X + r, p.Y + r}, p);
 
-  DrawLabel(surface, words, o, p);
+  DrawLabel(surface, view, words, o, p);
 
   surface.SetPenColour(kMaroon);
-  if (function.Dot) DrawDot(surface, o, e);
-  if (function.Clock) DrawClock(surface, o, e);
+  if (function.Dot) DrawDot(surface, view, o, e);
+  if (function.Clock) DrawClock(surface, view, o, e);
 
-  if (classic::PinNameShown(words[kWordVisibility])) DrawName(surface, name, o, e);
+  if (classic::PinNameShown(words[kWordVisibility])) DrawName(surface, view, name, o, e);
 }
 
 }  // namespace tarvik

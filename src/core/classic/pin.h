@@ -3,11 +3,12 @@
 
 #include <string_view>
 
+#include "core/classic/render_state.h"
 #include "core/surface/surface.h"
 
 namespace tarvik {
 
-// rest is the pin line after "pin ".
-void DrawPin(Surface& surface, std::string_view rest);
+// rest is the pin line after "pin ", drawn in the given working view.
+void DrawPin(Surface& surface, const RViewParams& view, std::string_view rest);
 
 }  // namespace tarvik

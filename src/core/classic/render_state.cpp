@@ -1,26 +1,11 @@
 #include "core/classic/render_state.h"
 
-#include <utility>
-
 namespace tarvik {
 
 RendererState::RendererState() {
   LayerColours.fill(kBlack);
   LayerColours[kSilkscreenTopLayer] = kGray;
   LayerColours[kSymbolOutlineLayer] = kMaroon;
-}
-
-RendererState& Renderer() {
-  static RendererState state;
-  return state;
-}
-
-ScopedRendererState::ScopedRendererState(RendererState& state) : state_(state) {
-  std::swap(Renderer(), state_);
-}
-
-ScopedRendererState::~ScopedRendererState() {
-  std::swap(Renderer(), state_);
 }
 
 RViewParams StartViewDefaults() {

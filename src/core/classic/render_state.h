@@ -1,5 +1,7 @@
-// The renderer's state for a whole run: the view parameters, the current layer, the text size
-// and the layer colours. It is never reset between previews; a fresh run starts from Reset().
+// The state of one classic drawing: the view parameters, the current layer, the text size and
+// the layer colours. Whoever draws owns one and hands it to every step: the window's preview
+// keeps its own, which carries the layer and text size from one part to the next, while an
+// export, a thumbnail or a command-line run starts a fresh one.
 #pragma once
 
 #include <array>
@@ -30,24 +32,6 @@ struct RendererState {
 
   RendererState();
   void Reset() { *this = RendererState(); }
-};
-
-// The one renderer state of the process.
-RendererState& Renderer();
-
-// Puts a state of its own in place of the process's renderer state for as long as it lives, so
-// that a drawing made meanwhile (a thumbnail, an exported picture) neither reads nor changes what
-// the preview carries from one section to the next. What that drawing leaves behind is kept in
-// the given state.
-class ScopedRendererState {
- public:
-  explicit ScopedRendererState(RendererState& state);
-  ~ScopedRendererState();
-  ScopedRendererState(const ScopedRendererState&) = delete;
-  ScopedRendererState& operator=(const ScopedRendererState&) = delete;
-
- private:
-  RendererState& state_;
 };
 
 // View defaults as the window sets them at start: unit 0.5, scale 0, offsets 275, 500 by 500.

@@ -19,13 +19,13 @@ std::string_view From(std::string_view line, std::size_t position) {
   return position <= line.size() ? line.substr(position - 1) : std::string_view{};
 }
 
-void DrawChange(Surface& surface, std::string_view rest) {
+void DrawChange(Surface& surface, RendererState& state, std::string_view rest) {
   switch (ChangeKind(rest)) {
     case kChangeDrill:
-      DrawPad(surface, rest);
+      DrawPad(surface, state, rest);
       break;
     case kChangeSize:
-      SetTextSize(rest);
+      SetTextSize(state, rest);
       break;
     default:
       break;
@@ -34,71 +34,67 @@ void DrawChange(Surface& surface, std::string_view rest) {
 
 }  // namespace
 
-void DrawPacLine(Surface& surface, std::string_view line) {
+void DrawPacLine(Surface& surface, RendererState& state, std::string_view line) {
   switch (CommandKind(line)) {
     case kCmdWire:
-      DrawWire(surface, line);
+      DrawWire(surface, state, line);
       break;
     case kCmdArc:
-      DrawArc(surface, line);
+      DrawArc(surface, state, line);
       break;
     case kCmdRect:
-      DrawRect(surface, line);
+      DrawRect(surface, state, line);
       break;
     case kCmdText:
-      DrawTextCmd(surface, line);
+      DrawTextCmd(surface, state, line);
       break;
     case kCmdCircle:
-      DrawCircle(surface, line);
+      DrawCircle(surface, state, line);
       break;
     case kCmdSmd:
-      DrawSmd(surface, line);
+      DrawSmd(surface, state, line);
       break;
     case kCmdChange:
-      DrawChange(surface, From(line, 8));
+      DrawChange(surface, state, From(line, 8));
       break;
     case kCmdPin:
-      DrawPin(surface, From(line, 5));
+      DrawPin(surface, state.View, From(line, 5));
       break;
     case kCmdLayer:
-      SetLayer(line);
+      SetLayer(state, line);
       break;
     default:
       break;
   }
 }
 
-bool DrawPacLines(const LineList& lines, Surface& surface, DrawingProgress* progress) {
-  FitPacView(lines);
-  DrawPacGrid(surface);
-  return DrawPacShapes(lines, surface, progress);
+bool DrawPacLines(const LineList& lines, Surface& surface, RendererState& state,
+                  DrawingProgress* progress) {
+  FitPacView(lines, state);
+  DrawPacGrid(surface, state.View);
+  return DrawPacShapes(lines, surface, state, progress);
 }
 
-void FitPacView(const LineList& lines) {
-  RendererState& state = Renderer();
+void FitPacView(const LineList& lines, RendererState& state) {
   state.View = state.ViewDefaults;
   RBounds bounds;
-  ComputeBounds(lines, bounds);
+  ComputeBounds(lines, state.View, bounds);
   FitView(bounds, state.View);
 }
 
-void DrawPacGrid(Surface& surface) {
-  DrawGrid(surface, kWhite, kSilver, kPictureSize, kPictureSize);
+void DrawPacGrid(Surface& surface, const RViewParams& view) {
+  DrawGrid(surface, view, kWhite, kSilver, kPictureSize, kPictureSize);
 }
 
-bool DrawPacShapes(const LineList& lines, Surface& surface, DrawingProgress* progress) {
+bool DrawPacShapes(const LineList& lines, Surface& surface, RendererState& state,
+                   DrawingProgress* progress) {
   if (progress != nullptr) progress->Start(lines.size());
   for (std::string_view line : lines) {
     if (!NextElement(progress)) return false;
-    DrawPacLine(surface, line);
+    DrawPacLine(surface, state, line);
   }
   if (progress != nullptr) progress->Finish();
   return true;
-}
-
-void DrawPacLines(const LineList& lines, Surface& surface, RendererState& state) {
-  const ScopedRendererState own(state);
-  DrawPacLines(lines, surface);
 }
 
 }  // namespace tarvik

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "core/classic/draw_state.h"
-#include "core/classic/render_state.h"
 #include "core/classic/view.h"
 #include "core/numeric.h"
 #include "core/script/scanners.h"
@@ -36,12 +35,12 @@ void SquareAround(float cx, float cy, float r, float& x1, float& y1, float& x2, 
 }
 
 // A line width in pixels, never thinner than one pixel.
-int WidthToPix(float v) {
-  return std::max(1, UnitsToPix(v));
+int WidthToPix(const RViewParams& view, float v) {
+  return std::max(1, UnitsToPix(view, v));
 }
 
-PixPoint ToPix(float x, float y) {
-  return {XToPix(x), YToPix(y)};
+PixPoint ToPix(const RViewParams& view, float x, float y) {
+  return {XToPix(view, x), YToPix(view, y)};
 }
 
 // Scans the numbers of a line; true only when exactly `wanted` were found.
@@ -65,20 +64,21 @@ void CircleBox(float& x1, float& y1, float& x2, float& y2) {
   SquareAround(cx, cy, r, x1, y1, x2, y2);
 }
 
-void DrawWire(Surface& surface, std::string_view line) {
+void DrawWire(Surface& surface, const RendererState& state, std::string_view line) {
+  const RViewParams& view = state.View;
   PointList points{};
   const int count = std::min(ScanPoints(line, points), kMaxPoints);
   if (count < 1) return;
-  surface.SetPenColour(LayerColour());
+  surface.SetPenColour(LayerColour(state));
   surface.SetPenWidth(1);
   bool first = true;
   for (int i = 0; i < count; ++i) {
     const RPointEntry& entry = points[i];
     if (entry.Y == kWidthMarker) {
-      surface.SetPenWidth(WidthToPix(entry.X));
+      surface.SetPenWidth(WidthToPix(view, entry.X));
       continue;
     }
-    const PixPoint p = ToPix(entry.X, entry.Y);
+    const PixPoint p = ToPix(view, entry.X, entry.Y);
     if (first) {
       surface.MoveTo(p.X, p.Y);
       first = false;
@@ -88,13 +88,14 @@ void DrawWire(Surface& surface, std::string_view line) {
   }
 }
 
-void DrawArc(Surface& surface, std::string_view line) {
+void DrawArc(Surface& surface, const RendererState& state, std::string_view line) {
+  const RViewParams& view = state.View;
   NumberList n{};
   std::string quoted;
   if (!ScanExactly(line, 7, n, quoted)) return;
-  surface.SetPenWidth(WidthToPix(n[1]));
-  PixPoint start = ToPix(n[2], n[3]);
-  PixPoint end = ToPix(n[6], n[7]);
+  surface.SetPenWidth(WidthToPix(view, n[1]));
+  PixPoint start = ToPix(view, n[2], n[3]);
+  PixPoint end = ToPix(view, n[6], n[7]);
   // The surface runs counterclockwise; an arc without "ccw" is drawn from its other end.
   if (LowerAscii(line).find("ccw") == std::string::npos) SwapPoints(start, end);
   float x1 = n[2];
@@ -102,11 +103,13 @@ void DrawArc(Surface& surface, std::string_view line) {
   float x2 = n[4];
   float y2 = n[5];
   ArcBox(x1, y1, x2, y2);
-  surface.SetPenColour(LayerColour());
-  surface.Arc(XToPix(x1), YToPix(y1), XToPix(x2), YToPix(y2), start.X, start.Y, end.X, end.Y);
+  surface.SetPenColour(LayerColour(state));
+  surface.Arc(XToPix(view, x1), YToPix(view, y1), XToPix(view, x2), YToPix(view, y2), start.X,
+              start.Y, end.X, end.Y);
 }
 
-void DrawCircle(Surface& surface, std::string_view line) {
+void DrawCircle(Surface& surface, const RendererState& state, std::string_view line) {
+  const RViewParams& view = state.View;
   NumberList n{};
   std::string quoted;
   if (!ScanExactly(line, 5, n, quoted)) return;
@@ -115,33 +118,36 @@ void DrawCircle(Surface& surface, std::string_view line) {
   float x2 = n[4];
   float y2 = n[5];
   CircleBox(x1, y1, x2, y2);
-  const PixPoint corner = ToPix(x1, y1);
-  const PixPoint opposite = ToPix(x2, y2);
-  surface.SetPenWidth(WidthToPix(n[1]));
-  surface.SetPenColour(LayerColour());
+  const PixPoint corner = ToPix(view, x1, y1);
+  const PixPoint opposite = ToPix(view, x2, y2);
+  surface.SetPenWidth(WidthToPix(view, n[1]));
+  surface.SetPenColour(LayerColour(state));
   // Equal start and end make the arc the whole outline; circles are never filled.
   surface.Arc(corner.X, corner.Y, opposite.X, opposite.Y, corner.X, corner.Y, corner.X, corner.Y);
 }
 
-void DrawRect(Surface& surface, std::string_view line) {
+void DrawRect(Surface& surface, const RendererState& state, std::string_view line) {
+  const RViewParams& view = state.View;
   NumberList n{};
   std::string quoted;
   if (!ScanExactly(line, 4, n, quoted)) return;
   surface.SetPenWidth(1);
   surface.SetFillColour(kBlack);
-  surface.SetPenColour(LayerColour());
-  surface.Rectangle(XToPix(n[1]), YToPix(n[2]), XToPix(n[3]), YToPix(n[4]));
+  surface.SetPenColour(LayerColour(state));
+  surface.Rectangle(XToPix(view, n[1]), YToPix(view, n[2]), XToPix(view, n[3]), YToPix(view, n[4]));
 }
 
-void DrawTextCmd(Surface& surface, std::string_view line) {
+void DrawTextCmd(Surface& surface, const RendererState& state, std::string_view line) {
+  const RViewParams& view = state.View;
   NumberList n{};
   std::string quoted;
   if (!ScanExactly(line, 3, n, quoted)) return;
-  PlaceText(surface, quoted, XToPix(n[2]), YToPix(n[3]), RoundToInt(n[1]), Renderer().TextSize,
-            kAlignStart);
+  PlaceText(surface, quoted, XToPix(view, n[2]), YToPix(view, n[3]), RoundToInt(n[1]),
+            state.TextSize, kAlignStart);
 }
 
-void DrawSmd(Surface& surface, std::string_view line) {
+void DrawSmd(Surface& surface, const RendererState& state, std::string_view line) {
+  const RViewParams& view = state.View;
   NumberList n{};
   std::string quoted;
   if (!ScanExactly(line, 5, n, quoted)) return;
@@ -150,10 +156,10 @@ void DrawSmd(Surface& surface, std::string_view line) {
   surface.SetPenWidth(1);
   surface.SetFillColour(kRed);
   surface.SetPenColour(kRed);
-  const std::int32_t x1 = XToPix(ToSingle(n[4] - double{width} / 2));
-  const std::int32_t y1 = YToPix(ToSingle(n[5] + double{height} / 2));
-  surface.Rectangle(x1, y1, ClampToPix(std::int64_t{x1} + UnitsToPix(width)),
-                    ClampToPix(std::int64_t{y1} + UnitsToPix(height)));
+  const std::int32_t x1 = XToPix(view, ToSingle(n[4] - double{width} / 2));
+  const std::int32_t y1 = YToPix(view, ToSingle(n[5] + double{height} / 2));
+  surface.Rectangle(x1, y1, ClampToPix(std::int64_t{x1} + UnitsToPix(view, width)),
+                    ClampToPix(std::int64_t{y1} + UnitsToPix(view, height)));
 }
 
 namespace {
@@ -166,15 +172,16 @@ void EllipseAround(Surface& surface, PixPoint centre, std::int32_t radius) {
 
 }  // namespace
 
-void DrawPad(Surface& surface, std::string_view rest) {
+void DrawPad(Surface& surface, const RendererState& state, std::string_view rest) {
+  const RViewParams& view = state.View;
   NumberList n{};
   std::string quoted;
   if (!ScanExactly(rest, 4, n, quoted)) return;
-  const std::int32_t drill = UnitsToPix(n[1]);
-  std::int32_t diameter = UnitsToPix(n[2]);
+  const std::int32_t drill = UnitsToPix(view, n[1]);
+  std::int32_t diameter = UnitsToPix(view, n[2]);
   // A pad too small to show takes the usual ring around its drill.
   if (diameter == 0) diameter = RoundToInt(drill * 1.6);
-  const PixPoint centre = ToPix(n[3], n[4]);
+  const PixPoint centre = ToPix(view, n[3], n[4]);
   surface.SetPenWidth(1);
   surface.SetFillColour(kGreen);
   surface.SetPenColour(kBlack);

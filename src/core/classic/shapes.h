@@ -1,8 +1,10 @@
-// One routine per drawing command; each draws nothing when its line has the wrong count.
+// One routine per drawing command, in the state of the drawing it belongs to; each draws nothing
+// when its line has the wrong count.
 #pragma once
 
 #include <string_view>
 
+#include "core/classic/render_state.h"
 #include "core/surface/surface.h"
 
 namespace tarvik {
@@ -18,12 +20,12 @@ void SwapPoints(PixPoint& a, PixPoint& b);
 void ArcBox(float& x1, float& y1, float& x2, float& y2);
 void CircleBox(float& x1, float& y1, float& x2, float& y2);
 
-void DrawWire(Surface& surface, std::string_view line);
-void DrawArc(Surface& surface, std::string_view line);
-void DrawCircle(Surface& surface, std::string_view line);
-void DrawRect(Surface& surface, std::string_view line);
-void DrawTextCmd(Surface& surface, std::string_view line);
-void DrawSmd(Surface& surface, std::string_view line);
-void DrawPad(Surface& surface, std::string_view rest);
+void DrawWire(Surface& surface, const RendererState& state, std::string_view line);
+void DrawArc(Surface& surface, const RendererState& state, std::string_view line);
+void DrawCircle(Surface& surface, const RendererState& state, std::string_view line);
+void DrawRect(Surface& surface, const RendererState& state, std::string_view line);
+void DrawTextCmd(Surface& surface, const RendererState& state, std::string_view line);
+void DrawSmd(Surface& surface, const RendererState& state, std::string_view line);
+void DrawPad(Surface& surface, const RendererState& state, std::string_view rest);
 
 }  // namespace tarvik

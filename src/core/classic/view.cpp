@@ -10,37 +10,26 @@
 
 namespace tarvik {
 
-namespace {
-
-const RViewParams& CurrentView() {
-  return Renderer().View;
-}
-
-}  // namespace
-
-std::int32_t XToPix(float x) {
-  const RViewParams& view = CurrentView();
+std::int32_t XToPix(const RViewParams& view, float x) {
   return RoundToInt(ToSingle(double{x} * view.UnitFactor * view.Scale + view.OffsetX));
 }
 
-std::int32_t YToPix(float y) {
-  const RViewParams& view = CurrentView();
+std::int32_t YToPix(const RViewParams& view, float y) {
   const std::int32_t up =
       RoundToInt(ToSingle(double{y} * view.UnitFactor * view.Scale + view.OffsetY));
   return ClampToPix(std::int64_t{view.ViewHeight} - up);
 }
 
-std::int32_t UnitsToPix(float v) {
-  const RViewParams& view = CurrentView();
+std::int32_t UnitsToPix(const RViewParams& view, float v) {
   return RoundToInt(ToSingle(double{v} * view.UnitFactor * view.Scale));
 }
 
-std::int32_t UnitsToMils(float v) {
-  return RoundToInt(double{v} * CurrentView().UnitFactor);
+std::int32_t UnitsToMils(const RViewParams& view, float v) {
+  return RoundToInt(double{v} * view.UnitFactor);
 }
 
-float MilsToUnits(std::int32_t m) {
-  const double factor = CurrentView().UnitFactor;
+float MilsToUnits(const RViewParams& view, std::int32_t m) {
+  const double factor = view.UnitFactor;
   // Without a unit factor there is no finite answer; say so the way floating point would.
   if (factor == 0) {
     if (m == 0) return std::numeric_limits<float>::quiet_NaN();
@@ -49,8 +38,8 @@ float MilsToUnits(std::int32_t m) {
   return ToSingle(m / factor);
 }
 
-std::int32_t MilsToPix(std::int32_t m) {
-  return RoundToInt(static_cast<double>(m) * CurrentView().Scale);
+std::int32_t MilsToPix(const RViewParams& view, std::int32_t m) {
+  return RoundToInt(static_cast<double>(m) * view.Scale);
 }
 
 std::int32_t ClampToPix(std::int64_t v) {
@@ -58,7 +47,7 @@ std::int32_t ClampToPix(std::int64_t v) {
       v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-void ComputeBounds(const LineList& lines, RBounds& bounds) {
+void ComputeBounds(const LineList& lines, const RViewParams& view, RBounds& bounds) {
   bounds = RBounds{};
   // The first line is the section's "Edit " line, whose name may hold digits.
   for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -67,8 +56,8 @@ void ComputeBounds(const LineList& lines, RBounds& bounds) {
     for (int k = 0; k < count; ++k) {
       const RPointEntry& entry = points[k];
       if (entry.Y == kWidthMarker) continue;
-      const std::int32_t mx = UnitsToMils(entry.X);
-      const std::int32_t my = UnitsToMils(entry.Y);
+      const std::int32_t mx = UnitsToMils(view, entry.X);
+      const std::int32_t my = UnitsToMils(view, entry.Y);
       bounds.MinX = std::min(bounds.MinX, mx);
       bounds.MaxX = std::max(bounds.MaxX, mx);
       bounds.MinY = std::min(bounds.MinY, my);
@@ -115,15 +104,16 @@ constexpr int kLinesPerPass = 2;
 // Walks outwards from the origin one step at a time until the last lines drawn lie on or beyond
 // both edges. The walkers are singles: with a step far below a pixel they can stop moving, so
 // the number of lines is bounded too.
-void DrawVerticalLines(Surface& surface, float step, int width, int height) {
+void DrawVerticalLines(Surface& surface, const RViewParams& view, float step, int width,
+                       int height) {
   float a = 0;
   float b = 0;
-  int xa = XToPix(a);
-  int xb = XToPix(b);
+  int xa = XToPix(view, a);
+  int xb = XToPix(view, b);
   for (int drawn = 0; (xa > 0 || xb < width) && drawn < kMaxGridLinesPerDirection;
        drawn += kLinesPerPass) {
-    xa = XToPix(a);
-    xb = XToPix(b);
+    xa = XToPix(view, a);
+    xb = XToPix(view, b);
     a = ToSingle(double{a} - step);
     b = ToSingle(double{b} + step);
     DrawLine(surface, xa, 0, xa, height);
@@ -131,15 +121,16 @@ void DrawVerticalLines(Surface& surface, float step, int width, int height) {
   }
 }
 
-void DrawHorizontalLines(Surface& surface, float step, int width, int height) {
+void DrawHorizontalLines(Surface& surface, const RViewParams& view, float step, int width,
+                         int height) {
   float a = 0;
   float b = 0;
-  int ya = YToPix(a);
-  int yb = YToPix(b);
+  int ya = YToPix(view, a);
+  int yb = YToPix(view, b);
   for (int drawn = 0; (ya < height || yb > 0) && drawn < kMaxGridLinesPerDirection;
        drawn += kLinesPerPass) {
-    ya = YToPix(a);
-    yb = YToPix(b);
+    ya = YToPix(view, a);
+    yb = YToPix(view, b);
     a = ToSingle(double{a} - step);
     b = ToSingle(double{b} + step);
     DrawLine(surface, 0, ya, width, ya);
@@ -149,14 +140,15 @@ void DrawHorizontalLines(Surface& surface, float step, int width, int height) {
 
 }  // namespace
 
-void DrawGrid(Surface& surface, Colour fillColour, Colour lineColour, int width, int height) {
+void DrawGrid(Surface& surface, const RViewParams& view, Colour fillColour, Colour lineColour,
+              int width, int height) {
   surface.SetFillColour(fillColour);
   surface.SetPenColour(lineColour);
   surface.SetPenWidth(1);
   surface.Rectangle(0, 0, width, height);
-  const float step = MilsToUnits(100);
-  DrawVerticalLines(surface, step, width, height);
-  DrawHorizontalLines(surface, step, width, height);
+  const float step = MilsToUnits(view, 100);
+  DrawVerticalLines(surface, view, step, width, height);
+  DrawHorizontalLines(surface, view, step, width, height);
 }
 
 }  // namespace tarvik

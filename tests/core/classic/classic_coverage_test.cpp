@@ -49,17 +49,5 @@ TEST(ClassicCoverage, OneCommandALineAsTheClassicDrawingReadsIt) {
   EXPECT_EQ(TallyOf(coverage), (DrawingLineTally{7, 16}));
 }
 
-TEST(ClassicCoverage, LeavesTheStateOfThePreviewAlone) {
-  Renderer().Reset();
-  Renderer().CurLayer = 42;
-  Renderer().TextSize = 7;
-  const RViewParams view = Renderer().View;
-  ClassicCoverage(LineList{"Layer 1;", "Change Size 5;", "Wire 1 (0 0) (1 1);"});
-  EXPECT_EQ(Renderer().CurLayer, 42);
-  EXPECT_EQ(Renderer().TextSize, 7);
-  EXPECT_EQ(Renderer().View.Scale, view.Scale);
-  Renderer().Reset();
-}
-
 }  // namespace
 }  // namespace tarvik

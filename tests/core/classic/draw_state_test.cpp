@@ -27,14 +27,14 @@ TEST_F(LayerTest, TakesOneRoundedNumberUpTo100) {
       {"layer 1e3;", 13},  // the letter is skipped, not a separator
   };
   for (const Case& c : cases) {
-    Renderer().CurLayer = 7;
-    SetLayer(c.Line);
-    EXPECT_EQ(Renderer().CurLayer, c.Layer) << c.Line;
+    state_.CurLayer = 7;
+    SetLayer(state_, c.Line);
+    EXPECT_EQ(state_.CurLayer, c.Layer) << c.Line;
   }
 }
 
 TEST_F(LayerTest, ColourComesFromTheTableWithBlackBelowZero) {
-  Renderer().LayerColours[100] = kRed;
+  state_.LayerColours[100] = kRed;
   struct Case {
     int Layer;
     Colour Expected;
@@ -42,8 +42,8 @@ TEST_F(LayerTest, ColourComesFromTheTableWithBlackBelowZero) {
   const Case cases[] = {{21, kGray},  {94, kMaroon}, {0, kBlack},
                         {-1, kBlack}, {100, kRed},   {150, kRed}};
   for (const Case& c : cases) {
-    Renderer().CurLayer = c.Layer;
-    EXPECT_EQ(LayerColour(), c.Expected) << "layer " << c.Layer;
+    state_.CurLayer = c.Layer;
+    EXPECT_EQ(LayerColour(state_), c.Expected) << "layer " << c.Layer;
   }
 }
 
@@ -62,9 +62,9 @@ TEST_F(TextSizeTest, IsOneAndAHalfTimesTheFirstNumberInPixels) {
       {"size 4", 33},                             // the number is never ended
   };
   for (const Case& c : cases) {
-    Renderer().TextSize = 33;
-    SetTextSize(c.Rest);
-    EXPECT_EQ(Renderer().TextSize, c.Size) << c.Rest;
+    state_.TextSize = 33;
+    SetTextSize(state_, c.Rest);
+    EXPECT_EQ(state_.TextSize, c.Size) << c.Rest;
   }
 }
 

@@ -38,7 +38,7 @@ class PinOrientationTest : public PinTest, public ::testing::WithParamInterface<
 
 TEST_P(PinOrientationTest, PlacesStemLabelAndName) {
   const OrientationCase& c = GetParam();
-  DrawPin(surface_, c.Line);
+  DrawPin(surface_, state_.View, c.Line);
   const Calls expected = {
       "penwidth 2",       "pencolor #000000", "moveto 100 300",
       c.StemEnd,          "pencolor #008000", "arc 60 260 140 340 100 300 100 300",
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PinTest, LongR90PinWithDotAndClock) {
-  DrawPin(surface_, "'CLK' in DotClk long r90 pin 3 (10 20);");
+  DrawPin(surface_, state_.View, "'CLK' in DotClk long r90 pin 3 (10 20);");
   const Calls expected = {
       "penwidth 2",
       "pencolor #000000",
@@ -103,7 +103,7 @@ TEST_F(PinTest, LengthWords) {
                         {"longer", "lineto 100 300"}};
   for (const Case& c : cases) {
     surface_.ClearCalls();
-    DrawPin(surface_, std::string("'A' in none ") + c.Length + " r0 off 0 (0 0);");
+    DrawPin(surface_, state_.View, std::string("'A' in none ") + c.Length + " r0 off 0 (0 0);");
     ASSERT_GE(Drawn().size(), 4u);
     EXPECT_EQ(Drawn()[3], c.End) << c.Length;
   }
@@ -119,7 +119,7 @@ TEST_F(PinTest, FunctionWordChoosesTheMarks) {
                         {"dotclk", 2, 3}, {"clkdot", 2, 3}, {"io", 1, 1}};
   for (const Case& c : cases) {
     surface_.ClearCalls();
-    DrawPin(surface_, std::string("'A' in ") + c.Function + " short r0 both 0 (0 0);");
+    DrawPin(surface_, state_.View, std::string("'A' in ") + c.Function + " short r0 both 0 (0 0);");
     EXPECT_EQ(CountCalls(Drawn(), "arc"), c.Arcs) << c.Function;
     EXPECT_EQ(CountCalls(Drawn(), "moveto"), c.Moves) << c.Function;
   }
@@ -134,7 +134,8 @@ TEST_F(PinTest, VisibilityHidesTheNameButNeverTheLabel) {
       {"off", false}, {"pad", false}, {"pin", true}, {"both", true}, {"all", false}};
   for (const Case& c : cases) {
     surface_.ClearCalls();
-    DrawPin(surface_, std::string("'Name' in none short r0 ") + c.Visibility + " 0 (0 0);");
+    DrawPin(surface_, state_.View,
+            std::string("'Name' in none short r0 ") + c.Visibility + " 0 (0 0);");
     const bool labelShown =
         std::count(Drawn().begin(), Drawn().end(), "textout -100 240 0 in 0") == 1;
     EXPECT_TRUE(labelShown) << c.Visibility;
@@ -143,7 +144,8 @@ TEST_F(PinTest, VisibilityHidesTheNameButNeverTheLabel) {
 }
 
 TEST_F(PinTest, MissingWordsAreEmptySoThePinSitsAtTheOrigin) {
-  DrawPin(surface_, "'A' in");  // no separator after "in", so not even that word is stored
+  DrawPin(surface_, state_.View,
+          "'A' in");  // no separator after "in", so not even that word is stored
   const Calls expected = {
       "penwidth 2",       "pencolor #000000", "moveto 100 300",
       "lineto 100 300",   "pencolor #008000", "arc 60 260 140 340 100 300 100 300",
@@ -165,7 +167,7 @@ TEST_F(PinTest, CoordinatesThatDoNotConvertCountAsZero) {
   };
   for (const Case& c : cases) {
     surface_.ClearCalls();
-    DrawPin(surface_, c.Rest);
+    DrawPin(surface_, state_.View, c.Rest);
     ASSERT_GE(Drawn().size(), 3u);
     EXPECT_EQ(Drawn()[2], c.Move) << c.Rest;
   }

@@ -49,30 +49,27 @@ TEST(GeometryTest, BoxesOfHugeValuesOverflowToInfinityNotBeyond) {
   EXPECT_TRUE(std::isinf(x2) && x2 > 0);
 }
 
-// Ten pixels a script unit; the origin at pixel (100, 300).
-class ShapeTest : public RenderTest {
- protected:
-  void SetUp() override {
-    RenderTest::SetUp();
-    UseView(10, 1, 100, 100);
-  }
-};
-
 struct ShapeCase {
   const char* Line;
   Calls Expected;
 };
 
-using ShapeRoutine = void (*)(Surface&, std::string_view);
+using ShapeRoutine = void (*)(Surface&, const RendererState&, std::string_view);
 
-void ExpectDrawn(ShapeRoutine draw, const std::vector<ShapeCase>& cases) {
-  for (const ShapeCase& c : cases) {
-    Renderer().CurLayer = 21;
-    RecordingSurface surface;
-    draw(surface, c.Line);
-    EXPECT_EQ(surface.Calls(), c.Expected) << c.Line;
+// Ten pixels a script unit; the origin at pixel (100, 300).
+class ShapeTest : public RenderTest {
+ protected:
+  void SetUp() override { UseView(10, 1, 100, 100); }
+
+  void ExpectDrawn(ShapeRoutine draw, const std::vector<ShapeCase>& cases) {
+    for (const ShapeCase& c : cases) {
+      state_.CurLayer = 21;
+      RecordingSurface surface;
+      draw(surface, state_, c.Line);
+      EXPECT_EQ(surface.Calls(), c.Expected) << c.Line;
+    }
   }
-}
+};
 
 TEST_F(ShapeTest, WireIsOnePolylineInTheLayerColour) {
   ExpectDrawn(
@@ -95,8 +92,8 @@ TEST_F(ShapeTest, WireIsOnePolylineInTheLayerColour) {
 }
 
 TEST_F(ShapeTest, WireTakesTheCurrentLayer) {
-  Renderer().CurLayer = 94;
-  DrawWire(surface_, "wire (0 0) (1 1);");
+  state_.CurLayer = 94;
+  DrawWire(surface_, state_, "wire (0 0) (1 1);");
   ASSERT_FALSE(Drawn().empty());
   EXPECT_EQ(Drawn().front(), "pencolor #800000");
 }
@@ -141,7 +138,7 @@ TEST_F(ShapeTest, RectIsBlackWithALayerOutline) {
 }
 
 TEST_F(ShapeTest, TextUsesTheTextSizeAndItsRotationWord) {
-  Renderer().TextSize = 20;  // baseline 16 pixels below the cell's top
+  state_.TextSize = 20;  // baseline 16 pixels below the cell's top
   ExpectDrawn(
       DrawTextCmd,
       {
@@ -196,20 +193,21 @@ TEST_F(ShapeTest, AWrongCountLeavesEverySettingAsItWas) {
   };
   for (const Case& c : cases) {
     RecordingSurface surface;
-    c.Draw(surface, c.Line);
+    c.Draw(surface, state_, c.Line);
     EXPECT_TRUE(surface.Calls().empty()) << c.Line;
   }
 }
 
 TEST_F(ShapeTest, HugeAndInfiniteNumbersGiveDefinedPixels) {
   const std::string nines(400, '9');
-  DrawWire(surface_, "wire 1 (1000000000000000000000000000000 0) (-" + nines + " " + nines + ");");
+  DrawWire(surface_, state_,
+           "wire 1 (1000000000000000000000000000000 0) (-" + nines + " " + nines + ");");
   const Calls expected = {"pencolor #808080", "penwidth 1", "penwidth 10", "moveto 2147483647 300",
                           "lineto -2147483648 -2147483247"};
   EXPECT_EQ(Drawn(), expected);
 
   surface_.ClearCalls();
-  DrawArc(surface_, "arc ccw " + nines + " (" + nines + " 0) (" + nines + " 0) (0 0);");
+  DrawArc(surface_, state_, "arc ccw " + nines + " (" + nines + " 0) (" + nines + " 0) (0 0);");
   const Calls arc = {"penwidth 2147483647", "pencolor #808080",
                      "arc 0 400 0 400 2147483647 300 100 300"};
   EXPECT_EQ(Drawn(), arc);

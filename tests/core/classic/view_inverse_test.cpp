@@ -42,11 +42,6 @@ const ViewCase kViews[] = {
 
 class ViewInverseTest : public ::testing::TestWithParam<ViewCase> {
  protected:
-  void SetUp() override { Renderer().View = GetParam().View; }
-
-  // The conversions read the renderer state; these tests use one of their own.
-  RendererState ownState_;
-  ScopedRendererState scoped_{ownState_};
 };
 
 TEST_P(ViewInverseTest, EveryPixelDrawsThePointFoundForIt) {
@@ -55,8 +50,8 @@ TEST_P(ViewInverseTest, EveryPixelDrawsThePointFoundForIt) {
     for (int column = -40; column <= 540; column += 11) {
       const std::optional<RScriptPoint> point = PixToScript(column, row, view);
       ASSERT_TRUE(point.has_value()) << column << ", " << row;
-      EXPECT_EQ(XToPix(static_cast<float>(point->UnitsX)), column) << point->UnitsX;
-      EXPECT_EQ(YToPix(static_cast<float>(point->UnitsY)), row) << point->UnitsY;
+      EXPECT_EQ(XToPix(view, static_cast<float>(point->UnitsX)), column) << point->UnitsX;
+      EXPECT_EQ(YToPix(view, static_cast<float>(point->UnitsY)), row) << point->UnitsY;
       EXPECT_NEAR(point->MilsX, point->UnitsX * view.UnitFactor, 1e-9 * std::abs(point->MilsX));
       EXPECT_NEAR(point->MilsY, point->UnitsY * view.UnitFactor, 1e-9 * std::abs(point->MilsY));
     }
@@ -67,8 +62,8 @@ TEST_P(ViewInverseTest, PointsComeBackWithinHalfAPixelOfWhereTheyWereDrawn) {
   const RViewParams& view = GetParam().View;
   const double pixelsPerUnit = double{view.UnitFactor} * view.Scale;
   for (const float x : {0.0f, 0.1f, -0.37f, 1.0f, 2.54f, -12.7f, 100.0f, 333.3f}) {
-    const int column = XToPix(x);
-    const int row = YToPix(x);
+    const int column = XToPix(view, x);
+    const int row = YToPix(view, x);
     const std::optional<RScriptPoint> point = PixToScript(column, row, view);
     ASSERT_TRUE(point.has_value());
     // The drawing stores its pixel position as a single before rounding it.

@@ -33,16 +33,15 @@ TEST(RendererStateTest, StartsOnLayer21WithGrayAndMaroonTheOnlyColouredLayers) {
   EXPECT_EQ(state.ViewDefaults.OffsetX, 0);
 }
 
-TEST(RendererStateTest, IsOneInstanceThatResetRestores) {
-  RendererState& state = Renderer();
-  EXPECT_EQ(&state, &Renderer());
+TEST(RendererStateTest, ResetRestoresTheStart) {
+  RendererState state;
   state.CurLayer = 3;
   state.LayerColours[21] = kRed;
   state.View.Scale = 9;
   state.Reset();
-  EXPECT_EQ(Renderer().CurLayer, 21);
-  EXPECT_EQ(Renderer().LayerColours[21], kGray);
-  EXPECT_EQ(Renderer().View.Scale, 0.0f);
+  EXPECT_EQ(state.CurLayer, 21);
+  EXPECT_EQ(state.LayerColours[21], kGray);
+  EXPECT_EQ(state.View.Scale, 0.0f);
 }
 
 TEST(ViewDefaultsTest, StartDefaults) {
@@ -76,43 +75,43 @@ class ConversionTest : public RenderTest {};
 
 TEST_F(ConversionTest, RoundToNearestWithHalvesToEven) {
   UseView(2, 1.5f, 10, 20);
-  EXPECT_EQ(XToPix(1), 13);     // 3 + 10
-  EXPECT_EQ(XToPix(0.5f), 12);  // 11.5
-  EXPECT_EQ(XToPix(1.5f), 14);  // 14.5
-  EXPECT_EQ(XToPix(-1), 7);
-  EXPECT_EQ(YToPix(1), 377);     // 400 - 23
-  EXPECT_EQ(YToPix(0.5f), 378);  // 400 - round(21.5)
-  EXPECT_EQ(YToPix(-10), 410);
-  EXPECT_EQ(UnitsToPix(0.5f), 2);    // 1.5
-  EXPECT_EQ(UnitsToPix(-0.5f), -2);  // -1.5
-  EXPECT_EQ(UnitsToPix(2.5f / 3), 2);
-  EXPECT_EQ(UnitsToMils(1.25f), 2);  // 2.5
-  EXPECT_EQ(UnitsToMils(1.75f), 4);  // 3.5
-  EXPECT_EQ(MilsToUnits(3), 1.5f);
-  EXPECT_EQ(MilsToPix(5), 8);  // 7.5
-  EXPECT_EQ(MilsToPix(3), 4);  // 4.5
+  EXPECT_EQ(XToPix(state_.View, 1), 13);     // 3 + 10
+  EXPECT_EQ(XToPix(state_.View, 0.5f), 12);  // 11.5
+  EXPECT_EQ(XToPix(state_.View, 1.5f), 14);  // 14.5
+  EXPECT_EQ(XToPix(state_.View, -1), 7);
+  EXPECT_EQ(YToPix(state_.View, 1), 377);     // 400 - 23
+  EXPECT_EQ(YToPix(state_.View, 0.5f), 378);  // 400 - round(21.5)
+  EXPECT_EQ(YToPix(state_.View, -10), 410);
+  EXPECT_EQ(UnitsToPix(state_.View, 0.5f), 2);    // 1.5
+  EXPECT_EQ(UnitsToPix(state_.View, -0.5f), -2);  // -1.5
+  EXPECT_EQ(UnitsToPix(state_.View, 2.5f / 3), 2);
+  EXPECT_EQ(UnitsToMils(state_.View, 1.25f), 2);  // 2.5
+  EXPECT_EQ(UnitsToMils(state_.View, 1.75f), 4);  // 3.5
+  EXPECT_EQ(MilsToUnits(state_.View, 3), 1.5f);
+  EXPECT_EQ(MilsToPix(state_.View, 5), 8);  // 7.5
+  EXPECT_EQ(MilsToPix(state_.View, 3), 4);  // 4.5
 }
 
 TEST_F(ConversionTest, PixelPositionsAreStoredAsSinglesBeforeRounding) {
   // 1000001.49 is held as the single 1000001.5, which rounds to the even 1000002.
   UseView(1, 1, 1000001, 1000001);
-  EXPECT_EQ(XToPix(0.49f), 1000002);
-  EXPECT_EQ(YToPix(0.49f), 400 - 1000002);
+  EXPECT_EQ(XToPix(state_.View, 0.49f), 1000002);
+  EXPECT_EQ(YToPix(state_.View, 0.49f), 400 - 1000002);
 }
 
 TEST_F(ConversionTest, ExtremeValuesClampInsteadOfOverflowing) {
   UseView(1, 1, 0, 0);
   const float inf = std::numeric_limits<float>::infinity();
-  EXPECT_EQ(XToPix(1e30f), std::numeric_limits<std::int32_t>::max());
-  EXPECT_EQ(XToPix(-inf), std::numeric_limits<std::int32_t>::min());
-  EXPECT_EQ(YToPix(-1e30f), std::numeric_limits<std::int32_t>::max());
-  EXPECT_EQ(YToPix(1e30f), 400 - std::numeric_limits<std::int32_t>::max());
-  EXPECT_EQ(UnitsToMils(inf), std::numeric_limits<std::int32_t>::max());
-  EXPECT_EQ(UnitsToPix(std::nanf("")), 0);
+  EXPECT_EQ(XToPix(state_.View, 1e30f), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(XToPix(state_.View, -inf), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(YToPix(state_.View, -1e30f), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(YToPix(state_.View, 1e30f), 400 - std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(UnitsToMils(state_.View, inf), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(UnitsToPix(state_.View, std::nanf("")), 0);
   UseView(0, 1, 0, 0);
-  EXPECT_EQ(XToPix(inf), 0);  // inf times a zero unit factor is no number at all
-  EXPECT_TRUE(std::isinf(MilsToUnits(100)));
-  EXPECT_TRUE(std::isnan(MilsToUnits(0)));
+  EXPECT_EQ(XToPix(state_.View, inf), 0);  // inf times a zero unit factor is no number at all
+  EXPECT_TRUE(std::isinf(MilsToUnits(state_.View, 100)));
+  EXPECT_TRUE(std::isnan(MilsToUnits(state_.View, 0)));
 }
 
 class BoundsTest : public RenderTest {};
@@ -126,7 +125,7 @@ TEST_F(BoundsTest, CoverEveryPointAndTheOrigin) {
       "text 'X' R90 (7 8);",
   };
   RBounds bounds;
-  ComputeBounds(lines, bounds);
+  ComputeBounds(lines, state_.View, bounds);
   EXPECT_EQ(bounds.MinX, -5);
   EXPECT_EQ(bounds.MaxX, 30);
   EXPECT_EQ(bounds.MinY, -20);
@@ -137,7 +136,7 @@ TEST_F(BoundsTest, WidthsNeverWidenThem) {
   UseView(1, 1, 0, 0);
   const LineList lines = {"Edit 'W.pac';", "wire 500 (1 1) 700 (2 2);", "layer 94;"};
   RBounds bounds;
-  ComputeBounds(lines, bounds);
+  ComputeBounds(lines, state_.View, bounds);
   EXPECT_EQ(bounds.MaxX, 2);
   EXPECT_EQ(bounds.MaxY, 2);
   EXPECT_EQ(bounds.MinX, 0);
@@ -147,7 +146,7 @@ TEST_F(BoundsTest, WidthsNeverWidenThem) {
 TEST_F(BoundsTest, NegativePointsStillReachTheOrigin) {
   UseView(1, 1, 0, 0);
   RBounds bounds{1, 2, 3, 4};  // overwritten, not widened
-  ComputeBounds({"Edit 'N.pac';", "wire 0 (-10 -10) (-20 -30);"}, bounds);
+  ComputeBounds({"Edit 'N.pac';", "wire 0 (-10 -10) (-20 -30);"}, state_.View, bounds);
   EXPECT_EQ(bounds.MinX, -20);
   EXPECT_EQ(bounds.MaxX, 0);
   EXPECT_EQ(bounds.MinY, -30);
@@ -157,7 +156,7 @@ TEST_F(BoundsTest, NegativePointsStillReachTheOrigin) {
 TEST_F(BoundsTest, AreInWholeMils) {
   UseView(39.37f, 1, 0, 0);
   RBounds bounds;
-  ComputeBounds({"Edit 'M.pac';", "wire 0.1 (0 0) (1 0);"}, bounds);
+  ComputeBounds({"Edit 'M.pac';", "wire 0.1 (0 0) (1 0);"}, state_.View, bounds);
   EXPECT_EQ(bounds.MaxX, 39);
   EXPECT_EQ(bounds.MaxY, 0);
 }
@@ -220,7 +219,7 @@ class GridTest : public RenderTest {};
 
 TEST_F(GridTest, WalksOutFromTheOriginUntilBothEdgesArePassed) {
   UseView(1, 1, 150, 100);  // 100 pixels a step, origin at (150, 300)
-  DrawGrid(surface_, kWhite, kSilver, 500, 500);
+  DrawGrid(surface_, state_.View, kWhite, kSilver, 500, 500);
   Calls expected = {"fillcolor #ffffff", "pencolor #c0c0c0", "penwidth 1", "rect 0 0 500 500"};
   for (const int x : {150, 150, 50, 250, -50, 350, -150, 450, -250, 550}) {
     AppendLine(expected, x, 0, x, 500);
@@ -231,7 +230,7 @@ TEST_F(GridTest, WalksOutFromTheOriginUntilBothEdgesArePassed) {
 
 TEST_F(GridTest, KeepsWalkingWhileOneSideIsStillInside) {
   UseView(1, 1, -250, 100);  // the origin lies left of the picture
-  DrawGrid(surface_, kWhite, kSilver, 500, 500);
+  DrawGrid(surface_, state_.View, kWhite, kSilver, 500, 500);
   const GridLines grid = ParseGrid(Drawn());
   ASSERT_EQ(grid.Xs.size(), 18u);
   EXPECT_EQ(grid.Xs.front(), -250);
@@ -240,7 +239,7 @@ TEST_F(GridTest, KeepsWalkingWhileOneSideIsStillInside) {
 
 TEST_F(GridTest, ThousandsOfLinesStillReachBothEdges) {
   UseView(1, 0.0025f, 250, 200);  // a quarter of a pixel a step
-  DrawGrid(surface_, kWhite, kSilver, 500, 500);
+  DrawGrid(surface_, state_.View, kWhite, kSilver, 500, 500);
   const GridLines grid = ParseGrid(Drawn());
   EXPECT_GE(grid.Xs.size(), 2000u);
   EXPECT_LE(grid.Xs.size(), static_cast<std::size_t>(kMaxGridLinesPerDirection));
@@ -265,7 +264,7 @@ TEST_F(GridTest, EndsWhenAStepIsFarBelowAPixelOrNoNumber) {
   for (const ViewCase& c : cases) {
     surface_.ClearCalls();
     UseView(c.UnitFactor, c.Scale, 250, 200);
-    DrawGrid(surface_, kWhite, kSilver, 500, 500);
+    DrawGrid(surface_, state_.View, kWhite, kSilver, 500, 500);
     const GridLines grid = ParseGrid(Drawn());
     EXPECT_LE(grid.Xs.size(), static_cast<std::size_t>(kMaxGridLinesPerDirection)) << c.What;
     EXPECT_LE(grid.Ys.size(), static_cast<std::size_t>(kMaxGridLinesPerDirection)) << c.What;
@@ -276,7 +275,7 @@ TEST_F(GridTest, EndsWhenAStepIsFarBelowAPixelOrNoNumber) {
 
 TEST_F(GridTest, BoundsTheLinesOfEachDirection) {
   UseView(1, 0.0001f, 250, 200);
-  DrawGrid(surface_, kWhite, kSilver, 500, 500);
+  DrawGrid(surface_, state_.View, kWhite, kSilver, 500, 500);
   const GridLines grid = ParseGrid(Drawn());
   EXPECT_EQ(grid.Xs.size(), static_cast<std::size_t>(kMaxGridLinesPerDirection));
   EXPECT_EQ(grid.Ys.size(), static_cast<std::size_t>(kMaxGridLinesPerDirection));
