@@ -134,7 +134,9 @@ bool ScriptWatcher::Rewatch(const QByteArray& path, std::uint32_t events, int& w
 }
 
 bool ScriptWatcher::RewatchFile() {
-  return Rewatch(file_, kFileEvents, fileWatch_) && fileWatch_ >= 0;
+  // Gone from under its name is a change too: the folder's event may come before the file's
+  // own, whose watch is let go here, and would otherwise pass unannounced.
+  return Rewatch(file_, kFileEvents, fileWatch_);
 }
 
 }  // namespace tarvik

@@ -51,7 +51,8 @@ class ScriptWatcher : public QObject {
   // True when that is another file or folder than before.
   bool Rewatch(const QByteArray& path, std::uint32_t events, int& watch);
   // A file replaced by renaming another over it, or removed and written anew, is another file
-  // under the same name; it is watched in place of the old one once it is there.
+  // under the same name; it is watched in place of the old one once it is there. True when the
+  // name names another file than the one watched, or none any more.
   bool RewatchFile();
 
   int inotify_ = -1;

@@ -15,7 +15,6 @@
 #include "app/dir_edit.h"
 #include "app/mainform.h"
 #include "app/preview_picture.h"
-#include "app/script_watcher.h"
 #include "app/status_notice.h"
 #include "app_test_support.h"
 #include "window_test.h"
@@ -168,7 +167,8 @@ TEST_F(LiveReloadTest, DeletedFileLeavesWhatIsShownAndItsNameGoes) {
   ASSERT_TRUE(QFile::remove(lib_ + "/parts.scr"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.FileLst, "parts.scr") < 0; }, kEventWaitMs));
   // The file's own watch has acted on the deletion once the file is marked as gone.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Notice->text() == kDeletedMark; }, kEventWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Notice->text() == kDeletedMark; }, kEventWaitMs))
+      << form.Notice->text().toStdString();
   EXPECT_EQ(form.PacMemo->toPlainText(), memo);
   EXPECT_EQ(form.State().CurItemName, "'C1.pac'");
 
@@ -186,9 +186,9 @@ TEST_F(LiveReloadTest, FolderDeletedAndMadeAgainIsFollowedAgain) {
   const QString memo = form.PacMemo->toPlainText();
   ASSERT_TRUE(QDir(lib_).removeRecursively());
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.FileLst->count() == 0; }, kEventWaitMs));
-  // Time for a wrong reload of the file to come; a slow machine can only make this check miss,
-  // never fail a window that is right.
-  QTest::qWait(2 * ScriptWatcher::kSettleMs);
+  // The file's own watch has acted on the deletion once the file is marked as gone.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.Notice->text() == kDeletedMark; }, kEventWaitMs))
+      << form.Notice->text().toStdString();
   EXPECT_EQ(form.PacMemo->toPlainText(), memo);
   EXPECT_EQ(form.State().CurItemName, "'C1.pac'");
 
