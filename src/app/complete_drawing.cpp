@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 
+#include "app/answering_wait.h"
 #include "app/settings_keys.h"
 #include "core/classic/section_renderer.h"
 #include "core/complete/complete_part.h"
@@ -82,8 +83,7 @@ CompleteDrawing::CompleteDrawing(QMainWindow* window, QMenu* viewMenu) : QObject
     LegendAct->setEnabled(on);
     if (!on) {
       LegendDock->hide();
-      // The script's lines are held for the complete drawing alone.
-      lines_ = LineList();
+      script_.reset();
       listed_.clear();
       partOfRecord_.clear();
     }
@@ -101,10 +101,14 @@ void CompleteDrawing::SetOn(bool on) {
   CompleteAct->setChecked(on);
 }
 
-std::vector<SectionEntry> CompleteDrawing::ListParts(const ScriptIndex& script, int kind,
-                                                     SectionRecords& records) {
-  if (lines_.empty()) lines_ = script.JoinedLines();
-  listed_ = BuildCompleteList(lines_, kind);
+std::optional<std::vector<SectionEntry>> CompleteDrawing::ListParts(
+    std::shared_ptr<const ScriptIndex> script, int kind, SectionRecords& records,
+    const std::function<bool()>& abandon) {
+  std::optional<CompletePartList> listed = RunAnswering<CompletePartList>(
+      [script, kind] { return BuildCompleteList(*script, kind); }, abandon);
+  if (!listed) return std::nullopt;
+  script_ = std::move(script);
+  listed_ = std::move(*listed);
   std::vector<RPacInfo> listedRecords;
   listedRecords.reserve(listed_.size());
   for (const CompletePart& part : listed_) listedRecords.push_back(part.Record);
@@ -121,7 +125,7 @@ std::vector<SectionEntry> CompleteDrawing::ListParts(const ScriptIndex& script, 
 
 LineList CompleteDrawing::PartLines(std::size_t record) const {
   const CompletePart* part = PartOf(record);
-  return part == nullptr ? LineList() : SectionLines(lines_, part->Record);
+  return part == nullptr || !script_ ? LineList() : CompletePartLines(*script_, *part);
 }
 
 const CompletePart* CompleteDrawing::PartOf(std::size_t record) const {
@@ -173,7 +177,7 @@ void CompleteDrawing::ScriptLoaded() {
 }
 
 void CompleteDrawing::ScriptClosed() {
-  lines_ = LineList();
+  script_.reset();
   listed_.clear();
   partOfRecord_.clear();
   classicTally_ = {};

@@ -20,9 +20,11 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "app/answering_wait.h"
 #include "app/busy_cursor.h"
@@ -275,7 +277,6 @@ void TForm1::BuildExport() {
     shown.Kind = SelectedKind();
     if (Complete->On()) {
       shown.Parts = &Complete->Listed();
-      shown.PartsScript = &Complete->Lines();
       if (shown.Section != nullptr) shown.Part = Complete->PartOf(shownRecord_);
       shown.Hidden = Complete->Hidden();
     }
@@ -494,6 +495,22 @@ void TForm1::AdoptScript(std::shared_ptr<const ScriptIndex> script, std::string 
   ++loads_;
 }
 
+std::vector<SectionEntry> TForm1::ListCompleteParts(int kind) {
+  if (!state_.FileLines) return {};
+  // Listed on a thread of its own, the window answering: a change of the file told meanwhile is
+  // read once the listing is over, as one told during a read is.
+  const bool reading = std::exchange(readingScript_, true);
+  std::optional<std::vector<SectionEntry>> parts =
+      Complete->ListParts(state_.FileLines, kind, state_.PacRecords, [this] { return closed_; });
+  readingScript_ = reading;
+  if (!reading && changedWhileReading_) {
+    QTimer::singleShot(0, this, [this] {
+      if (changedWhileReading_) FileChangedOnDisk();
+    });
+  }
+  return parts ? std::move(*parts) : std::vector<SectionEntry>();
+}
+
 int TForm1::SelectedKind() const {
   return TypeObjet_Symbols->isChecked() ? kSymbols : kPackages;
 }
@@ -519,9 +536,7 @@ void TForm1::RefreshPacList(int kind) {
 
 void TForm1::ListSections(int kind) {
   if (Complete->On()) {
-    Filter->SetSections(state_.FileLines
-                            ? Complete->ListParts(*state_.FileLines, kind, state_.PacRecords)
-                            : std::vector<SectionEntry>());
+    Filter->SetSections(ListCompleteParts(kind));
     return;
   }
   const SectionRecords::Numbers listed = state_.PacRecords.List(kind);
