@@ -118,9 +118,25 @@ QString MemoText(const LineList& lines) {
 TForm1::TForm1(QString settingsPath, const QByteArray& openPath, QWidget* parent)
     : QMainWindow(parent), settingsPath_(std::move(settingsPath)) {
   setObjectName(QStringLiteral("Form1"));
+  // The features in the one order they can be built in.
+  // The watcher first: FormCreate lists the remembered folder, and what it lists is watched.
   BuildReload();
+  // The controls every feature hangs on, and the preview's drawing.
   BuildControls();
+  // The filter and its actions before the menus: the Find menu holds those actions.
+  BuildFinding();
+  BuildMenus();
+  // The gallery takes its place beside the list, and its modes the View menu's first items.
+  BuildGallery();
+  // Export fills the File menu, which the room's folder and quit items then frame.
+  BuildExport();
+  // The drawing's switch and legend follow the gallery's modes in the View menu.
+  BuildCompleteDrawing();
+  // The room last: its folder and quit items go around export's in the File menu, its zoom
+  // after the drawings in the View menu, and its status notes beside the complete drawing's.
+  BuildRoom();
   ConnectHandlers();
+  // The settings read and the remembered folder listed once everything is there to take them.
   FormCreate();
   Complete->Restore(IniFile);
   // What the command line names, else where the last run ended.
@@ -226,12 +242,6 @@ void TForm1::BuildControls() {
   SB->setWidget(pictureHolder);
   DrawWatch = new DrawingWatch(statusBar(), this);
   connect(I, &PreviewPicture::DrawingWanted, this, &TForm1::RedrawPreview);
-  BuildFinding();
-  BuildMenus();
-  BuildGallery();
-  BuildExport();
-  BuildCompleteDrawing();
-  BuildRoom();
 }
 
 void TForm1::BuildMenus() {
