@@ -84,8 +84,7 @@ CompleteDrawing::CompleteDrawing(QMainWindow* window, QMenu* viewMenu) : QObject
     if (!on) {
       LegendDock->hide();
       script_.reset();
-      listed_.clear();
-      partOfRecord_.clear();
+      listed_ = CompletePartList();
     }
     UpdateLeftOut();
     emit ModeChanged();
@@ -113,11 +112,10 @@ std::optional<std::vector<SectionEntry>> CompleteDrawing::ListParts(
   listedRecords.reserve(listed_.size());
   for (const CompletePart& part : listed_) listedRecords.push_back(part.Record);
   const SectionRecords::Numbers numbers = records.Add(std::move(listedRecords));
-  partOfRecord_.clear();
+  firstRecord_ = numbers.First;
   std::vector<SectionEntry> entries;
   entries.reserve(listed_.size());
   for (std::size_t i = 0; i < listed_.size(); ++i) {
-    partOfRecord_[numbers.First + i] = i;
     entries.push_back({DisplayText(listed_[i].Record.Name), numbers.First + i});
   }
   return entries;
@@ -129,8 +127,9 @@ LineList CompleteDrawing::PartLines(std::size_t record) const {
 }
 
 const CompletePart* CompleteDrawing::PartOf(std::size_t record) const {
-  const auto found = partOfRecord_.find(record);
-  return found == partOfRecord_.end() ? nullptr : &listed_[found->second];
+  // The records of a listing are numbered in list order from its first.
+  if (record < firstRecord_ || record - firstRecord_ >= listed_.size()) return nullptr;
+  return &listed_[record - firstRecord_];
 }
 
 std::optional<CompleteDrawing::Painted> CompleteDrawing::Paint(std::size_t record,
@@ -178,8 +177,7 @@ void CompleteDrawing::ScriptLoaded() {
 
 void CompleteDrawing::ScriptClosed() {
   script_.reset();
-  listed_.clear();
-  partOfRecord_.clear();
+  listed_ = CompletePartList();
   classicTally_ = {};
   UpdateLeftOut();
 }

@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -112,8 +111,8 @@ class CompleteDrawing : public QObject {
   // Held while the drawing is on: the script listed, and its parts.
   std::shared_ptr<const ScriptIndex> script_;
   CompletePartList listed_;
-  // The index in listed_ of the part of each record number of the last listing.
-  std::map<std::size_t, std::size_t> partOfRecord_;
+  // The record number of listed_[0].
+  std::size_t firstRecord_ = 0;
   HiddenLayers hidden_;
   DrawingLineTally classicTally_;
 };
