@@ -16,6 +16,16 @@ inline double PeakMiB() {
   return 0;
 }
 
+// The resident size now, in MiB.
+inline double ResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  }
+  return 0;
+}
+
 // Starts a new peak from the present size; false where the system does not allow it.
 inline bool ResetPeak() {
   std::ofstream clear("/proc/self/clear_refs");

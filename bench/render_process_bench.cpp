@@ -8,13 +8,9 @@
 // and removed at exit. Run with --benchmark_filter=Process. Peak memory is best read with
 // /usr/bin/time -v: a spawned child counts its parent's pages until it runs its own program.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -23,41 +19,17 @@
 #include <vector>
 
 #include "../tests/support/generated_library.h"
-
-extern char** environ;
+#include "process_run.h"
 
 namespace {
+
+using tarvik::bench::ProcessRun;
+using tarvik::bench::Run;
 
 constexpr int kLinesPerSection = 32;
 // Sections of 32 lines take about 1.8 KB each.
 constexpr double kBytesPerSection = 1792;
 constexpr double kMegabyte = 1e6;
-
-struct ProcessRun {
-  double Seconds = 0;
-  bool Ok = false;
-};
-
-// Runs argv with its standard output thrown away and times it.
-ProcessRun Run(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  ProcessRun run;
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) == pid) run.Ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }
-  run.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  posix_spawn_file_actions_destroy(&actions);
-  return run;
-}
 
 // A generated library of about the given size, written once and kept for the run.
 const std::string& LibraryOf(int megabytes) {
@@ -86,14 +58,13 @@ void BM_ProcessListAgainstGrep(benchmark::State& state) {
   const auto fileBytes = static_cast<double>(std::filesystem::file_size(library, error));
   if (error) return state.SkipWithError("cannot write the generated library");
   const std::vector<std::string> list = {TARVIK_RENDER_EXE, library, "--list"};
-  const std::vector<std::string> grep = {"/bin/sh", "-c", "grep -c '^Edit ' \"$0\" | cat", library};
   Run(list);  // both warm: the file in the page cache, the programs loaded once
-  Run(grep);
+  tarvik::bench::RunGrep(library);
   double listSeconds = 0;
   double grepSeconds = 0;
   for (auto _ : state) {
     const ProcessRun listed = Run(list);
-    const ProcessRun counted = Run(grep);
+    const ProcessRun counted = tarvik::bench::RunGrep(library);
     if (!listed.Ok || !counted.Ok) return state.SkipWithError("a process failed");
     state.SetIterationTime(listed.Seconds);
     listSeconds += listed.Seconds;

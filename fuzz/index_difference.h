@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/complete/complete_index.h"
 #include "core/script/line_list.h"
 #include "core/script/pac_info.h"
 #include "core/script/script_index.h"
@@ -25,6 +26,35 @@ inline std::string RecordText(const RPacInfo& r) {
 }
 
 }  // namespace detail
+
+// Whether the complete drawing lists from the index what it lists from the joined lines, and
+// reads the same lines for each part.
+inline std::string CompleteListDifference(const ScriptIndex& index, const LineList& joined) {
+  for (const int kind : {int{kPackages}, int{kSymbols}, kBothKinds}) {
+    LineList lines = joined;
+    const CompletePartList expected = BuildCompleteList(lines, kind);
+    const CompletePartList listed = BuildCompleteList(index, kind);
+    const std::string where = "complete kind " + std::to_string(kind) + ": ";
+    if (listed.size() != expected.size()) {
+      return where + std::to_string(listed.size()) + " parts instead of " +
+             std::to_string(expected.size());
+    }
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+      const std::string part = where + "part " + std::to_string(i);
+      if (detail::RecordText(listed[i].Record) != detail::RecordText(expected[i].Record)) {
+        return part + " is " + detail::RecordText(listed[i].Record) + " instead of " +
+               detail::RecordText(expected[i].Record);
+      }
+      if (listed[i].Kind != expected[i].Kind || !(listed[i].Start == expected[i].Start)) {
+        return part + " starts from other settings";
+      }
+      if (CompletePartLines(index, listed[i]) != SectionLines(lines, expected[i].Record)) {
+        return part + " has other lines";
+      }
+    }
+  }
+  return {};
+}
 
 // Empty when both agree; otherwise what differs first.
 inline std::string IndexDifference(std::string_view text) {
@@ -94,7 +124,13 @@ inline std::string IndexDifference(std::string_view text) {
            std::to_string(lines.size());
   }
   if (index.JoinedLines() != lines) return "other joined lines";
-  return {};
+  LineList oneByOne;
+  index.ForEachJoinedLine([&](std::string_view line, std::size_t) {
+    oneByOne.push_back(line);
+    return true;
+  });
+  if (oneByOne != lines) return "other joined lines one at a time";
+  return CompleteListDifference(index, lines);
 }
 
 }  // namespace tarvik::fuzzing

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 
+#include "app/answering_wait.h"
 #include "app/settings_keys.h"
 #include "core/classic/section_renderer.h"
 #include "core/complete/complete_part.h"
@@ -82,10 +83,8 @@ CompleteDrawing::CompleteDrawing(QMainWindow* window, QMenu* viewMenu) : QObject
     LegendAct->setEnabled(on);
     if (!on) {
       LegendDock->hide();
-      // The script's lines are held for the complete drawing alone.
-      lines_ = LineList();
-      listed_.clear();
-      partOfRecord_.clear();
+      script_.reset();
+      listed_ = CompletePartList();
     }
     UpdateLeftOut();
     emit ModeChanged();
@@ -101,19 +100,22 @@ void CompleteDrawing::SetOn(bool on) {
   CompleteAct->setChecked(on);
 }
 
-std::vector<SectionEntry> CompleteDrawing::ListParts(const ScriptIndex& script, int kind,
-                                                     SectionRecords& records) {
-  if (lines_.empty()) lines_ = script.JoinedLines();
-  listed_ = BuildCompleteList(lines_, kind);
+std::optional<std::vector<SectionEntry>> CompleteDrawing::ListParts(
+    std::shared_ptr<const ScriptIndex> script, int kind, SectionRecords& records,
+    const std::function<bool()>& abandon) {
+  std::optional<CompletePartList> listed = RunAnswering<CompletePartList>(
+      [script, kind] { return BuildCompleteList(*script, kind); }, abandon);
+  if (!listed) return std::nullopt;
+  script_ = std::move(script);
+  listed_ = std::move(*listed);
   std::vector<RPacInfo> listedRecords;
   listedRecords.reserve(listed_.size());
   for (const CompletePart& part : listed_) listedRecords.push_back(part.Record);
   const SectionRecords::Numbers numbers = records.Add(std::move(listedRecords));
-  partOfRecord_.clear();
+  firstRecord_ = numbers.First;
   std::vector<SectionEntry> entries;
   entries.reserve(listed_.size());
   for (std::size_t i = 0; i < listed_.size(); ++i) {
-    partOfRecord_[numbers.First + i] = i;
     entries.push_back({DisplayText(listed_[i].Record.Name), numbers.First + i});
   }
   return entries;
@@ -121,12 +123,13 @@ std::vector<SectionEntry> CompleteDrawing::ListParts(const ScriptIndex& script, 
 
 LineList CompleteDrawing::PartLines(std::size_t record) const {
   const CompletePart* part = PartOf(record);
-  return part == nullptr ? LineList() : SectionLines(lines_, part->Record);
+  return part == nullptr || !script_ ? LineList() : CompletePartLines(*script_, *part);
 }
 
 const CompletePart* CompleteDrawing::PartOf(std::size_t record) const {
-  const auto found = partOfRecord_.find(record);
-  return found == partOfRecord_.end() ? nullptr : &listed_[found->second];
+  // The records of a listing are numbered in list order from its first.
+  if (record < firstRecord_ || record - firstRecord_ >= listed_.size()) return nullptr;
+  return &listed_[record - firstRecord_];
 }
 
 std::optional<CompleteDrawing::Painted> CompleteDrawing::Paint(std::size_t record,
@@ -173,9 +176,8 @@ void CompleteDrawing::ScriptLoaded() {
 }
 
 void CompleteDrawing::ScriptClosed() {
-  lines_ = LineList();
-  listed_.clear();
-  partOfRecord_.clear();
+  script_.reset();
+  listed_ = CompletePartList();
   classicTally_ = {};
   UpdateLeftOut();
 }

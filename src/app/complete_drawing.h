@@ -8,7 +8,8 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -48,13 +49,16 @@ class CompleteDrawing : public QObject {
   // Switches as the menu does, telling ModeChanged when it changes.
   void SetOn(bool on);
 
-  // Lists the parts of kind in script as the complete drawing lists them: their records are
-  // added to records, and the entries name them by number in list order. The script's lines are
-  // held from the first listing until another script is loaded or the drawing switched off.
-  std::vector<SectionEntry> ListParts(const ScriptIndex& script, int kind, SectionRecords& records);
-  // The parts of the last listing, in list order, and the lines they lie in.
+  // Lists the parts of kind in script as the complete drawing lists them, on a thread of its own
+  // while the window answers: their records take the place of those in records, and the
+  // entries name them by number in list order. Nothing, and nothing changed, when abandon says
+  // so before the listing is done. The script is held until another is listed or loaded, or
+  // the drawing is switched off.
+  std::optional<std::vector<SectionEntry>> ListParts(std::shared_ptr<const ScriptIndex> script,
+                                                     int kind, SectionRecords& records,
+                                                     const std::function<bool()>& abandon);
+  // The parts of the last listing, in list order.
   const CompletePartList& Listed() const { return listed_; }
-  const LineList& Lines() const { return lines_; }
   // The lines of the part a record number of the last listing stands for; empty for any other.
   LineList PartLines(std::size_t record) const;
   // The part of the last listing that the record at this index stands for, or null.
@@ -104,11 +108,11 @@ class CompleteDrawing : public QObject {
   void LayerToggled(QListWidgetItem* item);
   void UpdateLeftOut();
 
-  // Held while the drawing is on: the loaded script's lines, joined.
-  LineList lines_;
+  // Held while the drawing is on: the script listed, and its parts.
+  std::shared_ptr<const ScriptIndex> script_;
   CompletePartList listed_;
-  // The index in listed_ of the part of each record number of the last listing.
-  std::map<std::size_t, std::size_t> partOfRecord_;
+  // The record number of listed_[0].
+  std::size_t firstRecord_ = 0;
   HiddenLayers hidden_;
   DrawingLineTally classicTally_;
 };

@@ -20,9 +20,11 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "app/answering_wait.h"
 #include "app/busy_cursor.h"
@@ -116,9 +118,25 @@ QString MemoText(const LineList& lines) {
 TForm1::TForm1(QString settingsPath, const QByteArray& openPath, QWidget* parent)
     : QMainWindow(parent), settingsPath_(std::move(settingsPath)) {
   setObjectName(QStringLiteral("Form1"));
+  // The features in the one order they can be built in.
+  // The watcher first: FormCreate lists the remembered folder, and what it lists is watched.
   BuildReload();
+  // The controls every feature hangs on, and the preview's drawing.
   BuildControls();
+  // The filter and its actions before the menus: the Find menu holds those actions.
+  BuildFinding();
+  BuildMenus();
+  // The gallery takes its place beside the list, and its modes the View menu's first items.
+  BuildGallery();
+  // Export fills the File menu, which the room's folder and quit items then frame.
+  BuildExport();
+  // The drawing's switch and legend follow the gallery's modes in the View menu.
+  BuildCompleteDrawing();
+  // The room last: its folder and quit items go around export's in the File menu, its zoom
+  // after the drawings in the View menu, and its status notes beside the complete drawing's.
+  BuildRoom();
   ConnectHandlers();
+  // The settings read and the remembered folder listed once everything is there to take them.
   FormCreate();
   Complete->Restore(IniFile);
   // What the command line names, else where the last run ended.
@@ -224,12 +242,6 @@ void TForm1::BuildControls() {
   SB->setWidget(pictureHolder);
   DrawWatch = new DrawingWatch(statusBar(), this);
   connect(I, &PreviewPicture::DrawingWanted, this, &TForm1::RedrawPreview);
-  BuildFinding();
-  BuildMenus();
-  BuildGallery();
-  BuildExport();
-  BuildCompleteDrawing();
-  BuildRoom();
 }
 
 void TForm1::BuildMenus() {
@@ -275,7 +287,6 @@ void TForm1::BuildExport() {
     shown.Kind = SelectedKind();
     if (Complete->On()) {
       shown.Parts = &Complete->Listed();
-      shown.PartsScript = &Complete->Lines();
       if (shown.Section != nullptr) shown.Part = Complete->PartOf(shownRecord_);
       shown.Hidden = Complete->Hidden();
     }
@@ -495,6 +506,22 @@ void TForm1::AdoptScript(std::shared_ptr<const ScriptIndex> script, std::string 
   ++loads_;
 }
 
+std::vector<SectionEntry> TForm1::ListCompleteParts(int kind) {
+  if (!state_.FileLines) return {};
+  // Listed on a thread of its own, the window answering: a change of the file told meanwhile is
+  // read once the listing is over, as one told during a read is.
+  const bool reading = std::exchange(readingScript_, true);
+  std::optional<std::vector<SectionEntry>> parts =
+      Complete->ListParts(state_.FileLines, kind, state_.PacRecords, [this] { return closed_; });
+  readingScript_ = reading;
+  if (!reading && changedWhileReading_) {
+    QTimer::singleShot(0, this, [this] {
+      if (changedWhileReading_) FileChangedOnDisk();
+    });
+  }
+  return parts ? std::move(*parts) : std::vector<SectionEntry>();
+}
+
 int TForm1::SelectedKind() const {
   return TypeObjet_Symbols->isChecked() ? kSymbols : kPackages;
 }
@@ -520,9 +547,7 @@ void TForm1::RefreshPacList(int kind) {
 
 void TForm1::ListSections(int kind) {
   if (Complete->On()) {
-    Filter->SetSections(state_.FileLines
-                            ? Complete->ListParts(*state_.FileLines, kind, state_.PacRecords)
-                            : std::vector<SectionEntry>());
+    Filter->SetSections(ListCompleteParts(kind));
     return;
   }
   const SectionRecords::Numbers listed = state_.PacRecords.List(kind);

@@ -8,8 +8,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ini_document.h"
+#include "app/section_filter.h"
 #include "app/section_list_box.h"
 #include "app/section_place.h"
 #include "app/section_records.h"
@@ -197,6 +199,8 @@ class TForm1 : public QMainWindow {
   // Lists the loaded script's sections of a kind in LST, through the filter; the status line
   // says so when there are none.
   void ListSections(int kind);
+  // The loaded script's parts of a kind as the complete drawing lists them.
+  std::vector<SectionEntry> ListCompleteParts(int kind);
   int SelectedKind() const;
   void DrawPreview(LineList lines);
   // After a drawing: a note on the picture when the user stopped it.

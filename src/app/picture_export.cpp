@@ -188,8 +188,8 @@ bool PictureExport::SavePreviewTo(const QString& path) {
   std::string error;
   {
     const BusyCursor busy;
-    error = shown.Part != nullptr ? WriteCompletePicture(*shown.PartsScript, *shown.Part, *format,
-                                                         LocalPath(path), shown.Hidden)
+    error = shown.Part != nullptr ? WriteCompletePicture(LinesFrom(shown.Script), *shown.Part,
+                                                         *format, LocalPath(path), shown.Hidden)
                                   : WriteSectionPicture(*shown.Script, shown.GridUnit,
                                                         *shown.Section, *format, LocalPath(path));
   }
@@ -227,11 +227,8 @@ bool PictureExport::ExportAllTo(const QString& folder) {
   PacRecordList records;
   PacNameList names;
   CompletePartList parts;
-  LineList partsScript;
   if (shown.Parts != nullptr) {
-    // Copies, for the same reason.
-    parts = *shown.Parts;
-    partsScript = *shown.PartsScript;
+    parts = *shown.Parts;  // a copy, for the same reason
   } else {
     script->ListSections(shown.Kind, names, records);
   }
@@ -252,7 +249,7 @@ bool PictureExport::ExportAllTo(const QString& folder) {
   progress.setValue(0);
   const ExportOutcome outcome =
       shown.Parts != nullptr
-          ? WriteAllCompletePictures(partsScript, parts, format, LocalPath(folder),
+          ? WriteAllCompletePictures(LinesFrom(script), parts, format, LocalPath(folder),
                                      FollowIn(progress, *this), shown.Hidden)
           : WriteAllSectionPictures(*script, shown.GridUnit, names, format, LocalPath(folder),
                                     FollowIn(progress, *this));

@@ -35,10 +35,9 @@ class PictureExport : public QObject {
     QString FileName;
     QString Folder;  // the folder listed, proposed until pictures were written elsewhere
     int Kind = kPackages;
-    // In the complete drawing: the parts listed, the script's lines they lie in, the one shown
-    // (null when none is), and the layers hidden. Null parts mean the classic drawing.
+    // In the complete drawing: the parts listed from Script, the one shown (null when none is),
+    // and the layers hidden. Null parts mean the classic drawing.
     const CompletePartList* Parts = nullptr;
-    const LineList* PartsScript = nullptr;
     const CompletePart* Part = nullptr;
     HiddenLayers Hidden;
   };

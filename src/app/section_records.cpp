@@ -20,28 +20,19 @@ void SectionRecords::clear() {
 }
 
 SectionRecords::Numbers SectionRecords::List(int kind) {
-  return Append(script_ ? script_->SectionRecords(kind) : std::vector<RPacInfo>{});
+  return Replace(script_ ? script_->SectionRecords(kind) : std::vector<RPacInfo>{}, false);
 }
 
 SectionRecords::Numbers SectionRecords::Add(std::vector<RPacInfo> listed) {
-  const std::size_t start = records_.size();
-  const Numbers numbers = Append(std::move(listed));
-  std::fill(described_.begin() + static_cast<std::ptrdiff_t>(start), described_.end(), true);
-  return numbers;
+  return Replace(std::move(listed), true);
 }
 
-SectionRecords::Numbers SectionRecords::Append(std::vector<RPacInfo> listed) {
-  Numbers numbers;
-  numbers.First = first_ + records_.size();
-  if (records_.empty()) {
-    records_ = std::move(listed);
-  } else {
-    records_.insert(records_.end(), std::make_move_iterator(listed.begin()),
-                    std::make_move_iterator(listed.end()));
-  }
-  described_.resize(records_.size(), false);
-  numbers.End = first_ + records_.size();
-  return numbers;
+SectionRecords::Numbers SectionRecords::Replace(std::vector<RPacInfo> listed, bool described) {
+  // The records of the listing before go: only the list, filled anew next, showed them.
+  first_ += records_.size();
+  records_ = std::move(listed);
+  described_.assign(records_.size(), described);
+  return {first_, first_ + records_.size()};
 }
 
 const RPacInfo* SectionRecords::Find(std::size_t number) const {

@@ -1,8 +1,8 @@
-// The section records of the loaded script, each under a number that list items, the filter and
-// the thumbnails keep. Listing a kind appends a record for each of its sections; a script that
-// replaces the loaded one takes the place of its records, which nothing shows any more. Numbers
-// are never given twice, so whatever still holds a number of a replaced script finds nothing
-// rather than another section.
+// The section records of the loaded script's last listing, each under a number that list items,
+// the filter and the thumbnails keep. Each listing, and a script that replaces the loaded one,
+// takes the place of the records before, which nothing shows any more: switching kinds or
+// drawings over and over holds no more than one listing. Numbers are never given twice, so
+// whatever still holds a number of a replaced listing finds nothing rather than another section.
 #pragma once
 
 #include <cstddef>
@@ -24,10 +24,10 @@ class SectionRecords {
 
   // Releases every record; those listed from now on are the script's.
   void StartOver(std::shared_ptr<const ScriptIndex> script);
-  // Appends the records of the script's sections of a kind, in file order, descriptions not yet
-  // cleaned.
+  // The records of the script's sections of a kind, in file order, descriptions not yet cleaned,
+  // in place of those held.
   Numbers List(int kind);
-  // Appends records listed elsewhere, their descriptions cleaned already.
+  // Records listed elsewhere, their descriptions cleaned already, in place of those held.
   Numbers Add(std::vector<RPacInfo> listed);
 
   // The record of a number, or null when it is released or was never given.
@@ -42,7 +42,7 @@ class SectionRecords {
   void clear();
 
  private:
-  Numbers Append(std::vector<RPacInfo> listed);
+  Numbers Replace(std::vector<RPacInfo> listed, bool described);
 
   std::shared_ptr<const ScriptIndex> script_;
   std::size_t first_ = 0;  // the number of records_[0]

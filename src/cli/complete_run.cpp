@@ -39,8 +39,8 @@ int RunCompleteSection(const LineList& lines, const CompletePartList& parts,
     out.Print(TracePart(lines, part, image));
     return kExitOk;
   }
-  const std::string error =
-      WriteCompletePicture(lines, part, options.Format, std::filesystem::path(options.OutputPath));
+  const std::string error = WriteCompletePicture(LinesFrom(lines), part, options.Format,
+                                                 std::filesystem::path(options.OutputPath));
   if (!error.empty()) {
     Report(err, error);
     return kExitFailure;
@@ -61,7 +61,7 @@ int RunCompleteAll(const LineList& lines, const CompletePartList& parts, const C
     return kExitOk;
   }
   const ExportOutcome outcome = WriteAllCompletePictures(
-      lines, parts, options.Format, std::filesystem::path(options.OutputPath),
+      LinesFrom(lines), parts, options.Format, std::filesystem::path(options.OutputPath),
       [&progress](std::size_t done, std::size_t) {
         progress.Done(done);
         return true;

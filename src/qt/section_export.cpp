@@ -117,10 +117,10 @@ ExportOutcome WriteAllSectionPictures(const ScriptIndex& script, std::uint8_t gr
                   gridUnit, names, format, folder, progress);
 }
 
-std::string WriteCompletePicture(const LineList& script, const CompletePart& part,
+std::string WriteCompletePicture(const PartLinesOf& linesOf, const CompletePart& part,
                                  ImageFormat format, const std::filesystem::path& path,
                                  const HiddenLayers& hidden) {
-  const PartReading reading = ReadCompletePart(SectionLines(script, part.Record), part.Start);
+  const PartReading reading = ReadCompletePart(linesOf(part), part.Start);
   const PictureDrawing draw = [&](Surface& surface) {
     PaintCompletePart(reading, surface, hidden);
   };
@@ -130,12 +130,12 @@ std::string WriteCompletePicture(const LineList& script, const CompletePart& par
   return WritePng(image, path);
 }
 
-ExportOutcome WriteAllCompletePictures(const LineList& script, const CompletePartList& parts,
+ExportOutcome WriteAllCompletePictures(const PartLinesOf& linesOf, const CompletePartList& parts,
                                        ImageFormat format, const std::filesystem::path& folder,
                                        const ExportProgress& progress, const HiddenLayers& hidden) {
   return WritePicturesInto(NamesOf(parts), format, folder, progress,
                            [&](std::size_t index, const std::filesystem::path& path) {
-                             return WriteCompletePicture(script, parts[index], format, path,
+                             return WriteCompletePicture(linesOf, parts[index], format, path,
                                                          hidden);
                            });
 }

@@ -123,6 +123,26 @@ TEST_F(CompleteDrawingTest, TheSwitchRelistsCapitalNamesKeepsThePartAndDrawsAsTh
   EXPECT_EQ(Rgb(form.I->Shown()), classic);
 }
 
+// Each switch of kind or drawing lists anew: only the last listing's records may be held, or the
+// memory grows by a listing at every switch.
+TEST_F(CompleteDrawingTest, SwitchingKindsAndDrawingsHoldsOneListingOnly) {
+  TForm1& form = OpenOn("lib.scr");
+  for (int i = 0; i < 20; ++i) {
+    if (i % 3 == 2) {
+      ChooseComplete(form, !form.Complete->On());
+    } else {
+      ClickRadio(i % 3 == 0 ? form.TypeObjet_Symbols : form.TypeObjet_Packages);
+    }
+    EXPECT_EQ(form.State().PacRecords.size(), static_cast<std::size_t>(form.LST->count()))
+        << "switch " << i;
+  }
+  ChooseComplete(form, true);
+  ClickRadio(form.TypeObjet_Packages);
+  EXPECT_EQ(Items(form.LST), QStringList({"'A.pac'", "'B.PAC'"}));
+  ClickItem(form.LST, 1);
+  EXPECT_EQ(Rgb(form.I->Shown()), Rgb(CliPicture("B.PAC")));
+}
+
 TEST_F(CompleteDrawingTest, TheDrawingChosenIsRememberedAcrossARestart) {
   TForm1& first = OpenOn("lib.scr");
   ChooseComplete(first, true);

@@ -180,7 +180,8 @@ TEST_F(HostileWindowTest, BigScriptListsItsPackagesAndSymbols) {
   ClickRadio(form.TypeObjet_Symbols);
   EXPECT_EQ(form.LST->count(), sections - packages);
   EXPECT_EQ(form.State().CurPac.Name, testing::BigScriptSectionName(1));
-  EXPECT_EQ(form.State().PacRecords.size(), static_cast<std::size_t>(sections));
+  // The symbols' records took the place of the packages'.
+  EXPECT_EQ(form.State().PacRecords.size(), static_cast<std::size_t>(sections - packages));
   EXPECT_EQ(ErrorTexts(), QStringList());
   ExpectStillUsable();
   CloseAndExpectOnlySettingsWritten();

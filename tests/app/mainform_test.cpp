@@ -277,12 +277,13 @@ TEST_F(ViewerWindowTest, SwitchingKindsListsSymbolsThenPackagesAgain) {
   EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 / chips_mm.scr / 'R.sym'");
   EXPECT_EQ(form.PacMemo->toPlainText(),
             "Edit 'R.sym';\nPin 'P1' Pas Short R0 (0 0);\nWire 0.254 (0 0) (2.54 0);");
-  EXPECT_EQ(form.State().PacRecords.size(), 3u);
+  EXPECT_EQ(form.State().PacRecords.size(), 1u) << "the packages' records are still held";
 
   ClickRadio(form.TypeObjet_Packages);
   EXPECT_EQ(Items(form.LST), QStringList({"'R1.pac'", "'BIG.pac'"}));
   EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 / chips_mm.scr / 'R1.pac'");
-  EXPECT_EQ(form.State().PacRecords.size(), 5u) << "a rebuild must append, never release";
+  EXPECT_EQ(form.State().PacRecords.size(), 2u)
+      << "each listing must take the place of the one before";
 }
 
 TEST_F(ViewerWindowTest, ClickingTheKindAlreadySelectedDoesNothing) {

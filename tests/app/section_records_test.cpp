@@ -21,10 +21,11 @@ TEST(SectionRecords, NumbersOfAReplacedScriptFindNothingAndAreNeverGivenAgain) {
   records.StartOver(Script("Edit 'A.pac';\nWire;\nEdit 'B.pac';\nEdit 'S.sym';\n"));
   const SectionRecords::Numbers packages = records.List(kPackages);
   ASSERT_EQ(packages.End - packages.First, 2u);
-  const SectionRecords::Numbers symbols = records.List(kSymbols);
-  EXPECT_EQ(symbols.First, packages.End);
   ASSERT_NE(records.Find(packages.First + 1), nullptr);
   EXPECT_EQ(records.Find(packages.First + 1)->Name, "'B.pac'");
+  const SectionRecords::Numbers symbols = records.List(kSymbols);
+  EXPECT_EQ(symbols.First, packages.End);
+  ASSERT_NE(records.Find(symbols.First), nullptr);
   EXPECT_EQ(records.Find(symbols.First)->Name, "'S.sym'");
 
   records.StartOver(Script("Edit 'C.pac';\nDescription 'new';\n"));
@@ -43,6 +44,28 @@ TEST(SectionRecords, NumbersOfAReplacedScriptFindNothingAndAreNeverGivenAgain) {
   records.clear();
   EXPECT_TRUE(records.empty());
   EXPECT_EQ(records.Find(fresh.First), nullptr);
+}
+
+// Switching kinds or drawings lists again and again: only the last listing's records may be held,
+// or memory grows by a listing at every switch.
+TEST(SectionRecords, EachListingTakesThePlaceOfTheOneBefore) {
+  SectionRecords records;
+  records.StartOver(Script("Edit 'A.pac';\nEdit 'B.pac';\nEdit 'S.sym';\n"));
+  const SectionRecords::Numbers first = records.List(kPackages);
+  for (int i = 0; i < 20; ++i) {
+    records.List(kSymbols);
+    records.Add({RPacInfo{}, RPacInfo{}, RPacInfo{}});
+  }
+  const SectionRecords::Numbers last = records.List(kPackages);
+  EXPECT_EQ(records.size(), 2u);
+  EXPECT_EQ(records.Find(first.First), nullptr) << "a listing replaced is still found";
+  ASSERT_NE(records.Find(last.First), nullptr);
+  EXPECT_EQ(records.Find(last.First)->Name, "'A.pac'");
+  EXPECT_EQ(records.Described(last.First + 1)->Name, "'B.pac'");
+  const SectionRecords::Numbers added = records.Add({RPacInfo{}});
+  EXPECT_EQ(added.First, last.End) << "a number given twice";
+  EXPECT_EQ(records.Find(last.First), nullptr);
+  EXPECT_EQ(records.size(), 1u);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "core/script/script_index.h"
 #include "core/script/script_words.h"
 #include "core/script/section_index.h"
 
@@ -99,47 +101,45 @@ std::optional<EditLine> ReadEditLine(const std::vector<ScriptCommand>& commands)
 }
 
 // The unit of the first grid line that names one, outside descriptions; the fallback unit when
-// none does.
-std::uint8_t FirstUnitOf(const LineList& lines) {
-  DescriptionEnd description;
-  bool inDescription = false;
-  for (const std::string_view line : lines) {
+// none does. Told the lines in order until it has found it.
+class FirstUnit {
+ public:
+  // True once the unit is found.
+  bool Visit(std::string_view line) {
     const std::string_view word = FirstWordOf(line);
-    if (IsWord(word, "edit")) inDescription = false;
+    if (IsWord(word, "edit")) inDescription_ = false;
     if (IsWord(word, "description")) {
-      description.Start();
-      inDescription = true;
+      description_.Start();
+      inDescription_ = true;
     }
-    if (inDescription) {
-      inDescription = !description.EndsOn(line);
-      continue;
+    if (inDescription_) {
+      inDescription_ = !description_.EndsOn(line);
+      return false;
     }
-    if (!ContainsCaseless(line, "grid")) continue;
+    if (!ContainsCaseless(line, "grid")) return false;
     for (const ScriptCommand& command : ReadCommands(line)) {
       if (command.Name != "grid") continue;
-      if (const std::uint8_t unit = UnitNamedBy(command)) return unit;
+      unit_ = UnitNamedBy(command);
+      if (unit_ != 0) return true;
     }
+    return false;
   }
-  return kFallbackUnit;
-}
-
-class PartIndexer {
- public:
-  PartIndexer(const LineList& lines, int kind) : lines_(lines), kind_(kind) {
-    settings_.GridUnit = FirstUnitOf(lines);
-  }
-
-  CompletePartList Run() {
-    const auto count = static_cast<std::int32_t>(std::min<std::size_t>(lines_.size(), INT32_MAX));
-    for (std::int32_t i = 0; i < count; ++i) Visit(i, lines_[static_cast<std::size_t>(i)]);
-    Close(count - 1);
-    return std::move(parts_);
-  }
+  std::uint8_t Unit() const { return unit_ != 0 ? unit_ : kFallbackUnit; }
 
  private:
-  void Visit(std::int32_t index, std::string_view line) {
+  DescriptionEnd description_;
+  bool inDescription_ = false;
+  std::uint8_t unit_ = 0;
+};
+
+// Told the joined lines in order, each with where it lies in the text, it lists the parts.
+class PartIndexer {
+ public:
+  PartIndexer(std::uint8_t firstUnit, int kind) : kind_(kind) { settings_.GridUnit = firstUnit; }
+
+  void Visit(std::int32_t index, std::string_view line, std::size_t offset) {
     const std::string_view word = FirstWordOf(line);
-    if (IsWord(word, "edit")) return VisitEdit(index, line);
+    if (IsWord(word, "edit")) return VisitEdit(index, line, offset);
     if (IsWord(word, "description")) {
       description_.Start();
       inDescription_ = true;
@@ -150,6 +150,13 @@ class PartIndexer {
     for (const ScriptCommand& command : ReadCommands(line)) ApplySetting(command, settings_);
   }
 
+  // The last line has index lastLine; the text ends at byte end.
+  CompletePartList Finish(std::int32_t lastLine, std::size_t end) {
+    Close(lastLine, end);
+    return std::move(parts_);
+  }
+
+ private:
   void VisitDescription(std::int32_t index, std::string_view line) {
     if (open_) open_->Record.Descr += line;
     if (!description_.EndsOn(line)) return;
@@ -157,36 +164,39 @@ class PartIndexer {
     if (open_) open_->Record.DescrEnd = index;
   }
 
-  void VisitEdit(std::int32_t index, std::string_view line) {
-    Close(index - 1);
+  void VisitEdit(std::int32_t index, std::string_view line, std::size_t offset) {
+    Close(index - 1, offset);
     inDescription_ = false;
     const std::vector<ScriptCommand> commands = ReadCommands(line);
     const std::optional<EditLine> edit = ReadEditLine(commands);
-    if (edit && edit->Kind != 0 && (kind_ == kBothKinds || kind_ == edit->Kind)) Open(index, *edit);
+    if (edit && edit->Kind != 0 && (kind_ == kBothKinds || kind_ == edit->Kind)) {
+      Open(index, offset, *edit);
+    }
     for (std::size_t i = 1; i < commands.size(); ++i) ApplySetting(commands[i], settings_);
   }
 
-  void Open(std::int32_t index, const EditLine& edit) {
+  void Open(std::int32_t index, std::size_t offset, const EditLine& edit) {
     CompletePart part;
     part.Record.LineStart = index;
     part.Record.Name = edit.Name;
     part.Kind = edit.Kind;
     part.Start = settings_;
+    part.TextStart = offset;
     if (part.Start.Layer == 0) {
       part.Start.Layer = edit.Kind == kSymbols ? kSymbolStartLayer : kPackageStartLayer;
     }
     open_ = std::move(part);
   }
 
-  void Close(std::int32_t lastLine) {
+  void Close(std::int32_t lastLine, std::size_t end) {
     if (!open_) return;
     open_->Record.LineEnd = lastLine;
+    open_->TextEnd = end;
     open_->Record.Descr = CleanDescr(open_->Record.Descr);
     parts_.push_back(std::move(*open_));
     open_.reset();
   }
 
-  const LineList& lines_;
   int kind_;
   CarriedSettings settings_;
   DescriptionEnd description_;
@@ -199,7 +209,41 @@ class PartIndexer {
 
 CompletePartList BuildCompleteList(LineList& lines, int kind) {
   JoinContinuedLines(lines);
-  return PartIndexer(lines, kind).Run();
+  const auto count = static_cast<std::int32_t>(std::min<std::size_t>(lines.size(), INT32_MAX));
+  FirstUnit first;
+  for (std::int32_t i = 0; i < count && !first.Visit(lines[static_cast<std::size_t>(i)]); ++i) {
+  }
+  PartIndexer indexer(first.Unit(), kind);
+  for (std::int32_t i = 0; i < count; ++i) indexer.Visit(i, lines[static_cast<std::size_t>(i)], 0);
+  return indexer.Finish(count - 1, 0);
+}
+
+CompletePartList BuildCompleteList(const ScriptIndex& script, int kind) {
+  FirstUnit first;
+  script.ForEachJoinedLine([&](std::string_view line, std::size_t) { return !first.Visit(line); });
+  PartIndexer indexer(first.Unit(), kind);
+  std::int32_t count = 0;
+  script.ForEachJoinedLine([&](std::string_view line, std::size_t offset) {
+    // Line numbers are 32-bit, as the classic listing's.
+    if (count == INT32_MAX) return false;
+    indexer.Visit(count++, line, offset);
+    return true;
+  });
+  return indexer.Finish(count - 1, script.TextEnd());
+}
+
+LineList CompletePartLines(const ScriptIndex& script, const CompletePart& part) {
+  return script.RecordLinesBetween(part.Record, part.TextStart, part.TextEnd);
+}
+
+PartLinesOf LinesFrom(const LineList& joined) {
+  return [&joined](const CompletePart& part) { return SectionLines(joined, part.Record); };
+}
+
+PartLinesOf LinesFrom(std::shared_ptr<const ScriptIndex> script) {
+  return [script = std::move(script)](const CompletePart& part) {
+    return CompletePartLines(*script, part);
+  };
 }
 
 PacNameList NamesOf(const CompletePartList& parts) {

@@ -3,7 +3,10 @@
 // script from its top leaves in force at that line, so that it can be drawn alone.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/script/line_list.h"
@@ -11,6 +14,8 @@
 #include "core/script/part_settings.h"
 
 namespace tarvik {
+
+class ScriptIndex;
 
 // Both packages and symbols, for BuildCompleteList.
 inline constexpr int kBothKinds = 0;
@@ -28,6 +33,10 @@ struct CompletePart {
   // before that line chose, else the file's first such, else the fallback unit; its layer is
   // the kind's start layer when no layer command came before.
   CarriedSettings Start;
+  // Where its lines lie in the text of the script index it was listed from: from its edit line
+  // to the line after its last. Both 0 when it was listed from lines.
+  std::size_t TextStart = 0;
+  std::size_t TextEnd = 0;
 };
 using CompletePartList = std::vector<CompletePart>;
 
@@ -35,6 +44,17 @@ using CompletePartList = std::vector<CompletePart>;
 // (kPackages, kSymbols or kBothKinds) in file order. A description runs from a line whose first
 // word is "description" to the first ";" outside quotes. Any edit line ends the part before it.
 CompletePartList BuildCompleteList(LineList& lines, int kind);
+// The same from a script's index, one joined line at a time, keeping no copy of its lines.
+CompletePartList BuildCompleteList(const ScriptIndex& script, int kind);
+// The lines of a part listed from script, as SectionLines gives them from its joined lines.
+LineList CompletePartLines(const ScriptIndex& script, const CompletePart& part);
+
+// The lines of a listed part, wherever it was listed from.
+using PartLinesOf = std::function<LineList(const CompletePart&)>;
+// From the joined lines it was listed from, which must outlive what is returned.
+PartLinesOf LinesFrom(const LineList& joined);
+// From the index it was listed from, held as long as what is returned.
+PartLinesOf LinesFrom(std::shared_ptr<const ScriptIndex> script);
 
 // The names of the parts with their records, as the lists of the viewer hold them.
 PacNameList NamesOf(const CompletePartList& parts);

@@ -50,6 +50,15 @@ bool Contains(std::string_view s, std::string_view part) {
   return s.find(part) != std::string_view::npos;
 }
 
+// The first CR or LF at or after `at`, or `end`; the text is padded past its end.
+std::size_t BreakAfter(const char* text, std::size_t at, std::size_t end) {
+  for (std::size_t block = at; block < end; block += kBlock) {
+    const std::uint32_t mask = BreakMask(text + block);
+    if (mask != 0) return std::min(end, block + static_cast<std::size_t>(std::countr_zero(mask)));
+  }
+  return end;
+}
+
 }  // namespace
 
 // The one pass over the text: lines, continued lines, the grid unit, "Edit " lines and the
@@ -291,10 +300,50 @@ const ScriptIndex::EditLine* ScriptIndex::EditAt(std::int32_t lineStart) const {
 
 LineList ScriptIndex::JoinedSectionLines(const EditLine& edit) const {
   const auto next = static_cast<std::size_t>(&edit - edits_.data()) + 1;
-  const std::size_t end = next < edits_.size() ? edits_[next].Offset : textEnd_;
-  LineList lines = SplitLines(bytes_.View().substr(edit.Offset, end - edit.Offset));
+  return JoinedLinesBetween(edit.Offset, next < edits_.size() ? edits_[next].Offset : textEnd_);
+}
+
+LineList ScriptIndex::JoinedLinesBetween(std::size_t from, std::size_t to) const {
+  if (!hasText_ || from >= to || to > textEnd_) return {};
+  LineList lines = SplitLines(bytes_.View().substr(from, to - from));
   JoinContinuedLines(lines);
   return lines;
+}
+
+void ScriptIndex::ForEachJoinedLine(
+    const std::function<bool(std::string_view line, std::size_t offset)>& take) const {
+  if (!hasText_) return;
+  const char* const text = bytes_.Data();
+  std::string joined;
+  std::size_t joinedOffset = 0;
+  bool joining = false;
+  std::size_t at = 0;
+  while (at < textEnd_) {
+    const std::size_t end = BreakAfter(text, at, textEnd_);
+    const std::string_view line(text + at, end - at);
+    const std::size_t offset = at;
+    at = end + (end + 1 < textEnd_ && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
+    if (!joining) {
+      if (line.empty() || line.back() != '\\') {
+        if (!take(line, offset)) return;
+        continue;
+      }
+      // Joined as JoinContinuedLines joins: again while the result ends with "\".
+      joined.assign(line.substr(0, line.size() - 1));
+      joinedOffset = offset;
+      joining = true;
+      continue;
+    }
+    joined.append(line);
+    if (!joined.empty() && joined.back() == '\\') {
+      joined.pop_back();
+      continue;
+    }
+    joining = false;
+    if (!take(joined, joinedOffset)) return;
+  }
+  // The last line has none to go on to: it keeps its "\".
+  if (joining) take(joined + '\\', joinedOffset);
 }
 
 void ScriptIndex::FillDescription(RPacInfo& record) const {
@@ -311,9 +360,16 @@ void ScriptIndex::FillDescription(RPacInfo& record) const {
 LineList ScriptIndex::SectionLines(const RPacInfo& record) const {
   const EditLine* edit = hasText_ ? EditAt(record.LineStart) : nullptr;
   if (!edit) return {};
+  const auto next = static_cast<std::size_t>(edit - edits_.data()) + 1;
+  return RecordLinesBetween(record, edit->Offset,
+                            next < edits_.size() ? edits_[next].Offset : textEnd_);
+}
+
+LineList ScriptIndex::RecordLinesBetween(const RPacInfo& record, std::size_t from,
+                                         std::size_t to) const {
   // The section's own lines, counted from its first, less those past the record's last line and
   // those of its description: as CopyPacLines picks them, without copying them again.
-  LineList lines = JoinedSectionLines(*edit);
+  LineList lines = JoinedLinesBetween(from, to);
   const std::int64_t count = std::int64_t{record.LineEnd} - record.LineStart + 1;
   lines.Truncate(static_cast<std::size_t>(
       std::clamp<std::int64_t>(count, 0, static_cast<std::int64_t>(lines.size()))));
@@ -321,9 +377,9 @@ LineList ScriptIndex::SectionLines(const RPacInfo& record) const {
     const std::int64_t first = std::int64_t{record.DescrStart} - record.LineStart;
     const std::int64_t last = std::int64_t{record.DescrEnd} - record.LineStart;
     const auto size = static_cast<std::int64_t>(lines.size());
-    const std::int64_t from = std::clamp<std::int64_t>(first, 0, size);
-    const std::int64_t to = std::clamp<std::int64_t>(last + 1, from, size);
-    lines.Erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
+    const std::int64_t eraseFrom = std::clamp<std::int64_t>(first, 0, size);
+    const std::int64_t eraseTo = std::clamp<std::int64_t>(last + 1, eraseFrom, size);
+    lines.Erase(static_cast<std::size_t>(eraseFrom), static_cast<std::size_t>(eraseTo));
   }
   return lines;
 }

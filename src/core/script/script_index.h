@@ -57,6 +57,17 @@ class ScriptIndex {
   // Every line, continued lines joined: what BuildPacList leaves in the list it is given.
   LineList JoinedLines() const;
 
+  // The same lines one at a time, each with where its first byte lies in the text, without a
+  // copy of the whole, until take returns false: a listing of its own reads the script this way.
+  void ForEachJoinedLine(
+      const std::function<bool(std::string_view line, std::size_t offset)>& take) const;
+  // The joined lines of the text from byte `from`, where a joined line begins, to byte `to`.
+  LineList JoinedLinesBetween(std::size_t from, std::size_t to) const;
+  // As SectionLines, for a record whose joined lines lie from byte `from` to byte `to`.
+  LineList RecordLinesBetween(const RPacInfo& record, std::size_t from, std::size_t to) const;
+  // Where the text ends: its first NUL, or its size.
+  std::size_t TextEnd() const { return textEnd_; }
+
   // False for an index made for a listing alone, which kept none of the text: it has no
   // section lines, descriptions or joined lines to give.
   bool HasText() const { return hasText_; }
@@ -83,8 +94,9 @@ class ScriptIndex {
   // The record of the section that edits_[i] opens, its Descr empty.
   RPacInfo RecordOf(std::size_t i) const;
 
-  // The section's lines, joined, or nullptr when no "Edit " line is at lineStart.
+  // The "Edit " line at lineStart, or nullptr when there is none.
   const EditLine* EditAt(std::int32_t lineStart) const;
+  // The section's lines, joined.
   LineList JoinedSectionLines(const EditLine& edit) const;
 
   PaddedBytes bytes_;

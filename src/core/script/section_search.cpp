@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "core/complete/complete_index.h"
+#include "core/script/script_index.h"
 #include "core/script/section_index.h"
 
 namespace tarvik {
@@ -27,6 +29,22 @@ void CollectHits(LineList& lines, int kind, Drawing drawing, const SectionMatche
   }
 }
 
+// The complete drawing's list, both kinds in one pass over the script's index.
+std::vector<SectionHit> FindMatchingParts(const ScriptIndex& script,
+                                          const SectionMatcher& matcher) {
+  std::vector<SectionHit> hits;
+  int packages = 0;
+  int symbols = 0;
+  for (const CompletePart& part : BuildCompleteList(script, kBothKinds)) {
+    int& ordinal = part.Kind == kSymbols ? symbols : packages;
+    if (matcher.Matches(part.Record)) {
+      hits.push_back({part.Kind, ordinal, part.Record.LineStart, part.Record.Name});
+    }
+    ++ordinal;
+  }
+  return hits;
+}
+
 }  // namespace
 
 std::vector<SectionHit> FindMatchingSections(LineList& lines, const SectionMatcher& matcher,
@@ -45,6 +63,16 @@ ScriptSearchResult SearchScriptFile(const std::string& path, const SectionMatche
   ScriptSearchResult result;
   // One file too large to hold is skipped like one that cannot be read, not the end of the search.
   try {
+    if (drawing == Drawing::kComplete) {
+      // Listed from the index: no list of lines, no joined copy.
+      ScriptIndexResult indexed = LoadScriptIndex(path);
+      if (!indexed.Ok()) {
+        result.Error = std::move(indexed.Error);
+        return result;
+      }
+      result.Hits = FindMatchingParts(indexed.Index, matcher);
+      return result;
+    }
     LoadResult loaded = LoadScriptFile(path);
     if (!loaded.Ok()) {
       result.Error = std::move(loaded.Error);

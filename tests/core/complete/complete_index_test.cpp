@@ -7,10 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "core/script/script_index.h"
 #include "core/script/section_index.h"
+#include "fuzz/index_difference.h"
+#include "tests/support/generated_library.h"
 
 namespace tarvik {
 namespace {
+
+using namespace std::string_literals;
 
 std::vector<std::string> NamesListed(LineList lines, int kind) {
   std::vector<std::string> names;
@@ -198,6 +203,33 @@ TEST(BuildCompleteList, NamesAndLookUpByEditLine) {
   EXPECT_EQ(FindPartAt(parts, 3), &parts[2]);
   EXPECT_EQ(FindPartAt(parts, 1), nullptr);
   EXPECT_EQ(FindPartAt(parts, 9), nullptr);
+}
+
+// The window lists from the script's index, one joined line at a time, without a copy of the
+// whole: each text must list the same parts, from the same settings, with the same lines.
+TEST(BuildCompleteList, FromTheIndexAsFromTheJoinedLines) {
+  const std::vector<std::string> texts = {
+      ""s,
+      "Edit 'a.pac';"s,
+      "Grid mm;\nLayer 21;\nEDIT 'SOT23.PAC';\nWire 0.1 (0 0) (1 0);\nedit 'r.Pac';\n"s,
+      "  Edit 'OPAMP.SYM';\r\nPin 'A' (0 0);\r\nEdit 'DUAL.dev';\r\nEdit 'b.pac';\r\n"s,
+      "Layer 21; Edit 'not.pac';\nEdit R1.pac; Layer 51;\nWire 1 (0 0) (1 1);\n"s,
+      "Edit 'a.pac';\rDescription 'one\rtwo';\rWire;\rEdit 'b.sym';\r"s,
+      "Edit 'a.pac';\nDescription 'it''s; open\nEdit 'b.pac';\nDescription 'x';\n"s,
+      "Edit 'a.pac';\nWire 1 (0 0) \\\n(1 1);\nEdit 'b.pac';\nWire 1 \\"s,
+      "Ed\\\nit 'a.pac';\nChange Drill 1.2\\\n;\nEdit 'b.pac';\n"s,
+      "\\\nEdit 'a.pac';\n\\\n\\\n"s,
+      "Grid mil;\nEdit 'a.pac';\nWi\0re;\nEdit 'b.pac';\n"s,
+      "Edit 'a.pac';\nGrid inch;\nChange Size 0.1;\nEdit 'b.pac';\nText 'x' (0 0);\n"s,
+  };
+  for (const std::string& text : texts) {
+    const ScriptIndex index(text);
+    EXPECT_EQ(fuzzing::CompleteListDifference(index, index.JoinedLines()), "")
+        << "text: " << ::testing::PrintToString(text);
+  }
+  const std::string library = testing::GenerateLibrary(30, 20);
+  const ScriptIndex index(library);
+  EXPECT_EQ(fuzzing::CompleteListDifference(index, index.JoinedLines()), "");
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/script/section_index.h"
 
@@ -98,6 +101,36 @@ TEST(SearchScriptFile, ReadsTheFileOrNamesWhyNot) {
   EXPECT_FALSE(missing.Ok());
   EXPECT_NE(missing.Error.find(path), std::string::npos) << missing.Error;
   EXPECT_TRUE(missing.Hits.empty());
+}
+
+// The complete drawing searches a file from its index, both kinds in one listing: it must find
+// what the search of its joined lines finds, at the same places, and fail as the other does.
+TEST(SearchScriptFile, TheCompleteDrawingFindsWhatItsLinesHold) {
+  const std::filesystem::path folder = ::testing::TempDir();
+  const std::string path = (folder / "section_search_complete_test.scr").string();
+  {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    for (const std::string_view line : kMixedScript) file << line << "\r\n";
+    file << "edit 'lower.PAC';\nDescription 'a resistor';\nEDIT 'UPPER.SYM';\n";
+  }
+  for (const char* pattern : {"", "res", "operational amplifier", "r2", "upper", "*.pac"}) {
+    LineList lines = LoadLineList(path).Lines;
+    const std::vector<SectionHit> expected =
+        FindMatchingSections(lines, SectionMatcher(pattern), Drawing::kComplete);
+    const ScriptSearchResult found =
+        SearchScriptFile(path, SectionMatcher(pattern), Drawing::kComplete);
+    ASSERT_TRUE(found.Ok()) << found.Error;
+    ASSERT_EQ(found.Hits.size(), expected.size()) << pattern;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(found.Hits[i].Name, expected[i].Name) << pattern;
+      EXPECT_EQ(found.Hits[i].Kind, expected[i].Kind) << pattern;
+      EXPECT_EQ(found.Hits[i].Ordinal, expected[i].Ordinal) << pattern;
+      EXPECT_EQ(found.Hits[i].LineStart, expected[i].LineStart) << pattern;
+    }
+  }
+  std::remove(path.c_str());
+  EXPECT_EQ(SearchScriptFile(path, SectionMatcher("b"), Drawing::kComplete).Error,
+            SearchScriptFile(path, SectionMatcher("b")).Error);
 }
 
 }  // namespace
