@@ -12,6 +12,7 @@
 #include "core/complete/complete_index.h"
 #include "core/complete/complete_part.h"
 #include "core/complete/complete_renderer.h"
+#include "core/complete/device_picture.h"
 #include "core/script/section_index.h"
 #include "qt/preview_image.h"
 #include "qt/section_export.h"
@@ -20,7 +21,7 @@ namespace tarvik {
 namespace {
 
 std::vector<std::string> TracePart(const LineList& lines, const CompletePart& part, QImage& image) {
-  const PartReading reading = ReadCompletePart(SectionLines(lines, part.Record), part.Start);
+  const PartReading reading = ReadListedPart(lines, part);
   return TraceDrawing([&reading](Surface& surface) { PaintCompletePart(reading, surface); }, image);
 }
 

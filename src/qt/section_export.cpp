@@ -4,6 +4,7 @@
 #include <functional>
 #include <system_error>
 
+#include "core/complete/device_picture.h"
 #include "core/output_names.h"
 #include "core/script/section_index.h"
 #include "qt/preview_grid.h"
@@ -120,7 +121,7 @@ ExportOutcome WriteAllSectionPictures(const ScriptIndex& script, std::uint8_t gr
 std::string WriteCompletePicture(const LineList& script, const CompletePart& part,
                                  ImageFormat format, const std::filesystem::path& path,
                                  const HiddenLayers& hidden) {
-  const PartReading reading = ReadCompletePart(SectionLines(script, part.Record), part.Start);
+  const PartReading reading = ReadListedPart(script, part);
   const PictureDrawing draw = [&](Surface& surface) {
     PaintCompletePart(reading, surface, hidden);
   };

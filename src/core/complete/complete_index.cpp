@@ -78,6 +78,7 @@ class DescriptionEnd {
 int KindOfName(std::string_view name) {
   if (ContainsCaseless(name, ".pac")) return kPackages;
   if (ContainsCaseless(name, ".sym")) return kSymbols;
+  if (ContainsCaseless(name, ".dev")) return kDevices;
   return 0;
 }
 
@@ -162,7 +163,9 @@ class PartIndexer {
     inDescription_ = false;
     const std::vector<ScriptCommand> commands = ReadCommands(line);
     const std::optional<EditLine> edit = ReadEditLine(commands);
-    if (edit && edit->Kind != 0 && (kind_ == kBothKinds || kind_ == edit->Kind)) Open(index, *edit);
+    const bool wanted = edit && edit->Kind != 0 &&
+                        (kind_ == edit->Kind || (kind_ == kBothKinds && edit->Kind != kDevices));
+    if (wanted) Open(index, *edit);
     for (std::size_t i = 1; i < commands.size(); ++i) ApplySetting(commands[i], settings_);
   }
 
@@ -199,6 +202,10 @@ class PartIndexer {
 
 CompletePartList BuildCompleteList(LineList& lines, int kind) {
   JoinContinuedLines(lines);
+  return ListJoinedParts(lines, kind);
+}
+
+CompletePartList ListJoinedParts(const LineList& lines, int kind) {
   return PartIndexer(lines, kind).Run();
 }
 

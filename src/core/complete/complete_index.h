@@ -1,6 +1,6 @@
 // Listing the parts of a script for the complete drawing: an "edit" line in any case naming a
-// ".pac" or ".sym" in any case starts a part, and each part keeps the settings that running the
-// script from its top leaves in force at that line, so that it can be drawn alone.
+// ".pac", ".sym" or ".dev" in any case starts a part, and each part keeps the settings that running
+// the script from its top leaves in force at that line, so that it can be drawn alone.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 namespace tarvik {
 
-// Both packages and symbols, for BuildCompleteList.
+// Both packages and symbols, for BuildCompleteList; devices (kDevices) are listed on their own.
 inline constexpr int kBothKinds = 0;
 
 // Layers a part draws on before it selects one.
@@ -35,6 +35,9 @@ using CompletePartList = std::vector<CompletePart>;
 // (kPackages, kSymbols or kBothKinds) in file order. A description runs from a line whose first
 // word is "description" to the first ";" outside quotes. Any edit line ends the part before it.
 CompletePartList BuildCompleteList(LineList& lines, int kind);
+
+// As BuildCompleteList, for lines whose continued lines are joined already.
+CompletePartList ListJoinedParts(const LineList& lines, int kind);
 
 // The names of the parts with their records, as the lists of the viewer hold them.
 PacNameList NamesOf(const CompletePartList& parts);
