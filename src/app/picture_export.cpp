@@ -188,7 +188,7 @@ bool PictureExport::SavePreviewTo(const QString& path) {
   std::string error;
   {
     const BusyCursor busy;
-    error = shown.Part != nullptr ? WriteCompletePicture(LinesFrom(shown.Script), *shown.Part,
+    error = shown.Part != nullptr ? WriteCompletePicture(ListedFrom(shown.Script), *shown.Part,
                                                          *format, LocalPath(path), shown.Hidden)
                                   : WriteSectionPicture(*shown.Script, shown.GridUnit,
                                                         *shown.Section, *format, LocalPath(path));
@@ -249,7 +249,7 @@ bool PictureExport::ExportAllTo(const QString& folder) {
   progress.setValue(0);
   const ExportOutcome outcome =
       shown.Parts != nullptr
-          ? WriteAllCompletePictures(LinesFrom(script), parts, format, LocalPath(folder),
+          ? WriteAllCompletePictures(ListedFrom(script), parts, format, LocalPath(folder),
                                      FollowIn(progress, *this), shown.Hidden)
           : WriteAllSectionPictures(*script, shown.GridUnit, names, format, LocalPath(folder),
                                     FollowIn(progress, *this));

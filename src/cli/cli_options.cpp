@@ -61,6 +61,12 @@ class ArgReader {
         hasSymbols_ = true;
       });
     }
+    if (option == "--devices") {
+      return FlagWithoutValue(option, inlineValue, [this] {
+        options_.Kind = kDevices;
+        hasDevices_ = true;
+      });
+    }
     if (option == "--complete")
       return FlagWithoutValue(option, inlineValue, [this] { options_.Complete = true; });
     if (option == "--trace")
@@ -144,6 +150,11 @@ class ArgReader {
   void CheckCombination() {
     if (!hasScript_) return Fail("no script file given");
     if (options_.ScriptPath.empty()) return Fail("the script file name is empty");
+    if (hasDevices_ && hasSymbols_) return Fail("--devices and --symbols cannot be combined");
+    if (hasDevices_ && (options_.Mode == CliMode::kSkipped || options_.Mode == CliMode::kKicad)) {
+      return Fail("--devices is for --list, --section and --all: drop it");
+    }
+    if (hasDevices_ && !options_.Complete) return Fail("devices are drawn with --complete only");
     switch (options_.Mode) {
       case CliMode::kNone:
         return Fail("say what to do: --list, --section NAME or --all; or --skipped or --kicad DIR");
@@ -203,6 +214,7 @@ class ArgReader {
   bool hasOutput_ = false;
   bool hasFormat_ = false;
   bool hasSymbols_ = false;
+  bool hasDevices_ = false;
 };
 
 }  // namespace
@@ -237,6 +249,7 @@ std::string UsageText() {
   tarvik-render FILE.scr --section NAME [--symbols] [--complete] -o OUT.png|OUT.svg
   tarvik-render FILE.scr --all [--symbols] [--complete] -o DIR [--format png|svg]
   tarvik-render FILE.scr (--section NAME | --all) [--symbols] [--complete] --trace
+  tarvik-render FILE.scr (--list | --section NAME | --all) --devices --complete ...
   tarvik-render FILE.scr --skipped [--complete]
   tarvik-render FILE.scr --kicad DIR
 
@@ -248,6 +261,9 @@ Draws the packages of a library script, or its symbols with --symbols, as the vi
   --all           draw every section in file order, one after another as in the viewer,
                   into DIR (made if missing); files are named after the sections
   --symbols       work on the symbols (.sym) instead of the packages (.pac)
+  --devices       with --complete, work on the devices (.dev): each drawn as its gates'
+                  symbols at their places with their names, its first package beside them
+                  and a table of its prefix, value, technologies, variants and connections
   --complete      the complete drawing: every command as library scripts write it today
                   (curved wires, turned and rounded pads, holes, polygons, aligned texts),
                   in true scale, coloured by layer, fitted to what each part draws; parts

@@ -12,6 +12,7 @@
 #include "core/complete/complete_index.h"
 #include "core/complete/complete_part.h"
 #include "core/complete/complete_renderer.h"
+#include "core/complete/device_picture.h"
 #include "core/script/section_index.h"
 #include "qt/preview_image.h"
 #include "qt/section_export.h"
@@ -20,7 +21,7 @@ namespace tarvik {
 namespace {
 
 std::vector<std::string> TracePart(const LineList& lines, const CompletePart& part, QImage& image) {
-  const PartReading reading = ReadCompletePart(SectionLines(lines, part.Record), part.Start);
+  const PartReading reading = ReadListedPart(lines, part);
   return TraceDrawing([&reading](Surface& surface) { PaintCompletePart(reading, surface); }, image);
 }
 
@@ -39,7 +40,7 @@ int RunCompleteSection(const LineList& lines, const CompletePartList& parts,
     out.Print(TracePart(lines, part, image));
     return kExitOk;
   }
-  const std::string error = WriteCompletePicture(LinesFrom(lines), part, options.Format,
+  const std::string error = WriteCompletePicture(ListedFrom(lines), part, options.Format,
                                                  std::filesystem::path(options.OutputPath));
   if (!error.empty()) {
     Report(err, error);
@@ -61,7 +62,7 @@ int RunCompleteAll(const LineList& lines, const CompletePartList& parts, const C
     return kExitOk;
   }
   const ExportOutcome outcome = WriteAllCompletePictures(
-      LinesFrom(lines), parts, options.Format, std::filesystem::path(options.OutputPath),
+      ListedFrom(lines), parts, options.Format, std::filesystem::path(options.OutputPath),
       [&progress](std::size_t done, std::size_t) {
         progress.Done(done);
         return true;

@@ -16,7 +16,7 @@ namespace tarvik {
 inline constexpr std::size_t kScreenful = 25;
 
 inline std::string KindWord(int kind) {
-  return kind == kSymbols ? "symbol" : "package";
+  return kind == kSymbols ? "symbol" : kind == kDevices ? "device" : "package";
 }
 
 class ProgressLine {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <system_error>
 
+#include "core/complete/device_picture.h"
 #include "core/output_names.h"
 #include "core/script/section_index.h"
 #include "qt/preview_grid.h"
@@ -117,10 +118,10 @@ ExportOutcome WriteAllSectionPictures(const ScriptIndex& script, std::uint8_t gr
                   gridUnit, names, format, folder, progress);
 }
 
-std::string WriteCompletePicture(const PartLinesOf& linesOf, const CompletePart& part,
+std::string WriteCompletePicture(const ListedScript& script, const CompletePart& part,
                                  ImageFormat format, const std::filesystem::path& path,
                                  const HiddenLayers& hidden) {
-  const PartReading reading = ReadCompletePart(linesOf(part), part.Start);
+  const PartReading reading = ReadListedPart(script, part);
   const PictureDrawing draw = [&](Surface& surface) {
     PaintCompletePart(reading, surface, hidden);
   };
@@ -130,12 +131,12 @@ std::string WriteCompletePicture(const PartLinesOf& linesOf, const CompletePart&
   return WritePng(image, path);
 }
 
-ExportOutcome WriteAllCompletePictures(const PartLinesOf& linesOf, const CompletePartList& parts,
+ExportOutcome WriteAllCompletePictures(const ListedScript& script, const CompletePartList& parts,
                                        ImageFormat format, const std::filesystem::path& folder,
                                        const ExportProgress& progress, const HiddenLayers& hidden) {
   return WritePicturesInto(NamesOf(parts), format, folder, progress,
                            [&](std::size_t index, const std::filesystem::path& path) {
-                             return WriteCompletePicture(linesOf, parts[index], format, path,
+                             return WriteCompletePicture(script, parts[index], format, path,
                                                          hidden);
                            });
 }

@@ -67,13 +67,13 @@ ExportOutcome WritePicturesInto(const PacNameList& names, ImageFormat format,
 
 // The complete drawing of one part, alone as it always is, written to path; hidden layers are
 // left out.
-std::string WriteCompletePicture(const PartLinesOf& linesOf, const CompletePart& part,
+std::string WriteCompletePicture(const ListedScript& script, const CompletePart& part,
                                  ImageFormat format, const std::filesystem::path& path,
                                  const HiddenLayers& hidden = {});
 
 // The complete drawing of every part into folder, as WriteAllSectionPictures writes the classic
 // one; each part is drawn alone.
-ExportOutcome WriteAllCompletePictures(const PartLinesOf& linesOf, const CompletePartList& parts,
+ExportOutcome WriteAllCompletePictures(const ListedScript& script, const CompletePartList& parts,
                                        ImageFormat format, const std::filesystem::path& folder,
                                        const ExportProgress& progress,
                                        const HiddenLayers& hidden = {});

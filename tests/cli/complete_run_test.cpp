@@ -69,6 +69,54 @@ TEST_F(CompleteRun, SkippedWithCompleteListsWhatTheCompleteDrawingLeavesOut) {
                                "5 of 7 drawing lines drawn"}));
 }
 
+TEST_F(CompleteRun, SkippedCountsShortenedCommandsAndPointsOnTheirOwnLines) {
+  const QString library = scratch_.Write("forms.scr",
+                                         "Edit 'A.pac';\n"       // 1
+                                         "Wir 1 (0 0) (1 0);\n"  // 2
+                                         "Sm 1x2 (0 0);\n"       // 3
+                                         "Polygon\n"             // 4
+                                         "(0 0)\n"               // 5
+                                         "(1 0)\n"               // 6
+                                         "(1 1);\n"              // 7
+                                         "Cir 1 (0 0);\n"        // 8: one point, left out
+                                         "Wi (0 0) (1 1);\n");   // 9: wire or window?
+  const RunResult run = RunRenderExe({library, "--complete", "--skipped"});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Out, (library + ":8: Cir 1 (0 0);\n6 of 7 drawing lines drawn\n").toUtf8());
+}
+
+TEST_F(CompleteRun, DevicesAreListedTracedAndDrawn) {
+  const QString library = scratch_.Write("devices.scr",
+                                         "Edit 'S.sym';\nWire 10 (0 0) (100 0);\n"
+                                         "Edit 'P.pac';\nPad '1' 60 (0 0);\n"
+                                         "Edit 'D.DEV';\nAdd S 'G' (0 0);\nPackage 'P';\n"
+                                         "Connect 'G.X' '1';\n"
+                                         "Edit 'E.dev';\nAdd NONE (0 0);\n");
+  EXPECT_EQ(RunRenderExe({library, "--list", "--complete", "--devices"}).Out, "'D.DEV'\n'E.dev'\n");
+  EXPECT_EQ(RunRenderExe({library, "--list", "--complete"}).Out, "'P.pac'\n");
+  const RunResult trace =
+      RunRenderExe({library, "--section", "D.DEV", "--complete", "--devices", "--trace"});
+  EXPECT_EQ(trace.ExitCode, 0) << trace.Err.toStdString();
+  EXPECT_TRUE(trace.Out.contains(" G.X  ->  1\n")) << trace.Out.toStdString();
+  const RunResult missing =
+      RunRenderExe({library, "--section", "E.dev", "--complete", "--devices", "--trace"});
+  EXPECT_TRUE(missing.Out.contains(" symbol NONE of gate G$1 is missing\n"))
+      << missing.Out.toStdString();
+  const RunResult all =
+      RunRenderExe({library, "--all", "--complete", "--devices", "-o", scratch_.Path("pictures")});
+  EXPECT_EQ(all.ExitCode, 0) << all.Err.toStdString();
+  EXPECT_EQ(FilesBelow(scratch_.Path("pictures")).size(), 2);
+  // Devices are drawn by the complete drawing alone, one kind at a time.
+  for (const QStringList& args : {QStringList{"--list", "--devices"},
+                                  QStringList{"--list", "--devices", "--symbols", "--complete"},
+                                  QStringList{"--skipped", "--devices", "--complete"}}) {
+    const RunResult refused = RunRenderExe(QStringList{library} + args);
+    EXPECT_NE(refused.ExitCode, 0) << args.join(' ').toStdString();
+    EXPECT_TRUE(refused.Err.contains("--devices") || refused.Err.contains("devices"))
+        << refused.Err.toStdString();
+  }
+}
+
 TEST_F(CompleteRun, ListsNamesInAnyCase) {
   EXPECT_EQ(RunRenderExe({library_, "--list", "--complete"}).Out, "'A.pac'\n'B.PAC'\n");
   EXPECT_EQ(RunRenderExe({library_, "--list", "--complete", "--symbols"}).Out, "'S.sym'\n");

@@ -55,7 +55,7 @@ TEST(SvgSurface, AWireOfManyPointsIsOnePath) {
     wire += " (" + std::to_string(i % 100) + " " + std::to_string(i * 7 % 97) + ")";
   }
   wire += ";";
-  const LineList section{"Edit 'W.pac';", wire, "Wire 2 (0 0) 90 (50 50) (0 90);"};
+  const LineList section{"Edit 'W.pac';", wire, "Wire 2 (0 0) +90 (50 50) (0 90);"};
   const PartReading part = ReadCompletePart(section, MilPart());
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -103,7 +103,7 @@ TEST(SvgSurface, ShapesAreWrittenAsTheyAreDrawnNotAtTheEnd) {
 TEST(SvgSurface, DrawsThePictureThePngHas) {
   const LineList section{"Edit 'P.pac';",
                          "Layer 21;",
-                         "Wire 8 (-200 -200) (200 -150) 120 (150 150);",
+                         "Wire 8 (-200 -200) (200 -150) +120 (150 150);",
                          "Layer 1;",
                          "Smd 80 60 R30 -40 (-100 100);",
                          "Pad 70 Octagon (100 -50);",
@@ -111,7 +111,7 @@ TEST(SvgSurface, DrawsThePictureThePngHas) {
                          "Circle 5 (0 0) (60 0);",
                          "Arc CCW 6 (120 0) (-120 0) (0 30);",
                          "Rect (-150 -150) (-100 -120);",
-                         "Polygon 4 (0 100) 90 (100 100) (100 200);"};
+                         "Polygon 4 (0 100) +90 (100 100) (100 200);"};
   const PartReading part = ReadCompletePart(section, MilPart());
   const PictureDrawing draw = [&](Surface& surface) { PaintCompletePart(part, surface); };
   QImage png = NewPreviewImage();

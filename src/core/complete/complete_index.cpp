@@ -80,6 +80,7 @@ class DescriptionEnd {
 int KindOfName(std::string_view name) {
   if (ContainsCaseless(name, ".pac")) return kPackages;
   if (ContainsCaseless(name, ".sym")) return kSymbols;
+  if (ContainsCaseless(name, ".dev")) return kDevices;
   return 0;
 }
 
@@ -169,9 +170,9 @@ class PartIndexer {
     inDescription_ = false;
     const std::vector<ScriptCommand> commands = ReadCommands(line);
     const std::optional<EditLine> edit = ReadEditLine(commands);
-    if (edit && edit->Kind != 0 && (kind_ == kBothKinds || kind_ == edit->Kind)) {
-      Open(index, offset, *edit);
-    }
+    const bool wanted = edit && edit->Kind != 0 &&
+                        (kind_ == edit->Kind || (kind_ == kBothKinds && edit->Kind != kDevices));
+    if (wanted) Open(index, offset, *edit);
     for (std::size_t i = 1; i < commands.size(); ++i) ApplySetting(commands[i], settings_);
   }
 
@@ -209,6 +210,10 @@ class PartIndexer {
 
 CompletePartList BuildCompleteList(LineList& lines, int kind) {
   JoinContinuedLines(lines);
+  return ListJoinedParts(lines, kind);
+}
+
+CompletePartList ListJoinedParts(const LineList& lines, int kind) {
   const auto count = static_cast<std::int32_t>(std::min<std::size_t>(lines.size(), INT32_MAX));
   FirstUnit first;
   for (std::int32_t i = 0; i < count && !first.Visit(lines[static_cast<std::size_t>(i)]); ++i) {
@@ -236,14 +241,14 @@ LineList CompletePartLines(const ScriptIndex& script, const CompletePart& part) 
   return script.RecordLinesBetween(part.Record, part.TextStart, part.TextEnd);
 }
 
-PartLinesOf LinesFrom(const LineList& joined) {
-  return [&joined](const CompletePart& part) { return SectionLines(joined, part.Record); };
+ListedScript ListedFrom(const LineList& joined) {
+  return {[&joined](const CompletePart& part) { return SectionLines(joined, part.Record); },
+          [&joined](int kind) { return ListJoinedParts(joined, kind); }};
 }
 
-PartLinesOf LinesFrom(std::shared_ptr<const ScriptIndex> script) {
-  return [script = std::move(script)](const CompletePart& part) {
-    return CompletePartLines(*script, part);
-  };
+ListedScript ListedFrom(std::shared_ptr<const ScriptIndex> script) {
+  return {[script](const CompletePart& part) { return CompletePartLines(*script, part); },
+          [script](int kind) { return BuildCompleteList(*script, kind); }};
 }
 
 PacNameList NamesOf(const CompletePartList& parts) {

@@ -1,6 +1,6 @@
 // Listing the parts of a script for the complete drawing: an "edit" line in any case naming a
-// ".pac" or ".sym" in any case starts a part, and each part keeps the settings that running the
-// script from its top leaves in force at that line, so that it can be drawn alone.
+// ".pac", ".sym" or ".dev" in any case starts a part, and each part keeps the settings that running
+// the script from its top leaves in force at that line, so that it can be drawn alone.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +17,7 @@ namespace tarvik {
 
 class ScriptIndex;
 
-// Both packages and symbols, for BuildCompleteList.
+// Both packages and symbols, for BuildCompleteList; devices (kDevices) are listed on their own.
 inline constexpr int kBothKinds = 0;
 
 // Layers a part draws on before it selects one.
@@ -49,12 +49,19 @@ CompletePartList BuildCompleteList(const ScriptIndex& script, int kind);
 // The lines of a part listed from script, as SectionLines gives them from its joined lines.
 LineList CompletePartLines(const ScriptIndex& script, const CompletePart& part);
 
-// The lines of a listed part, wherever it was listed from.
-using PartLinesOf = std::function<LineList(const CompletePart&)>;
+// A listed script, wherever it was listed from: the lines of each of its parts, and its parts of
+// a kind (a device's picture looks up the symbols and packages it names).
+struct ListedScript {
+  std::function<LineList(const CompletePart&)> PartLines;
+  std::function<CompletePartList(int kind)> Parts;
+};
 // From the joined lines it was listed from, which must outlive what is returned.
-PartLinesOf LinesFrom(const LineList& joined);
+ListedScript ListedFrom(const LineList& joined);
 // From the index it was listed from, held as long as what is returned.
-PartLinesOf LinesFrom(std::shared_ptr<const ScriptIndex> script);
+ListedScript ListedFrom(std::shared_ptr<const ScriptIndex> script);
+
+// As BuildCompleteList, for lines whose continued lines are joined already.
+CompletePartList ListJoinedParts(const LineList& lines, int kind);
 
 // The names of the parts with their records, as the lists of the viewer hold them.
 PacNameList NamesOf(const CompletePartList& parts);

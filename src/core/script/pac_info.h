@@ -27,6 +27,6 @@ struct PacName {
 };
 using PacNameList = std::vector<PacName>;
 
-enum SectionKind : int { kPackages = 1, kSymbols = 2 };
+enum SectionKind : int { kPackages = 1, kSymbols = 2, kDevices = 3 };
 
 }  // namespace tarvik

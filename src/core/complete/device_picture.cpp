@@ -1,0 +1,215 @@
+#include "core/complete/device_picture.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "core/complete/complete_view.h"
+#include "core/complete/device_reading.h"
+#include "core/complete/part_painting.h"
+#include "core/script/section_index.h"
+#include "core/script/utilit.h"
+
+namespace tarvik {
+namespace {
+
+// In mils.
+constexpr double kPackageGap = 300;
+constexpr double kTableGap = 150;
+constexpr double kTableTextSize = 60;
+constexpr double kTableLinePitch = 100;
+constexpr double kGateNameSize = 60;
+constexpr double kGateNameGap = 30;
+
+// A part's name without quotes and extension, lower-cased, for finding it by a device's words.
+std::string BaseName(std::string_view name) {
+  if (name.size() >= 2 && name.front() == '\'' && name.back() == '\'') {
+    name = name.substr(1, name.size() - 2);
+  }
+  return LowerAscii(name.substr(0, name.rfind('.')));
+}
+
+const CompletePart* FindPart(const CompletePartList& parts, std::string_view name) {
+  const std::string wanted = LowerAscii(name);
+  for (const CompletePart& part : parts) {
+    if (BaseName(part.Record.Name) == wanted) return &part;
+  }
+  return nullptr;
+}
+
+// Mirrored in x when asked, turned by angle, then moved by (dx, dy).
+struct Placement {
+  double Dx = 0;
+  double Dy = 0;
+  double Angle = 0;
+  bool Mirror = false;
+  ShapePoint Point(const ShapePoint& p) const {
+    ShapePoint placed = Placed(Dx, Dy, p.X, p.Y, Angle, Mirror);
+    placed.Curve = Mirror ? -p.Curve : p.Curve;
+    return placed;
+  }
+};
+
+struct PlaceShape {
+  const Placement& At;
+  void operator()(PathShape& path) const {
+    for (ShapePoint& p : path.Points) p = At.Point(p);
+  }
+  void operator()(CircleShape& circle) const {
+    const ShapePoint centre = At.Point({circle.X, circle.Y, 0});
+    circle.X = centre.X;
+    circle.Y = centre.Y;
+  }
+  void operator()(TextShape& text) const {
+    const ShapePoint anchor = At.Point({text.X, text.Y, 0});
+    text.X = anchor.X;
+    text.Y = anchor.Y;
+    text.Angle = At.Angle + (At.Mirror ? -text.Angle : text.Angle);
+    text.Mirror = text.Mirror != At.Mirror;
+  }
+};
+
+void AddPlaced(std::vector<Shape> shapes, const Placement& at, std::vector<Shape>& into) {
+  for (Shape& shape : shapes) {
+    std::visit(PlaceShape{at}, shape.Geometry);
+    into.push_back(std::move(shape));
+  }
+}
+
+TextShape Label(std::string text, double x, double y, double size) {
+  return TextShape{std::move(text), x, y, size, 0, false, false, TextAlignment{}};
+}
+
+std::vector<Shape> PartShapes(const ListedScript& script, const CompletePart& part) {
+  return ReadCompletePart(script.PartLines(part), part.Start).Shapes;
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string joined;
+  for (const std::string& word : words) {
+    if (!joined.empty()) joined += ", ";
+    joined += word.empty() ? "''" : word;
+  }
+  return joined;
+}
+
+class PictureBuilder {
+ public:
+  PictureBuilder(const ListedScript& script, const DeviceModel& device)
+      : script_(script), device_(device) {}
+
+  std::vector<Shape> Build() {
+    const CompletePartList symbols = script_.Parts(kSymbols);
+    const CompletePartList packages = script_.Parts(kPackages);
+    for (const DeviceGate& gate : device_.Gates) AddGate(gate, FindPart(symbols, gate.Symbol));
+    if (!device_.Variants.empty()) {
+      const DeviceVariant& first = device_.Variants.front();
+      AddPackage(first, FindPart(packages, first.Package));
+    }
+    AddTable();
+    return std::move(shapes_);
+  }
+
+ private:
+  void AddGate(const DeviceGate& gate, const CompletePart* symbol) {
+    const MilsScale scale{gate.Unit};
+    const ShapePoint at = scale.Point(gate.At);
+    if (!symbol) {
+      notes_.push_back("symbol " + gate.Symbol + " of gate " + gate.Name + " is missing");
+      AddShape(shapes_, kGateNameLayer,
+               Label(gate.Name + ": " + gate.Symbol + " missing", at.X, at.Y, kGateNameSize));
+      return;
+    }
+    std::vector<Shape> placed;
+    AddPlaced(PartShapes(script_, *symbol), {at.X, at.Y, gate.Turn.Angle, gate.Turn.Mirror},
+              placed);
+    const Extent extent = ExtentOf(placed);
+    const bool empty = placed.empty();
+    shapes_.insert(shapes_.end(), placed.begin(), placed.end());
+    AddShape(shapes_, kGateNameLayer,
+             Label(gate.Name, empty ? at.X : extent.MinX,
+                   (empty ? at.Y : extent.MaxY) + kGateNameGap, kGateNameSize));
+  }
+
+  void AddPackage(const DeviceVariant& variant, const CompletePart* package) {
+    const Extent gates = ExtentOf(shapes_);
+    const bool beside = !shapes_.empty();
+    const double left = beside ? gates.MaxX + kPackageGap : 0;
+    const double middle = beside ? (gates.MinY + gates.MaxY) / 2 : 0;
+    if (!package) {
+      notes_.push_back("package " + variant.Package + " is missing");
+      AddShape(shapes_, kGateNameLayer,
+               Label("package " + variant.Package + " missing", left, middle, kGateNameSize));
+      return;
+    }
+    const std::vector<Shape> shapes = PartShapes(script_, *package);
+    if (shapes.empty()) return;
+    const Extent extent = ExtentOf(shapes);
+    AddPlaced(shapes, {left - extent.MinX, middle - (extent.MinY + extent.MaxY) / 2, 0, false},
+              shapes_);
+  }
+
+  void AddTable() {
+    std::vector<std::string> rows;
+    std::string heading = "Prefix " + (device_.Prefix.empty() ? "-" : device_.Prefix);
+    if (device_.ValueOn) heading += std::string("   Value ") + (*device_.ValueOn ? "on" : "off");
+    if (!device_.Technologies.empty()) heading += "   Technologies " + Joined(device_.Technologies);
+    rows.push_back(heading);
+    for (const DeviceVariant& variant : device_.Variants) {
+      rows.push_back("Package " + variant.Package +
+                     (variant.Name.empty() ? "" : " (variant " + variant.Name + ")") +
+                     (&variant == &device_.Variants.front() ? ", drawn" : ""));
+    }
+    const std::string drawn = device_.Variants.empty() ? "" : device_.Variants.front().Name;
+    for (const DeviceConnection& connection : device_.Connections) {
+      if (connection.Variant != drawn) continue;
+      rows.push_back(connection.Gate + "." + connection.Pin + "  ->  " + connection.Pads);
+    }
+    for (const DeviceAttribute& attribute : device_.Attributes) {
+      rows.push_back(attribute.Name + " = " + attribute.Value);
+    }
+    rows.insert(rows.end(), notes_.begin(), notes_.end());
+    const Extent above = ExtentOf(shapes_);
+    const double left = shapes_.empty() ? 0 : above.MinX;
+    double y = (shapes_.empty() ? 0 : above.MinY) - kTableGap - kTableTextSize;
+    for (std::string& row : rows) {
+      AddShape(shapes_, kDeviceTableLayer, Label(std::move(row), left, y, kTableTextSize));
+      y -= kTableLinePitch;
+    }
+  }
+
+  const ListedScript& script_;
+  const DeviceModel& device_;
+  std::vector<Shape> shapes_;
+  std::vector<std::string> notes_;
+};
+
+}  // namespace
+
+DeviceReading ReadDevicePicture(const ListedScript& script, const CompletePart& device) {
+  const LineList section = script.PartLines(device);
+  DeviceReading reading;
+  reading.Device = ReadDevice(section, device.Start);
+  reading.Picture.GridUnit = device.Start.GridUnit;
+  reading.Picture.Model.GridUnit = device.Start.GridUnit;
+  reading.Picture.Lines.assign(section.size(), LineCoverage::kNotDrawing);
+  reading.Picture.Shapes = PictureBuilder(script, reading.Device).Build();
+  return reading;
+}
+
+DeviceReading ReadDevicePicture(const LineList& lines, const CompletePart& device) {
+  return ReadDevicePicture(ListedFrom(lines), device);
+}
+
+PartReading ReadListedPart(const ListedScript& script, const CompletePart& part) {
+  if (part.Kind == kDevices) return ReadDevicePicture(script, part).Picture;
+  return ReadCompletePart(script.PartLines(part), part.Start);
+}
+
+PartReading ReadListedPart(const LineList& lines, const CompletePart& part) {
+  return ReadListedPart(ListedFrom(lines), part);
+}
+
+}  // namespace tarvik

@@ -1,0 +1,33 @@
+// A device's picture: its gates drawn as their symbols at their Add places with their gate
+// names, the package of its first variant beside them, and below them a table of its prefix,
+// value setting, technologies, variants and connections (gate, pin, pads). A symbol or package
+// the script does not hold is named as missing and the rest is drawn.
+#pragma once
+
+#include "core/complete/complete_index.h"
+#include "core/complete/complete_part.h"
+#include "core/model/device_model.h"
+#include "core/script/line_list.h"
+
+namespace tarvik {
+
+// The table's texts, on the info layer.
+inline constexpr int kDeviceTableLayer = 97;
+// Gate names, on the names layer.
+inline constexpr int kGateNameLayer = 95;
+
+struct DeviceReading {
+  DeviceModel Device;
+  PartReading Picture;  // its shapes; its model holds no elements of its own
+};
+
+// device: a part of kind kDevices listed from script.
+DeviceReading ReadDevicePicture(const ListedScript& script, const CompletePart& device);
+// lines: the whole script, continued lines joined.
+DeviceReading ReadDevicePicture(const LineList& lines, const CompletePart& device);
+
+// What the complete drawing draws for a listed part of any kind.
+PartReading ReadListedPart(const ListedScript& script, const CompletePart& part);
+PartReading ReadListedPart(const LineList& lines, const CompletePart& part);
+
+}  // namespace tarvik

@@ -1,0 +1,51 @@
+// What a device section holds: its gates (symbols placed by Add), its package variants, the
+// connections of gate pins to pads, its prefix, value setting, technologies and attributes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/model/part_model.h"
+#include "core/script/orientation.h"
+
+namespace tarvik {
+
+struct DeviceGate {
+  std::string Name;    // as shown: G$1 when the Add line names none
+  std::string Symbol;  // the symbol's name as the Add line writes it, without any @library
+  ModelPoint At;       // in the unit of its line
+  std::uint8_t Unit = kUnitMil;
+  Orientation Turn;
+};
+
+struct DeviceConnection {
+  std::string Gate;
+  std::string Pin;
+  std::string Pads;     // one or more pad names, separated by blanks
+  std::string Variant;  // the package variant it belongs to
+};
+
+struct DeviceVariant {
+  std::string Package;
+  std::string Name;  // empty for the one variant of a device that names none
+};
+
+struct DeviceAttribute {
+  std::string Name;
+  std::string Value;
+};
+
+struct DeviceModel {
+  std::vector<DeviceGate> Gates;
+  std::vector<DeviceVariant> Variants;
+  std::vector<DeviceConnection> Connections;
+  std::string Prefix;
+  std::optional<bool> ValueOn;  // nothing when the device does not say
+  std::vector<std::string> Technologies;
+  std::vector<DeviceAttribute> Attributes;
+};
+
+}  // namespace tarvik
