@@ -12,6 +12,7 @@
 #include <QStatusBar>
 
 #include "app/settings_keys.h"
+#include "app/shown_box.h"
 #include "core/classic/section_renderer.h"
 #include "core/complete/complete_part.h"
 #include "core/complete/complete_view.h"
@@ -119,6 +120,11 @@ std::vector<SectionEntry> CompleteDrawing::ListParts(const ScriptIndex& script, 
   return entries;
 }
 
+std::size_t CompleteDrawing::CountParts(const ScriptIndex& script, int kind) {
+  LineList lines = script.JoinedLines();
+  return BuildCompleteList(lines, kind).size();
+}
+
 LineList CompleteDrawing::PartLines(std::size_t record) const {
   const CompletePart* part = PartOf(record);
   return part == nullptr ? LineList() : SectionLines(lines_, part->Record);
@@ -140,9 +146,13 @@ std::optional<CompleteDrawing::Painted> CompleteDrawing::Paint(std::size_t recor
   RenderDrawing(
       [&](Surface& surface) { view = PaintCompletePart(reading, surface, hidden_, progress); },
       image);
-  if (shown) ShowLayers(LayersInUse(reading));
-  return Painted{ReadoutView(view), reading.GridUnit,
-                 progress == nullptr || !progress->Cancelled()};
+  Painted painted{ReadoutView(view), reading.GridUnit,
+                  progress == nullptr || !progress->Cancelled(), QRectF()};
+  if (shown) {
+    ShowLayers(LayersInUse(reading));
+    painted.Box = CompleteShownBox(reading.Shapes, view, hidden_);
+  }
+  return painted;
 }
 
 void CompleteDrawing::ShowLayers(const std::vector<LayerInUse>& layers) {
@@ -156,6 +166,21 @@ void CompleteDrawing::ShowLayers(const std::vector<LayerInUse>& layers) {
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     item->setCheckState(hidden_.count(layer.Number) != 0 ? Qt::Unchecked : Qt::Checked);
   }
+  emit LayersListed();
+}
+
+void CompleteDrawing::SetHidden(HiddenLayers hidden) {
+  if (hidden == hidden_) return;
+  hidden_ = std::move(hidden);
+  {
+    const QSignalBlocker quiet(LegendLst);
+    for (int row = 0; row < LegendLst->count(); ++row) {
+      QListWidgetItem* item = LegendLst->item(row);
+      item->setCheckState(hidden_.count(item->data(kLayerRole).toInt()) != 0 ? Qt::Unchecked
+                                                                             : Qt::Checked);
+    }
+  }
+  emit HiddenChanged();
 }
 
 void CompleteDrawing::LayerToggled(QListWidgetItem* item) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRectF>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +53,8 @@ class CompleteDrawing : public QObject {
   // added to records, and the entries name them by number in list order. The script's lines are
   // held from the first listing until another script is loaded or the drawing switched off.
   std::vector<SectionEntry> ListParts(const ScriptIndex& script, int kind, SectionRecords& records);
+  // How many parts of kind the complete drawing lists in script, without keeping its lines.
+  static std::size_t CountParts(const ScriptIndex& script, int kind);
   // The parts of the last listing, in list order, and the lines they lie in.
   const CompletePartList& Listed() const { return listed_; }
   const LineList& Lines() const { return lines_; }
@@ -66,6 +69,8 @@ class CompleteDrawing : public QObject {
     RViewParams View;
     std::uint8_t GridUnit = 0;
     bool Whole = true;  // false when the progress stopped the painting
+    // Where the layers shown lie in the picture, for the preview alone.
+    QRectF Box;
   };
   // Paints the part of the record, whose lines section holds, into image, leaving out the hidden
   // layers; nothing when the record stands for no listed part. shown says the part is the
@@ -74,6 +79,8 @@ class CompleteDrawing : public QObject {
   std::optional<Painted> Paint(std::size_t record, const LineList& section, QImage& image,
                                bool shown, DrawingProgress* progress = nullptr);
   const HiddenLayers& Hidden() const { return hidden_; }
+  // Hides these layers and shows every other, as the legend's boxes do.
+  void SetHidden(HiddenLayers hidden);
 
   // Another script was loaded, or none is: the lines of the one before go, and the count with
   // them.
@@ -98,6 +105,8 @@ class CompleteDrawing : public QObject {
   void ModeChanged();
   // A layer was hidden or shown again in the legend.
   void HiddenChanged();
+  // The legend lists the layers of the part just painted.
+  void LayersListed();
 
  private:
   void ShowLayers(const std::vector<LayerInUse>& layers);

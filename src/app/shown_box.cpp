@@ -1,0 +1,43 @@
+#include "app/shown_box.h"
+
+#include "core/classic/view.h"
+
+namespace tarvik {
+
+QRectF ClassicShownBox(const LineList& lines, const RViewParams& defaults) {
+  if (lines.size() < 2) return {};
+  // Bounds read the unit from the renderer's view: a state of its own leaves the preview's be.
+  RendererState own;
+  own.View = defaults;
+  RBounds bounds;
+  RViewParams view = defaults;
+  {
+    const ScopedRendererState scoped(own);
+    ComputeBounds(lines, bounds);
+  }
+  FitView(bounds, view);
+  const auto x = [&view](double mils) { return mils * view.Scale + view.OffsetX; };
+  const auto y = [&view](double mils) {
+    return view.ViewHeight - (mils * view.Scale + view.OffsetY);
+  };
+  return QRectF(QPointF(x(bounds.MinX), y(bounds.MaxY)), QPointF(x(bounds.MaxX), y(bounds.MinY)));
+}
+
+QRectF CompleteShownBox(const std::vector<Shape>& shapes, const CompleteView& view,
+                        const HiddenLayers& hidden) {
+  Extent extent;
+  if (hidden.empty()) {
+    extent = ExtentOf(shapes);
+  } else {
+    std::vector<Shape> shown;
+    for (const Shape& shape : shapes) {
+      if (hidden.count(shape.Layer) == 0) shown.push_back(shape);
+    }
+    extent = ExtentOf(shown);
+  }
+  if (extent.Empty()) return {};
+  return QRectF(QPointF(view.PixX(extent.MinX), view.PixY(extent.MaxY)),
+                QPointF(view.PixX(extent.MaxX), view.PixY(extent.MinY)));
+}
+
+}  // namespace tarvik
