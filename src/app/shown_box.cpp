@@ -1,5 +1,7 @@
 #include "app/shown_box.h"
 
+#include <algorithm>
+
 #include "core/classic/view.h"
 
 namespace tarvik {
@@ -20,7 +22,12 @@ QRectF ClassicShownBox(const LineList& lines, const RViewParams& defaults) {
   const auto y = [&view](double mils) {
     return view.ViewHeight - (mils * view.Scale + view.OffsetY);
   };
-  return QRectF(QPointF(x(bounds.MinX), y(bounds.MaxY)), QPointF(x(bounds.MaxX), y(bounds.MinY)));
+  // The bounds are of the points alone: pads, widths and texts reach past them. The drawing
+  // leaves a quarter of its frame free on each side; a fifth of the larger side is kept.
+  const QRectF points(QPointF(x(bounds.MinX), y(bounds.MaxY)),
+                      QPointF(x(bounds.MaxX), y(bounds.MinY)));
+  const double reach = kClassicReach * std::max(points.width(), points.height());
+  return points.adjusted(-reach, -reach, reach, reach);
 }
 
 QRectF CompleteShownBox(const std::vector<Shape>& shapes, const CompleteView& view,

@@ -15,6 +15,8 @@ namespace tarvik {
 
 // The box the classic drawing fits a section's points into, in picture pixels, when it starts
 // from the view defaults given. Empty for a section without points.
+// It reaches kClassicReach of the points' larger side past them, for what is drawn about them.
+inline constexpr double kClassicReach = 0.2;
 QRectF ClassicShownBox(const LineList& lines, const RViewParams& defaults);
 
 // The box the shapes on layers not hidden cover in the view, in picture pixels; empty when every

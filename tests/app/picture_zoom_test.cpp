@@ -257,8 +257,9 @@ TEST_F(PictureZoomTest, BelowTheActualSizeTheWholePictureShrinksIntoTheMiddle) {
 TEST_F(PictureZoomTest, FitToWindowFitsThePartIntoTheWholePaneCentredAndFollowsResizes) {
   Zoom().FitAct->trigger();
   EXPECT_TRUE(Zoom().FitsWindow());
-  // W.pac's points, from the origin at (125, 100) to (100, -80) mils at 2.5 pixels a mil.
-  const QRectF box(125, 100, 250, 200);
+  // W.pac's points, from the origin at (125, 100) to (100, -80) mils at 2.5 pixels a mil, and a
+  // fifth of their width about them for what is drawn there.
+  const QRectF box(75, 50, 350, 300);
   ASSERT_EQ(Zoom().ShownBox(), box);
   for (const QSize size :
        {QSize(1100, 900), QSize(1200, 600), QSize(500, 800), QSize(900, 700), QSize(1600, 500)}) {
