@@ -13,6 +13,7 @@
 
 #include "app/answering_wait.h"
 #include "app/settings_keys.h"
+#include "app/shown_box.h"
 #include "core/classic/section_renderer.h"
 #include "core/complete/complete_part.h"
 #include "core/complete/complete_view.h"
@@ -121,6 +122,10 @@ std::optional<std::vector<SectionEntry>> CompleteDrawing::ListParts(
   return entries;
 }
 
+std::size_t CompleteDrawing::CountParts(const ScriptIndex& script, int kind) {
+  return BuildCompleteList(script, kind).size();
+}
+
 LineList CompleteDrawing::PartLines(std::size_t record) const {
   const CompletePart* part = PartOf(record);
   return part == nullptr || !script_ ? LineList() : CompletePartLines(*script_, *part);
@@ -143,9 +148,13 @@ std::optional<CompleteDrawing::Painted> CompleteDrawing::Paint(std::size_t recor
   RenderDrawing(
       [&](Surface& surface) { view = PaintCompletePart(reading, surface, hidden_, progress); },
       image);
-  if (shown) ShowLayers(LayersInUse(reading));
-  return Painted{ReadoutView(view), reading.GridUnit,
-                 progress == nullptr || !progress->Cancelled()};
+  Painted painted{ReadoutView(view), reading.GridUnit,
+                  progress == nullptr || !progress->Cancelled(), QRectF()};
+  if (shown) {
+    ShowLayers(LayersInUse(reading));
+    painted.Box = CompleteShownBox(reading.Shapes, view, hidden_);
+  }
+  return painted;
 }
 
 void CompleteDrawing::ShowLayers(const std::vector<LayerInUse>& layers) {
@@ -159,6 +168,21 @@ void CompleteDrawing::ShowLayers(const std::vector<LayerInUse>& layers) {
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     item->setCheckState(hidden_.count(layer.Number) != 0 ? Qt::Unchecked : Qt::Checked);
   }
+  emit LayersListed();
+}
+
+void CompleteDrawing::SetHidden(HiddenLayers hidden) {
+  if (hidden == hidden_) return;
+  hidden_ = std::move(hidden);
+  {
+    const QSignalBlocker quiet(LegendLst);
+    for (int row = 0; row < LegendLst->count(); ++row) {
+      QListWidgetItem* item = LegendLst->item(row);
+      item->setCheckState(hidden_.count(item->data(kLayerRole).toInt()) != 0 ? Qt::Unchecked
+                                                                             : Qt::Checked);
+    }
+  }
+  emit HiddenChanged();
 }
 
 void CompleteDrawing::LayerToggled(QListWidgetItem* item) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRectF>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -57,6 +58,8 @@ class CompleteDrawing : public QObject {
   std::optional<std::vector<SectionEntry>> ListParts(std::shared_ptr<const ScriptIndex> script,
                                                      int kind, SectionRecords& records,
                                                      const std::function<bool()>& abandon);
+  // How many parts of kind the complete drawing lists in script, without keeping its lines.
+  static std::size_t CountParts(const ScriptIndex& script, int kind);
   // The parts of the last listing, in list order.
   const CompletePartList& Listed() const { return listed_; }
   // The lines of the part a record number of the last listing stands for; empty for any other.
@@ -70,6 +73,8 @@ class CompleteDrawing : public QObject {
     RViewParams View;
     std::uint8_t GridUnit = 0;
     bool Whole = true;  // false when the progress stopped the painting
+    // Where the layers shown lie in the picture, for the preview alone.
+    QRectF Box;
   };
   // Paints the part of the record, whose lines section holds, into image, leaving out the hidden
   // layers; nothing when the record stands for no listed part. shown says the part is the
@@ -78,6 +83,8 @@ class CompleteDrawing : public QObject {
   std::optional<Painted> Paint(std::size_t record, const LineList& section, QImage& image,
                                bool shown, DrawingProgress* progress = nullptr);
   const HiddenLayers& Hidden() const { return hidden_; }
+  // Hides these layers and shows every other, as the legend's boxes do.
+  void SetHidden(HiddenLayers hidden);
 
   // Another script was loaded, or none is: the lines of the one before go, and the count with
   // them.
@@ -102,6 +109,8 @@ class CompleteDrawing : public QObject {
   void ModeChanged();
   // A layer was hidden or shown again in the legend.
   void HiddenChanged();
+  // The legend lists the layers of the part just painted.
+  void LayersListed();
 
  private:
   void ShowLayers(const std::vector<LayerInUse>& layers);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -32,6 +33,7 @@ QByteArray Within(const QByteArray& folder, const QByteArray& name) {
 FolderChooser::FolderChooser(const QByteArray& start, QWidget* parent)
     : QDialog(parent),
       FolderLbl(new QLabel(this)),
+      PathEdt(new QLineEdit(this)),
       FolderLst(new QListWidget(this)),
       ErrorLbl(new QLabel(this)),
       Buttons(new QDialogButtonBox(QDialogButtonBox::Cancel, this)) {
@@ -44,11 +46,15 @@ FolderChooser::FolderChooser(const QByteArray& start, QWidget* parent)
   Buttons->addButton(QStringLiteral("Choose"), QDialogButtonBox::AcceptRole);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(FolderLbl);
+  layout->addWidget(PathEdt);
   layout->addWidget(FolderLst);
   layout->addWidget(ErrorLbl);
   layout->addWidget(Buttons);
   resize(420, 460);
 
+  PathEdt->setObjectName(QStringLiteral("PathEdt"));
+  PathEdt->setPlaceholderText(QStringLiteral("Type or paste a folder's path, then Enter"));
+  PathEdt->installEventFilter(this);
   FolderLst->installEventFilter(this);
   connect(FolderLst, &QListWidget::itemDoubleClicked, this, &FolderChooser::EnterItem);
   connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -67,6 +73,7 @@ bool FolderChooser::Enter(const QByteArray& folder) {
   ErrorLbl->hide();
   folder_ = folder;
   FolderLbl->setText(DisplayText(folder));
+  PathEdt->setText(DisplayText(folder));
   FolderLst->clear();
   if (folder != "/") {
     auto* up = new QListWidgetItem(QString::fromLatin1(kUp), FolderLst);
@@ -98,11 +105,42 @@ bool FolderChooser::eventFilter(QObject* watched, QEvent* event) {
   if (watched == FolderLst && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      if (FolderLst->currentItem() != nullptr) EnterItem(FolderLst->currentItem());
+      // Just entered, no folder is selected yet: Enter chooses the one listed.
+      const QListWidgetItem* item = FolderLst->currentItem();
+      if (item != nullptr && item->isSelected()) {
+        EnterItem(FolderLst->currentItem());
+      } else {
+        accept();
+      }
+      return true;
+    }
+  }
+  if (watched == PathEdt && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      PathEntered();
       return true;
     }
   }
   return QDialog::eventFilter(watched, event);
+}
+
+void FolderChooser::PathEntered() {
+  QString typed = PathEdt->text().trimmed();
+  if (typed == QStringLiteral("~") || typed.startsWith(QStringLiteral("~/"))) {
+    typed = QDir::homePath() + typed.mid(1);
+  }
+  if (typed.isEmpty()) return;
+  const QByteArray folder = QDir::isAbsolutePath(typed)
+                                ? QFile::encodeName(QDir::cleanPath(typed))
+                                : Within(folder_, QFile::encodeName(QDir::cleanPath(typed)));
+  // What the field shows of a name that is not UTF-8 is not its bytes: the listed folder is
+  // chosen as the file system names it.
+  if (typed == DisplayText(folder_) || folder == folder_) {
+    accept();
+    return;
+  }
+  if (!Enter(folder)) PathEdt->selectAll();
 }
 
 void FolderChooser::EnterItem(QListWidgetItem* item) {

@@ -1,5 +1,7 @@
 // The folder chooser. It walks the folders by the names the file system has, so that a folder
 // whose name is not UTF-8 can be seen and chosen: Qt's own file dialogs leave such folders out.
+// A path typed or pasted into its path field is listed on Enter (a wrong one says why), and Enter
+// there once more, or Enter in the list with no folder selected, chooses the folder listed.
 #pragma once
 
 #include <QByteArray>
@@ -7,6 +9,7 @@
 
 class QDialogButtonBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 
@@ -29,6 +32,7 @@ class FolderChooser : public QDialog {
   void accept() override;
 
   QLabel* FolderLbl;
+  QLineEdit* PathEdt;
   QListWidget* FolderLst;
   QLabel* ErrorLbl;
   QDialogButtonBox* Buttons;
@@ -41,6 +45,8 @@ class FolderChooser : public QDialog {
 
  private:
   void EnterItem(QListWidgetItem* item);
+  // Enter in the path field: lists the folder typed, or chooses it when it is listed already.
+  void PathEntered();
 
   QByteArray folder_;
 };

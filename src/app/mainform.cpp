@@ -34,8 +34,10 @@
 #include "app/find_in_folder_dialog.h"
 #include "app/folder_listing.h"
 #include "app/kicad_export.h"
+#include "app/layer_views.h"
 #include "app/message_boxes.h"
 #include "app/pane_splitters.h"
+#include "app/part_inspector.h"
 #include "app/path_opener.h"
 #include "app/picture_export.h"
 #include "app/picture_zoom.h"
@@ -45,6 +47,7 @@
 #include "app/section_filter.h"
 #include "app/section_tooltip.h"
 #include "app/settings_keys.h"
+#include "app/shown_box.h"
 #include "app/status_notice.h"
 #include "app/thumbnail_gallery.h"
 #include "app/window_placement.h"
@@ -410,6 +413,7 @@ bool TForm1::EnterFolder(const QByteArray& folder) {
     return false;
   }
   ShowFileNames(listing.Names, listing.NameBytes);
+  Notice->SetGuide(loadedPath_.empty() ? FirstViewGuide(listing.Names.size()) : QString());
   state_.LastDir = folder;
   DirEdt->SetFolder(folder);
   Watcher->WatchFolder(folder);
@@ -501,7 +505,9 @@ void TForm1::AdoptScript(std::shared_ptr<const ScriptIndex> script, std::string 
       LoadedViewDefaults(state_.GridUnit, previewState_.ViewDefaults.UnitFactor);
   Thumbnails->StartOver(previewState_.ViewDefaults);
   Complete->ScriptLoaded();
+  Layers->ScriptLoaded();
   Notice->SetFile({});
+  Notice->SetGuide({});
   loadedPath_ = std::move(path);
   ++loads_;
 }
@@ -548,6 +554,12 @@ void TForm1::RefreshPacList(int kind) {
 void TForm1::ListSections(int kind) {
   if (Complete->On()) {
     Filter->SetSections(ListCompleteParts(kind));
+    // The classic drawing's note on this file goes with it.
+    Notice->SetListing(
+        state_.FileLines && Complete->Listed().empty()
+            ? NothingListedText(kind, Complete->CountParts(*state_.FileLines,
+                                                           kind == kSymbols ? kPackages : kSymbols))
+            : QString());
     return;
   }
   const SectionRecords::Numbers listed = state_.PacRecords.List(kind);
@@ -558,10 +570,9 @@ void TForm1::ListSections(int kind) {
   }
   // The list shows what the filter lets through: all of them while it is empty.
   Filter->SetSections(std::move(sections));
-  const int otherKind = kind == kSymbols ? kPackages : kSymbols;
-  const bool nothing = state_.FileLines && listed.First == listed.End;
-  Notice->SetListing(nothing ? NothingListedText(kind, SectionCount(*state_.FileLines, otherKind))
-                             : QString());
+  Notice->SetListing(state_.FileLines
+                         ? ClassicListingText(*state_.FileLines, kind, listed.End - listed.First)
+                         : QString());
 }
 
 void TForm1::LSTClick() {
@@ -598,6 +609,7 @@ void TForm1::DrawPreview(LineList lines) {
   const bool another = lines != shownSection_;
   shownSection_ = std::move(lines);
   RViewParams view = previewState_.View;
+  QRectF shownBox;
   bool whole = true;
   if (Complete->On()) {
     // The complete drawing carries nothing from one part to the next: the classic state stays.
@@ -608,6 +620,7 @@ void TForm1::DrawPreview(LineList lines) {
     });
     if (painted) {
       view = painted->View;
+      shownBox = painted->Box;
       I->Drawn(painted->View, painted->GridUnit);
     }
   } else {
@@ -624,11 +637,15 @@ void TForm1::DrawPreview(LineList lines) {
     }
     I->Drawn(view, state_.GridUnit);
     Complete->ClassicShown(shownSection_);
+    if (another || Zoom->FitsWindow()) {
+      shownBox = ClassicShownBox(shownSection_, previewState_.ViewDefaults);
+    }
   }
   Stopped(whole);
   I->update();
-  // Another part starts in the middle of the frame it was fitted into, at any zoom.
-  if (another) Zoom->CentreOn(QPointF(view.ViewWidth, view.ViewHeight) / 2);
+  // Another part starts in the middle of what it shows, at any zoom; a fitted view fits it.
+  if (another || Zoom->FitsWindow()) Zoom->PartShown(shownBox, another);
+  InspectShownPart(view);
   DrawWhatCameMeanwhile();
 }
 
@@ -640,10 +657,12 @@ void TForm1::RedrawPreview() {
     return;
   }
   bool whole = true;
+  std::optional<QRectF> hiddenBox;
   if (Complete->On()) {
     whole = DrawWatch->Watch([&](DrawingProgress& progress) {
       const auto painted =
           Complete->Paint(shownRecord_, shownSection_, I->Canvas(), true, &progress);
+      if (painted && painted->Box != Zoom->ShownBox()) hiddenBox = painted->Box;
       return !painted || painted->Whole;
     });
   } else {
@@ -654,6 +673,8 @@ void TForm1::RedrawPreview() {
   }
   Stopped(whole);
   I->update();
+  // Layers hidden or shown again change what a fitted view fits.
+  if (hiddenBox) Zoom->PartShown(*hiddenBox, false);
   DrawWhatCameMeanwhile();
 }
 
@@ -729,6 +750,8 @@ QString TForm1::SaveSettings() {
   Complete->Store(document);
   Zoom->Store(document);
   Splitters->Store(document);
+  Inspector->Store(document);
+  Layers->Store(document);
   Placement->Store(document);
   const QString error = WriteIniFile(document, settingsPath_);
   if (error.isEmpty()) IniFile = std::move(document);

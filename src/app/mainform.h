@@ -41,10 +41,14 @@ class DirEdit;
 class DrawingWatch;
 class FindInFolderDialog;
 class PaneSplitters;
+class LayerViews;
+class PartInspector;
 class PathOpener;
+class RoomSharing;
 class PictureExport;
 class KicadLibraryExport;
 class PictureZoom;
+class PicturePan;
 class PreviewPicture;
 class ScriptWatcher;
 class SectionFilter;
@@ -155,7 +159,13 @@ class TForm1 : public QMainWindow {
   DrawingWatch* DrawWatch = nullptr;
   // The picture's zoom, the panels' edges, the window's size and place.
   PictureZoom* Zoom = nullptr;
+  PicturePan* Pan = nullptr;
+  // Pad and pin numbers, the object under the pointer, measuring.
+  PartInspector* Inspector = nullptr;
+  // The layers the complete drawing shows, chosen at once.
+  LayerViews* Layers = nullptr;
   PaneSplitters* Splitters = nullptr;
+  RoomSharing* Sharing = nullptr;
   WindowPlacement* Placement = nullptr;
   // Script files and folders named on the command line or dropped on the window.
   PathOpener* Opener = nullptr;
@@ -221,6 +231,8 @@ class TForm1 : public QMainWindow {
   void ChooseThumbnailDrawing();
   void BuildRoom();
   void RestoreRoom();
+  // Tells the inspector the part just drawn in view.
+  void InspectShownPart(const RViewParams& view);
   // Reopens the file, kind and section of the last run when they are still there.
   void RestorePlace();
   SectionPlace CurrentPlace() const;

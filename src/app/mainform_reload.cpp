@@ -15,6 +15,7 @@
 #include "app/folder_listing.h"
 #include "app/mainform.h"
 #include "app/message_boxes.h"
+#include "app/part_inspector.h"
 #include "app/preview_picture.h"
 #include "app/script_watcher.h"
 #include "app/section_filter.h"
@@ -142,6 +143,7 @@ void TForm1::ShowNoSection() {
   LTxt->clear();
   PacMemo->clear();
   shownSection_.clear();
+  Inspector->NoPart();
   I->Canvas().fill(Qt::white);
   I->setToolTip({});
   I->update();

@@ -12,14 +12,19 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "app/complete_drawing.h"
 #include "app/dir_edit.h"
 #include "app/find_in_folder_dialog.h"
+#include "app/layer_views.h"
 #include "app/mainform.h"
 #include "app/memo_copy.h"
 #include "app/pane_splitters.h"
+#include "app/part_inspector.h"
 #include "app/path_opener.h"
+#include "app/picture_pan.h"
 #include "app/picture_zoom.h"
 #include "app/preview_picture.h"
+#include "app/room_sharing.h"
 #include "app/section_gallery.h"
 #include "app/section_list_box.h"
 #include "app/shortcuts_help.h"
@@ -27,6 +32,7 @@
 #include "app/thumbnail_gallery.h"
 #include "app/window_placement.h"
 #include "core/classic/section_renderer.h"
+#include "core/script/line_origins.h"
 
 namespace tarvik {
 namespace {
@@ -60,8 +66,13 @@ void TForm1::BuildRoom() {
   statusBar()->addWidget(Notice, 1);
   Zoom = new PictureZoom(
       ViewMenu, statusBar(), SB, I, [this] { RedrawPreview(); }, this);
+  Pan = new PicturePan(SB, I, this);
+  Inspector = new PartInspector(ViewMenu, statusBar(), I, Pan, PacMemo, this);
+  Layers = new LayerViews(ViewMenu, statusBar(), Complete, this);
   const QList<QWidget*> columnControls = {DirEdt, FileLst, TypeObjet_RG, LST};
   Splitters = new PaneSplitters(PanLeft, columnControls, PanTopR, PacMemo, this);
+  Sharing = new RoomSharing(this, Splitters, Thumbnails->Pane, Thumbnails->LeastWidth(),
+                            Complete->LegendDock, this);
   Placement = new WindowPlacement(this, SB, QSize(kPictureSize, kPictureSize + I->y()));
   new MemoCopy(PacMemo, {FileLst, LST, Thumbnails->View}, this);
   ElideInTheMiddle(FileLst);
@@ -93,7 +104,24 @@ void TForm1::RestoreRoom() {
   Placement->Restore(IniFile);
   // The panels are bounded by the screen the window comes back on.
   Splitters->Restore(IniFile, Placement->ScreenArea().size());
+  Sharing->Share();
   Zoom->Restore(IniFile);
+  Inspector->Restore(IniFile);
+  Layers->Restore(IniFile);
+}
+
+void TForm1::InspectShownPart(const RViewParams& view) {
+  CarriedSettings start;
+  start.GridUnit = state_.GridUnit;
+  std::vector<std::int32_t> fileLines;
+  if (Complete->On()) {
+    if (const CompletePart* part = Complete->PartOf(shownRecord_)) start = part->Start;
+  } else if (state_.FileLines) {
+    // The classic drawing reads the file's lines as they are: a line's index is its number.
+    fileLines = SectionLineIndexes(state_.CurPac, state_.FileLines->LineCount());
+    for (std::int32_t& line : fileLines) ++line;
+  }
+  Inspector->PartShown(shownSection_, start, view, std::move(fileLines));
 }
 
 }  // namespace tarvik

@@ -54,7 +54,8 @@ PaneSplitters::PaneSplitters(QFrame* column, QList<QWidget*> columnControls, QFr
       memoPanel_(memoPanel),
       memo_(memo),
       designWidth_(column->minimumWidth()),
-      designHeight_(memoPanel->minimumHeight()) {
+      designHeight_(memoPanel->minimumHeight()),
+      wantedWidth_(designWidth_) {
   ColumnGrip = new EdgeGrip(Qt::Horizontal, column_->parentWidget());
   ColumnGrip->setObjectName(QStringLiteral("ColumnGrip"));
   MemoGrip = new EdgeGrip(Qt::Vertical, memoPanel_->parentWidget());
@@ -75,7 +76,16 @@ PaneSplitters::PaneSplitters(QFrame* column, QList<QWidget*> columnControls, QFr
 }
 
 int PaneSplitters::ColumnWidth() const {
-  return column_->minimumWidth();
+  return wantedWidth_;
+}
+
+void PaneSplitters::SetColumnAllowance(int most) {
+  allowance_ = most;
+  ApplyColumnWidth();
+}
+
+void PaneSplitters::ApplyColumnWidth() {
+  column_->setFixedWidth(std::min(wantedWidth_, std::max(kColumnLeast, allowance_)));
 }
 
 int PaneSplitters::MemoPanelHeight() const {
@@ -84,7 +94,10 @@ int PaneSplitters::MemoPanelHeight() const {
 
 void PaneSplitters::SetColumnWidth(int width) {
   const int widest = column_->parentWidget()->width() - kPreviewKeeps;
-  column_->setFixedWidth(std::max(designWidth_, std::min(width, widest)));
+  wantedWidth_ = std::max(designWidth_, std::min(width, widest));
+  // Dragged, the column takes the width asked for, whatever it had given way to.
+  allowance_ = QWIDGETSIZE_MAX;
+  ApplyColumnWidth();
 }
 
 void PaneSplitters::SetMemoPanelHeight(int height) {
@@ -120,7 +133,8 @@ bool PaneSplitters::eventFilter(QObject* watched, QEvent* event) {
 void PaneSplitters::Restore(const IniDocument& settings, QSize room) {
   const int width = StoredSize(settings, kLeftColumnWidthKey);
   if (width > 0 && width <= room.width() - kPreviewKeeps) {
-    column_->setFixedWidth(std::max(designWidth_, width));
+    wantedWidth_ = std::max(designWidth_, width);
+    ApplyColumnWidth();
   }
   const int height = StoredSize(settings, kMemoHeightKey);
   if (height > 0 && height <= room.height() - kPreviewKeeps) {

@@ -53,7 +53,12 @@ class PaneSplitters : public QObject {
 
   void SetColumnWidth(int width);
   void SetMemoPanelHeight(int height);
+  // The width the user gave the column, which it has when the window has room for it.
   int ColumnWidth() const;
+  // The column is given at most this width (never less than its least), for the picture's sake;
+  // it comes back to the width the user gave it as the allowance grows.
+  void SetColumnAllowance(int most);
+  static constexpr int kColumnLeast = 96;
   int MemoPanelHeight() const;
 
   // room is the screen's available size: a size kept that leaves the picture less than it has
@@ -77,8 +82,12 @@ class PaneSplitters : public QObject {
   QList<QWidget*> columnControls_;
   QFrame* memoPanel_;
   QWidget* memo_;
+  void ApplyColumnWidth();
+
   int designWidth_;
   int designHeight_;
+  int wantedWidth_;
+  int allowance_ = QWIDGETSIZE_MAX;
   int widthAtPress_ = 0;
   int heightAtPress_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -43,8 +44,9 @@ QString Percent(double zoom) {
 }  // namespace
 
 const std::vector<double>& ZoomSteps() {
-  static const std::vector<double> kSteps = {0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 1, 1.25,
-                                             1.5,  2,       3,   4,       6,    8};
+  static const std::vector<double> kSteps = {0.05,    0.1,  0.15, 0.2,  0.25, 1.0 / 3, 0.5,
+                                             2.0 / 3, 0.75, 1,    1.25, 1.5,  2,       3,
+                                             4,       6,    8,    12,   16,   24,      32};
   return kSteps;
 }
 
@@ -87,6 +89,8 @@ PictureZoom::PictureZoom(QMenu* viewMenu, QStatusBar* statusBar, QScrollArea* pa
       ZoomTo(Zoom());
     }
   });
+  // Smaller than the pane, the picture lies in its middle.
+  pane_->setAlignment(Qt::AlignCenter);
 
   ZoomLbl = new QLabel(statusBar);
   ZoomLbl->setObjectName(QStringLiteral("ZoomLbl"));
@@ -102,8 +106,9 @@ double PictureZoom::Zoom() const {
 }
 
 void PictureZoom::ZoomTo(double zoom, std::optional<QPointF> anchor) {
-  fit_ = false;
-  Apply(Clamped(zoom), anchor);
+  SetFit(false);
+  const QPointF at = anchor.value_or(ViewMiddle());
+  Apply(Clamped(zoom), PictureAt(at), at);
 }
 
 void PictureZoom::ZoomIn(std::optional<QPointF> anchor) {
@@ -125,32 +130,66 @@ void PictureZoom::ActualSize() {
 }
 
 void PictureZoom::FitToWindow() {
-  fit_ = true;
-  Apply(FittingZoom(), std::nullopt);
+  SetFit(true);
+  ApplyFit();
+  // Again once the pane has laid itself out without its scroll bars.
+  QTimer::singleShot(0, this, [this] {
+    if (fit_) ApplyFit();
+  });
+}
+
+void PictureZoom::SetFit(bool fit) {
+  fit_ = fit;
+  // A fitted part needs no scroll bars; dragging still moves it.
+  const Qt::ScrollBarPolicy bars = fit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+  pane_->setHorizontalScrollBarPolicy(bars);
+  pane_->setVerticalScrollBarPolicy(bars);
+}
+
+void PictureZoom::ApplyFit() {
+  Apply(FittingZoom(), FittedBox().center(), ViewMiddle());
+}
+
+QRectF PictureZoom::FittedBox() const {
+  const QRectF whole(0, 0, kPictureSize, kPictureSize);
+  // A part of a single point has no size to fit: the picture around it is shown. A line has
+  // no width, or no height: it is given a pixel's.
+  if (box_.width() < 1 && box_.height() < 1) return whole;
+  const QPointF centre = box_.center();
+  const QSizeF size(std::max(box_.width(), 1.0), std::max(box_.height(), 1.0));
+  return QRectF(centre - QPointF(size.width(), size.height()) / 2, size).intersected(whole);
 }
 
 double PictureZoom::FittingZoom() const {
   // The pane without its scroll bars, which a fitted picture does not need. The picture's top
   // rows lie above the pane's edge at every zoom.
   const QSize room = pane_->maximumViewportSize();
-  const int side = std::min(room.width(), room.height() - picture_->y());
-  return Clamped(side / double(kPictureSize));
+  const QRectF box = FittedBox();
+  if (box == QRectF(0, 0, kPictureSize, kPictureSize)) {
+    const int side = std::min(room.width(), room.height() - picture_->y());
+    return Clamped(side / double(kPictureSize));
+  }
+  const double across = (room.width() - 2.0 * kFitMargin) / std::max(box.width(), 1.0);
+  const double down = (room.height() - 2.0 * kFitMargin) / std::max(box.height(), 1.0);
+  return Clamped(std::min(across, down));
 }
 
 QPointF PictureZoom::ViewMiddle() const {
   return QRectF(pane_->viewport()->rect()).center();
 }
 
-void PictureZoom::Apply(double zoom, std::optional<QPointF> anchor) {
-  const QPointF at = anchor.value_or(ViewMiddle());
-  const QPointF scroll(pane_->horizontalScrollBar()->value(), pane_->verticalScrollBar()->value());
-  const QPointF onPicture = (at + scroll - QPointF(picture_->pos())) / Zoom();
+QPointF PictureZoom::PictureAt(QPointF inViewport) const {
+  const QPointF corner = QPointF(pane_->widget()->pos()) + QPointF(picture_->pos());
+  return (inViewport - corner) / Zoom();
+}
+
+void PictureZoom::Apply(double zoom, QPointF kept, QPointF at) {
   const bool changed = zoom != Zoom();
   if (changed) {
     picture_->SetZoom(zoom);
     pane_->widget()->resize(picture_->width(), picture_->y() + picture_->height());
   }
-  const QPointF scrolled = onPicture * zoom + QPointF(picture_->pos()) - at;
+  const QPointF scrolled = kept * zoom + QPointF(picture_->pos()) - at;
   pane_->horizontalScrollBar()->setValue(RoundToInt(scrolled.x()));
   pane_->verticalScrollBar()->setValue(RoundToInt(scrolled.y()));
   // Drawn once scrolled: a large picture is drawn only where the pane shows it.
@@ -164,6 +203,15 @@ void PictureZoom::CentreOn(QPointF picturePoint) {
   pane_->verticalScrollBar()->setValue(RoundToInt(scrolled.y()));
 }
 
+void PictureZoom::PartShown(const QRectF& box, bool another) {
+  box_ = box;
+  if (fit_) {
+    ApplyFit();
+  } else if (another) {
+    CentreOn(FittedBox().center());
+  }
+}
+
 void PictureZoom::ShowZoom() {
   FitAct->setChecked(fit_);
   ZoomInAct->setEnabled(Zoom() < kMaxZoom);
@@ -173,12 +221,19 @@ void PictureZoom::ShowZoom() {
 
 bool PictureZoom::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize && watched == pane_) {
-    if (fit_) Apply(FittingZoom(), std::nullopt);
+    // Fitted once the pane has laid out its viewport and scroll bars for the new size, which it
+    // does after this filter.
+    if (fit_) {
+      QTimer::singleShot(0, this, [this] {
+        if (fit_) ApplyFit();
+      });
+    }
     picture_->ViewChanged();
   }
   if (event->type() == QEvent::Wheel && watched == viewport_) {
     auto* wheel = static_cast<QWheelEvent*>(event);
-    if (!(wheel->modifiers() & Qt::ControlModifier)) return false;
+    // A sideways turn alone scrolls; any other zooms, with Ctrl as without.
+    if (wheel->angleDelta().y() == 0) return false;
     wheelRest_ += wheel->angleDelta().y();
     const QPointF at = wheel->position();
     for (; wheelRest_ >= kWheelStep; wheelRest_ -= kWheelStep) ZoomIn(at);

@@ -1,12 +1,14 @@
-// Zooming the preview: the View menu's Zoom in, Zoom out, Actual size and Fit to window, and
-// Ctrl with the wheel about the pointer. At every zoom the picture is drawn afresh at that scale,
-// never its pixels enlarged. Fit to window follows the pane's size. The zoom is kept in the
-// settings file.
+// Zooming the preview: the View menu's Zoom in, Zoom out, Actual size and Fit to window, about the
+// middle of the view, and the wheel (with Ctrl or without) about the pointer. At every zoom the
+// picture is drawn afresh at that scale, never its pixels enlarged or cut; smaller than the pane,
+// it lies in its middle. Fit to window fits the part shown into the whole pane, centred, and
+// follows the pane's size and each part shown. The zoom is kept in the settings file.
 #pragma once
 
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -28,8 +30,10 @@ class PictureZoom : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr double kMinZoom = 0.25;
-  static constexpr double kMaxZoom = 8;
+  static constexpr double kMinZoom = 0.05;
+  static constexpr double kMaxZoom = 32;
+  // Pixels of the pane left free around a fitted part.
+  static constexpr int kFitMargin = 12;
 
   // The picture sits in pane; redraw draws the section shown again at the picture's zoom. The
   // actions go into viewMenu, the zoom shown into statusBar.
@@ -45,12 +49,19 @@ class PictureZoom : public QObject {
   void ZoomIn(std::optional<QPointF> anchor = std::nullopt);
   void ZoomOut(std::optional<QPointF> anchor = std::nullopt);
   void ActualSize();
-  // The whole picture in the pane, as large as it goes, from now on whatever the pane's size.
+  // The part shown in the pane, as large as it goes, from now on whatever the pane's size and
+  // the part shown.
   void FitToWindow();
 
   // Scrolls the pane so that this point of the 500 by 500 picture is in the middle of the view,
   // as far as the pane scrolls.
   void CentreOn(QPointF picturePoint);
+  // A part was drawn; box is where what it shows lies in the 500 by 500 picture (empty: all of
+  // it). A fitted view fits it; otherwise another part starts in the middle of the view.
+  void PartShown(const QRectF& box, bool another);
+  const QRectF& ShownBox() const { return box_; }
+  // What a fitted view fits: the part's box, or the whole picture.
+  QRectF FittedBox() const;
 
   void Restore(const IniDocument& settings);
   // The settings gain the zoom only once it is other than the actual size.
@@ -66,9 +77,14 @@ class PictureZoom : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Apply(double zoom, std::optional<QPointF> anchor);
+  void SetFit(bool fit);
+  // Shows the picture at zoom with its point kept at the viewport's point at.
+  void Apply(double zoom, QPointF kept, QPointF at);
+  void ApplyFit();
   double FittingZoom() const;
   QPointF ViewMiddle() const;
+  // The point of the 500 by 500 picture under a point of the viewport.
+  QPointF PictureAt(QPointF inViewport) const;
   void ShowZoom();
 
   QScrollArea* pane_;
@@ -77,6 +93,7 @@ class PictureZoom : public QObject {
   PreviewPicture* picture_;
   std::function<void()> redraw_;
   bool fit_ = false;
+  QRectF box_;
   // Wheel turns not yet making a whole step, as a fine wheel or a touchpad sends them.
   int wheelRest_ = 0;
 };

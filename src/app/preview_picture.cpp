@@ -163,6 +163,7 @@ void PreviewPicture::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   if (!QRectF(image_.rect()).contains(source)) painter.fillRect(target, Qt::white);
   painter.drawImage(target, image_, source);
+  if (overlay_) overlay_(painter);
   if (!note_.isEmpty()) PaintNote(painter);
 }
 

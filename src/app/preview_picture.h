@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "core/classic/render_state.h"
@@ -60,6 +61,10 @@ class PreviewPicture : public QWidget {
   void Drawn(const RViewParams& view, std::uint8_t gridUnit);
   // The script coordinates under the pointer; empty when it is elsewhere or nothing is drawn.
   QString Readout() const;
+  // The point of the 500 by 500 picture under the pointer, while it is over the picture.
+  const std::optional<QPointF>& Pointer() const { return pointer_; }
+  // Painted over the picture after it, in the widget's coordinates: marks of what it shows.
+  void SetOverlay(std::function<void(QPainter&)> paint) { overlay_ = std::move(paint); }
 
  signals:
   void ReadoutChanged(const QString& text);
@@ -91,6 +96,7 @@ class PreviewPicture : public QWidget {
   void PaintNote(QPainter& painter) const;
 
   QImage image_;
+  std::function<void(QPainter&)> overlay_;
   double zoom_ = 1;
   QString note_;
   QTimer* askLater_ = nullptr;

@@ -19,5 +19,8 @@ inline const QString kWindowGeometryKey = QStringLiteral("WindowGeometry");
 inline const QString kWindowMaximizedKey = QStringLiteral("WindowMaximized");
 inline const QString kLeftColumnWidthKey = QStringLiteral("LeftColumnWidth");
 inline const QString kMemoHeightKey = QStringLiteral("MemoHeight");
+inline const QString kPadNumbersKey = QStringLiteral("PadNumbers");
+inline const QString kLayerPresetKey = QStringLiteral("LayerPreset");
+inline const QString kKeepHiddenLayersKey = QStringLiteral("KeepHiddenLayers");
 
 }  // namespace tarvik

@@ -28,7 +28,10 @@ const std::vector<KeyRow>& ControlKeys() {
       {QStringLiteral("Escape in the filter"), QStringLiteral("Empty the filter")},
       {QStringLiteral("Ctrl+C"),
        QStringLiteral("Copy the text selected in the script, else the name chosen in the list")},
-      {QStringLiteral("Ctrl+wheel over the picture"), QStringLiteral("Zoom about the pointer")},
+      {QStringLiteral("Wheel or Ctrl+wheel over the picture"),
+       QStringLiteral("Zoom about the pointer")},
+      {QStringLiteral("Middle or left button dragged over the picture"),
+       QStringLiteral("Move the picture")},
       {QStringLiteral("Down in Find in folder"), QStringLiteral("Go from the text to the hits")},
       {QStringLiteral("Enter on a hit"), QStringLiteral("Show the hit and close Find in folder")},
   };

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/complete_drawing.h"
 #include "core/script/pac_info.h"
 
 namespace tarvik {
@@ -30,16 +31,49 @@ void StatusNotice::SetFile(const QString& text) {
   ShowNotes();
 }
 
+void StatusNotice::SetGuide(const QString& text) {
+  guide_ = text;
+  ShowNotes();
+}
+
 void StatusNotice::ShowNotes() {
-  QString notes = file_;
-  if (!notes.isEmpty() && !listing_.isEmpty()) notes += QStringLiteral("; ");
-  setText(notes + listing_);
+  QStringList notes;
+  for (const QString* note : {&guide_, &file_, &listing_}) {
+    if (!note->isEmpty()) notes << *note;
+  }
+  setText(notes.join(QStringLiteral("; ")));
 }
 
 std::size_t SectionCount(const ScriptIndex& script, int kind) {
   std::size_t count = 0;
   script.ForEachName(kind, [&count](std::string_view) { ++count; });
   return count;
+}
+
+QString FirstViewGuide(int scriptsListed) {
+  if (scriptsListed == 0) {
+    return QStringLiteral("No scripts (.scr) in this folder: choose another with Ctrl+O");
+  }
+  return QStringLiteral("Choose a script on the left");
+}
+
+QString ClassicListingText(const ScriptIndex& script, int kind, std::size_t listed) {
+  const std::size_t complete = listed == 0 || script.LineCount() <= kCountedCompleteLines
+                                   ? CompleteDrawing::CountParts(script, kind)
+                                   : 0;
+  const QString more = QStringLiteral(
+                           "the complete drawing lists %1 %2 (View > Complete "
+                           "drawing, Ctrl+D)")
+                           .arg(complete)
+                           .arg(KindName(kind, complete));
+  if (listed == 0) {
+    const int other = kind == kSymbols ? kPackages : kSymbols;
+    const QString nothing = NothingListedText(kind, SectionCount(script, other));
+    return complete == 0 ? nothing : nothing + QStringLiteral("; ") + more;
+  }
+  if (complete <= listed) return {};
+  return QStringLiteral("Classic drawing lists %1 %2; ").arg(listed).arg(KindName(kind, listed)) +
+         more;
 }
 
 QString NothingListedText(int kind, std::size_t otherKindCount) {

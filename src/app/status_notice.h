@@ -1,6 +1,7 @@
-// The status line's standing notes, on its left: what the loaded file lists when it lists nothing
-// of the kind chosen, and what became of the loaded file on disk. A passing message covers them
-// while it shows.
+// The status line's standing notes, on its left: what to do first (choose a script, or another
+// folder), what the loaded file lists when it lists nothing of the kind chosen, and what became
+// of the loaded file on disk. Each goes when its cause goes. A passing message covers them while
+// it shows.
 #pragma once
 
 #include <QLabel>
@@ -19,10 +20,13 @@ class StatusNotice : public QLabel {
 
   void SetListing(const QString& text);
   void SetFile(const QString& text);
+  // What to do next, before any script is loaded; shown before the others.
+  void SetGuide(const QString& text);
 
  private:
   void ShowNotes();
 
+  QString guide_;
   QString listing_;
   QString file_;
 };
@@ -33,5 +37,15 @@ std::size_t SectionCount(const ScriptIndex& script, int kind);
 // What to say when a script lists none of a kind: "No packages in this file; 12 symbols", or
 // "No packages or symbols in this file" when it has none of the other kind either.
 QString NothingListedText(int kind, std::size_t otherKindCount);
+
+// The guide before a script is loaded, for a folder listing that many scripts.
+QString FirstViewGuide(int scriptsListed);
+
+// The note on what the classic drawing lists of a kind in script, listed of them: nothing when
+// it lists some and the complete drawing no more, else what it lists and how many the complete
+// drawing would list, with its key. The complete drawing's parts are counted for a file of at
+// most kCountedCompleteLines lines, or when the classic drawing lists none.
+inline constexpr std::int32_t kCountedCompleteLines = 200000;
+QString ClassicListingText(const ScriptIndex& script, int kind, std::size_t listed);
 
 }  // namespace tarvik

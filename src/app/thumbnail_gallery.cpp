@@ -91,6 +91,10 @@ ThumbnailGallery::ThumbnailGallery(QMainWindow* window, QMenu* viewMenu, QBoxLay
 
 ThumbnailGallery::~ThumbnailGallery() = default;
 
+int ThumbnailGallery::LeastWidth() const {
+  return View->WidthFor(1) + 2 * kPaneMargin + 2 * Pane->frameWidth();
+}
+
 void ThumbnailGallery::SetMode(GalleryMode mode) {
   const bool wasShown = mode_ != GalleryMode::kOff;
   const bool shown = mode != GalleryMode::kOff;

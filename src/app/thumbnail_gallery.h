@@ -37,6 +37,8 @@ class ThumbnailGallery : public QObject {
   ~ThumbnailGallery() override;
 
   void SetMode(GalleryMode mode);
+  // The pane's width with a single column of thumbnails.
+  int LeastWidth() const;
   GalleryMode Mode() const { return mode_; }
 
   // A script was loaded: the thumbnails drawn so far are forgotten, the next ones are drawn from

@@ -49,8 +49,12 @@ QImage NewPreviewImage(double devicePixelRatio, const QRect& area) {
 }
 
 void FramePainter(QPainter& painter, const QImage& image) {
+  const double ratio = image.devicePixelRatio();
+  // A painter takes a ratio below one as one: a picture shown smaller than its size is scaled
+  // down here, or only its top-left corner would be drawn.
+  if (ratio < 1) painter.scale(ratio, ratio);
   if (image.offset().isNull()) return;
-  painter.translate(-QPointF(image.offset()) / image.devicePixelRatio());
+  painter.translate(-QPointF(image.offset()) / ratio);
 }
 
 void RenderSection(const LineList& lines, QImage& image, RendererState& state) {

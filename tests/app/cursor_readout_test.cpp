@@ -183,10 +183,11 @@ TEST_F(CursorReadoutWindowTest, FollowsThePictureTheWheelScrollsUnderThePointer)
   testing::HoverAt(form_->I, QPoint(150, 300));
   ASSERT_EQ(StatusText(), "X 0.0  Y 0.0 mil");
 
-  const QPointF over(150, 100);
-  QWheelEvent wheel(over, form_->SB->viewport()->mapToGlobal(over), QPoint(), QPoint(0, -120),
-                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-  QApplication::sendEvent(form_->SB->viewport(), &wheel);
+  // The wheel over the picture zooms; over the scroll bar it scrolls.
+  const QPointF over(scroll->width() / 2.0, scroll->height() / 2.0);
+  QWheelEvent wheel(over, scroll->mapToGlobal(over), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(scroll, &wheel);
   const int scrolled = scroll->value();
   ASSERT_GT(scrolled, 0);
   // The pointer rests where it was on the screen, over a picture pixel further down: 200

@@ -156,6 +156,56 @@ TEST_F(FolderChooserTest, ListsFoldersHiddenOnesLastAndNoWayUpFromTheRoot) {
   EXPECT_TRUE(Items(chooser.FolderLst).contains("tmp"));
 }
 
+// A path typed or pasted is listed on Enter, a wrong one says why; Enter once more chooses it.
+TEST_F(FolderChooserTest, APathTypedIsListedOnEnterAndChosenOnTheNext) {
+  const QByteArray lib = QFile::encodeName(lib_);
+  TForm1& form = Open();
+  FolderChooser& chooser = OpenChooser(form);
+  ASSERT_TRUE(chooser.Enter(scratchBytes_));
+  EXPECT_EQ(chooser.PathEdt->text(), QString::fromLocal8Bit(scratchBytes_));
+
+  chooser.PathEdt->setFocus();
+  chooser.PathEdt->selectAll();
+  QTest::keyClicks(chooser.PathEdt, lib_ + "/gone");
+  QTest::keyClick(chooser.PathEdt, Qt::Key_Return);
+  EXPECT_TRUE(chooser.isVisible());
+  EXPECT_EQ(chooser.Folder(), scratchBytes_);
+  EXPECT_TRUE(chooser.ErrorLbl->isVisibleTo(&chooser));
+  EXPECT_TRUE(chooser.ErrorLbl->text().contains("No such file or directory"))
+      << chooser.ErrorLbl->text().toStdString();
+
+  chooser.PathEdt->selectAll();
+  QTest::keyClicks(chooser.PathEdt, lib_ + "/");
+  QTest::keyClick(chooser.PathEdt, Qt::Key_Return);
+  EXPECT_TRUE(chooser.isVisible());
+  EXPECT_EQ(chooser.Folder(), lib);
+  EXPECT_FALSE(chooser.ErrorLbl->isVisibleTo(&chooser));
+  EXPECT_EQ(form.State().LastDir, QFile::encodeName(QDir::homePath()));
+  QTest::keyClick(chooser.PathEdt, Qt::Key_Return);
+  EXPECT_FALSE(chooser.isVisible());
+  EXPECT_EQ(form.State().LastDir, lib);
+
+  // A path relative to the folder listed.
+  FolderChooser& again = OpenChooser(form);
+  again.PathEdt->selectAll();
+  QTest::keyClicks(again.PathEdt, "..");
+  QTest::keyClick(again.PathEdt, Qt::Key_Return);
+  EXPECT_EQ(again.Folder(), scratchBytes_);
+  again.reject();
+}
+
+// Once in a folder, with none of its folders selected, Enter in the list chooses it.
+TEST_F(FolderChooserTest, EnterInTheListOfAFolderJustEnteredChoosesIt) {
+  TForm1& form = Open();
+  FolderChooser& chooser = OpenChooser(form);
+  ASSERT_TRUE(chooser.Enter(scratchBytes_));
+  GoInto(chooser, "lib");
+  EXPECT_EQ(chooser.Folder(), QFile::encodeName(lib_));
+  QTest::keyClick(chooser.FolderLst, Qt::Key_Return);
+  EXPECT_FALSE(chooser.isVisible());
+  EXPECT_EQ(form.State().LastDir, QFile::encodeName(lib_));
+}
+
 // A folder that cannot be read says why and leaves the listed one.
 TEST_F(FolderChooserTest, AFolderThatCannotBeReadSaysWhyAndStays) {
   const QByteArray closed = MakeFolder("closed");

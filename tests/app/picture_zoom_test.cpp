@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <set>
 
+#include "app/picture_pan.h"
 #include "app/preview_picture.h"
 #include "qt/preview_image.h"
 #include "window_test.h"
@@ -103,12 +104,17 @@ TEST_F(PictureZoomTest, TheKeysStepThroughTheZoomsAndBack) {
   EXPECT_EQ(form_->I->size(), QSize(500, 500));
   EXPECT_TRUE(form_->I->Shown() == actual) << "the actual size is drawn otherwise than before";
 
-  // The ends of the range stay put.
-  for (int i = 0; i < 20; ++i) Zoom().ZoomIn();
+  // The ends of the range, 5% and 3200%, stay put.
+  EXPECT_EQ(PictureZoom::kMinZoom, 0.05);
+  EXPECT_EQ(PictureZoom::kMaxZoom, 32);
+  for (int i = 0; i < 30; ++i) Zoom().ZoomIn();
   EXPECT_EQ(Zoom().Zoom(), PictureZoom::kMaxZoom);
+  EXPECT_EQ(Zoom().ZoomLbl->text(), "3200%");
   EXPECT_FALSE(Zoom().ZoomInAct->isEnabled());
-  for (int i = 0; i < 20; ++i) Zoom().ZoomOut();
+  for (int i = 0; i < 30; ++i) Zoom().ZoomOut();
   EXPECT_EQ(Zoom().Zoom(), PictureZoom::kMinZoom);
+  EXPECT_EQ(Zoom().ZoomLbl->text(), "5%");
+  EXPECT_EQ(form_->I->size(), QSize(25, 25));
   EXPECT_FALSE(Zoom().ZoomOutAct->isEnabled());
 }
 
@@ -176,28 +182,124 @@ TEST_F(PictureZoomTest, CtrlWheelZoomsAboutThePointer) {
   EXPECT_NEAR(PictureUnder(elsewhere).x(), there.x(), 0.7);
   EXPECT_NEAR(PictureUnder(elsewhere).y(), there.y(), 0.7);
 
-  // Without Ctrl the wheel scrolls.
-  const int scrolled = VBar()->value();
+  // Without Ctrl the wheel zooms as well, about the pointer; turned sideways it scrolls.
+  WheelOverPane(elsewhere, 120, Qt::NoModifier);
+  EXPECT_DOUBLE_EQ(Zoom().Zoom(), 2);
+  EXPECT_NEAR(PictureUnder(elsewhere).x(), there.x(), 0.7);
+  EXPECT_NEAR(PictureUnder(elsewhere).y(), there.y(), 0.7);
   WheelOverPane(elsewhere, -120, Qt::NoModifier);
   EXPECT_DOUBLE_EQ(Zoom().Zoom(), 1.5);
-  EXPECT_GT(VBar()->value(), scrolled);
+  const int scrolled = HBar()->value();
+  QWidget* viewport = form_->SB->viewport();
+  QWheelEvent sideways(elsewhere, viewport->mapToGlobal(elsewhere), QPoint(), QPoint(-120, 0),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(viewport, &sideways);
+  EXPECT_DOUBLE_EQ(Zoom().Zoom(), 1.5);
+  EXPECT_GT(HBar()->value(), scrolled);
 }
 
-TEST_F(PictureZoomTest, FitToWindowShowsTheWholePictureAndFollowsResizes) {
+TEST_F(PictureZoomTest, TheKeysZoomAboutTheMiddleOfTheView) {
+  form_->resize(600, 560);
+  QApplication::processEvents();
+  Zoom().ZoomTo(3);
+  HBar()->setValue(700);
+  VBar()->setValue(500);
+  const QPointF middle = QRectF(form_->SB->viewport()->rect()).center();
+  const QPointF before = PictureUnder(middle);
+  for (const Qt::Key key :
+       {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus}) {
+    QTest::keyClick(form_.get(), key, Qt::ControlModifier);
+    EXPECT_NEAR(PictureUnder(middle).x(), before.x(), 0.5) << Zoom().Zoom();
+    EXPECT_NEAR(PictureUnder(middle).y(), before.y(), 0.5) << Zoom().Zoom();
+  }
+}
+
+// Where the picture's middle lies in the pane's viewport.
+QPointF PictureMiddleInViewport(const TForm1& form) {
+  return QRectF(form.I->rect()).center() + QPointF(form.I->mapTo(form.SB->viewport(), QPoint()));
+}
+
+TEST_F(PictureZoomTest, BelowTheActualSizeTheWholePictureShrinksIntoTheMiddle) {
+  form_->resize(700, 700);
+  QApplication::processEvents();
+  const QImage actual = AtActualSize();
+  ASSERT_EQ(GrayRunDown(actual, 275, 150), 3);
+  for (const double zoom : {0.5, 0.25, 0.1}) {
+    Zoom().ZoomTo(zoom);
+    const QImage& shrunk = form_->I->Shown();
+    const int side = qRound(500 * zoom);
+    ASSERT_EQ(shrunk.size(), QSize(side, side)) << zoom;
+    // Not the actual size's top-left corner, as a picture cut short would be.
+    EXPECT_FALSE(shrunk.convertToFormat(QImage::Format_RGB32) ==
+                 actual.copy(0, 0, side, side).convertToFormat(QImage::Format_RGB32))
+        << zoom;
+    // The wires far right and low in the picture are drawn where they lie, scaled, as long as
+    // they are still a pixel wide.
+    for (const QPoint wire : {QPoint(275, 150), QPoint(375, 230), QPoint(275, 100)}) {
+      if (zoom < 0.5) break;
+      const QPoint at(qFloor(wire.x() * zoom), qFloor(wire.y() * zoom));
+      int gray = 0;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) gray += shrunk.pixel(at + QPoint(dx, dy)) == kGrayPixel;
+      }
+      EXPECT_GT(gray, 0) << zoom << ": no wire at " << at.x() << ", " << at.y();
+    }
+    EXPECT_EQ(form_->I->size(), QSize(side, side));
+    const QPointF middle = QRectF(form_->SB->viewport()->rect()).center();
+    EXPECT_NEAR(PictureMiddleInViewport(*form_).x(), middle.x(), 1) << zoom;
+    EXPECT_NEAR(PictureMiddleInViewport(*form_).y(), middle.y(), 3) << zoom;
+    EXPECT_EQ(HBar()->maximum(), 0);
+  }
+  // Back at the actual size, exactly the pixels it had.
+  EXPECT_TRUE(AtActualSize() == actual);
+}
+
+TEST_F(PictureZoomTest, FitToWindowFitsThePartIntoTheWholePaneCentredAndFollowsResizes) {
   Zoom().FitAct->trigger();
   EXPECT_TRUE(Zoom().FitsWindow());
-  for (const QSize size : {QSize(1100, 900), QSize(1200, 600), QSize(500, 800), QSize(900, 700)}) {
+  // W.pac's points, from the origin at (125, 100) to (100, -80) mils at 2.5 pixels a mil, and a
+  // fifth of their width about them for what is drawn there.
+  const QRectF box(75, 50, 350, 300);
+  ASSERT_EQ(Zoom().ShownBox(), box);
+  for (const QSize size :
+       {QSize(1100, 900), QSize(1200, 600), QSize(500, 800), QSize(900, 700), QSize(1600, 500)}) {
     form_->resize(size);
     QApplication::processEvents();
-    const QSize room = form_->SB->maximumViewportSize();
-    const int side = std::min(room.width(), room.height() + 4);
-    EXPECT_EQ(form_->I->size(), QSize(side, side)) << size.width() << "x" << size.height();
+    const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    const QRectF room(form_->SB->viewport()->rect());
+    EXPECT_EQ(room.size(), QSizeF(form_->SB->maximumViewportSize())) << at;
+    // The part's box as the pane shows it: as large as the pane holds it with its margin, in
+    // its middle.
+    const QPointF corner(form_->I->mapTo(form_->SB->viewport(), QPoint()));
+    const QRectF shown(corner + box.topLeft() * Zoom().Zoom(), box.size() * Zoom().Zoom());
+    const QRectF inner = room.adjusted(PictureZoom::kFitMargin, PictureZoom::kFitMargin,
+                                       -PictureZoom::kFitMargin, -PictureZoom::kFitMargin);
+    EXPECT_TRUE(inner.adjusted(-1, -1, 1, 1).contains(shown)) << at;
+    const bool fillsAcross = std::abs(shown.width() - inner.width()) < 1;
+    const bool fillsDown = std::abs(shown.height() - inner.height()) < 1;
+    EXPECT_TRUE(fillsAcross || fillsDown) << at << ": the part does not fill the pane";
+    // Centred along the side it fills; along the other, as far as the picture reaches (the
+    // picture ends a little below a part drawn above its middle).
+    if (fillsAcross) {
+      EXPECT_NEAR(shown.center().x(), room.center().x(), 1) << at;
+    }
+    if (fillsDown) {
+      EXPECT_NEAR(shown.center().y(), room.center().y(), 1) << at;
+    }
     EXPECT_FALSE(HBar()->isVisible());
     EXPECT_FALSE(VBar()->isVisible());
-    EXPECT_EQ(form_->I->visibleRegion().boundingRect(), QRect(0, 4, side, side - 4));
-    EXPECT_EQ(form_->I->Shown().width(), side) << "not drawn afresh at the new size";
-    EXPECT_EQ(Zoom().ZoomLbl->text(), QStringLiteral("Fit %1%").arg(qRound(side / 5.0)));
+    EXPECT_TRUE(form_->I->DrawnAsWanted()) << at << ": not drawn afresh at the new size";
+    EXPECT_EQ(Zoom().ZoomLbl->text(),
+              QStringLiteral("Fit %1%").arg(std::nearbyint(Zoom().Zoom() * 100)));
   }
+  // Another part is fitted in its turn.
+  ClickItem(form_->LST, 1);
+  ASSERT_EQ(form_->State().CurItemName, "'V.pac'");
+  EXPECT_NE(Zoom().ShownBox(), box);
+  EXPECT_NEAR(
+      Zoom().Zoom(),
+      (form_->SB->viewport()->height() - 2 * PictureZoom::kFitMargin) / Zoom().ShownBox().height(),
+      0.01);
   // Any other zoom leaves the fit.
   Zoom().ZoomInAct->trigger();
   EXPECT_FALSE(Zoom().FitsWindow());
@@ -206,6 +308,54 @@ TEST_F(PictureZoomTest, FitToWindowShowsTheWholePictureAndFollowsResizes) {
   form_->resize(700, 600);
   QApplication::processEvents();
   EXPECT_EQ(form_->I->size(), zoomed);
+}
+
+// A press, the moves and the release of a mouse button as the user makes them over the picture,
+// in the screen's coordinates.
+void SendMouse(QWidget* widget, QEvent::Type type, QPointF global, Qt::MouseButton button,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+  QMouseEvent event(type, widget->mapFromGlobal(global), global,
+                    type == QEvent::MouseMove ? Qt::NoButton : button, held, modifiers);
+  QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(PictureZoomTest, DraggingWithTheMiddleOrTheLeftButtonMovesThePicture) {
+  form_->resize(600, 560);
+  QApplication::processEvents();
+  Zoom().ZoomTo(3);
+  QWidget* picture = form_->I;
+  for (const Qt::MouseButton button : {Qt::MiddleButton, Qt::LeftButton}) {
+    HBar()->setValue(600);
+    VBar()->setValue(500);
+    const QPointF start = form_->SB->viewport()->mapToGlobal(QPointF(200, 150));
+    SendMouse(picture, QEvent::MouseButtonPress, start, button);
+    SendMouse(picture, QEvent::MouseMove, start + QPointF(-20, 10), button);
+    SendMouse(picture, QEvent::MouseMove, start + QPointF(-40, -30), button);
+    SendMouse(picture, QEvent::MouseButtonRelease, start + QPointF(-40, -30), button);
+    EXPECT_EQ(HBar()->value(), 640) << button;
+    EXPECT_EQ(VBar()->value(), 530) << button;
+    EXPECT_FALSE(form_->Pan->Panning());
+  }
+
+  // A left click that does not move is a click on the picture, and moves nothing.
+  std::vector<QPointF> clicks;
+  QObject::connect(form_->Pan, &PicturePan::Clicked,
+                   [&clicks](QPointF at) { clicks.push_back(at); });
+  const QPointF spot = picture->mapToGlobal(QPointF(900, 800));
+  SendMouse(picture, QEvent::MouseButtonPress, spot, Qt::LeftButton);
+  SendMouse(picture, QEvent::MouseButtonRelease, spot, Qt::LeftButton);
+  ASSERT_EQ(clicks.size(), 1U);
+  EXPECT_EQ(clicks[0], QPointF(900, 800));
+  EXPECT_EQ(HBar()->value(), 640);
+
+  // Shift with the left button is the measure tool's.
+  SendMouse(picture, QEvent::MouseButtonPress, spot, Qt::LeftButton, Qt::ShiftModifier);
+  SendMouse(picture, QEvent::MouseMove, spot + QPointF(50, 50), Qt::LeftButton, Qt::ShiftModifier);
+  SendMouse(picture, QEvent::MouseButtonRelease, spot + QPointF(50, 50), Qt::LeftButton,
+            Qt::ShiftModifier);
+  EXPECT_EQ(HBar()->value(), 640);
+  EXPECT_EQ(clicks.size(), 1U);
 }
 
 TEST_F(PictureZoomTest, TheCursorReadsTheScriptPointAtEveryZoomAndScroll) {
@@ -270,8 +420,11 @@ TEST_F(PictureZoomTest, TheZoomIsKeptForTheNextRun) {
   EXPECT_TRUE(ReadBytes(SettingsPath()).contains("\nZoom=fit\n"));
   TForm1& form = Open();
   EXPECT_TRUE(form.Zoom->FitsWindow());
-  EXPECT_EQ(form.I->visibleRegion().boundingRect(),
-            QRect(0, 4, form.I->width(), form.I->height() - 4));
+  // The part shown comes back fitted into the middle of the pane.
+  const QPointF corner(form.I->mapTo(form.SB->viewport(), QPoint()));
+  const QPointF partMiddle = corner + form.Zoom->ShownBox().center() * form.Zoom->Zoom();
+  EXPECT_NEAR(partMiddle.x(), QRectF(form.SB->viewport()->rect()).center().x(), 1);
+  EXPECT_NEAR(partMiddle.y(), QRectF(form.SB->viewport()->rect()).center().y(), 1);
 }
 
 TEST(ZoomSettingTest, ReadsWhatItWritesAndClampsTheRest) {
@@ -283,7 +436,7 @@ TEST(ZoomSettingTest, ReadsWhatItWritesAndClampsTheRest) {
     std::optional<double> Zoom;
     bool Fit;
   } cases[] = {{"200", 2, false},          {" 75 ", 0.75, false},       {"Fit", 1, true},
-               {"5000", 8, false},         {"1", 0.25, false},          {"", std::nullopt, false},
+               {"5000", 32, false},        {"1", 0.05, false},          {"", std::nullopt, false},
                {"x", std::nullopt, false}, {"nan", std::nullopt, false}};
   for (const auto& c : cases) {
     const auto choice = ZoomFromSetting(QString::fromLatin1(c.Text));

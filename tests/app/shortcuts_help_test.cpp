@@ -37,7 +37,7 @@ TEST_F(ShortcutsHelpTest, F1ListsEveryKeyOfTheMenusAndOfTheControls) {
   EXPECT_GE(keys, 10) << "the window's menus have lost their keys";
   for (const char* key :
        {"Ctrl+O", "Ctrl+Q", "Ctrl+Shift+F", "Ctrl+9", "F1", "Escape in the filter", "Ctrl+wheel",
-        "Down in Find in folder", "Enter on a hit"}) {
+        "Middle or left button dragged", "Down in Find in folder", "Enter on a hit"}) {
     EXPECT_TRUE(text.contains(QString::fromLatin1(key))) << key;
   }
 }

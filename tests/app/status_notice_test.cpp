@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include "app/complete_drawing.h"
 #include "core/script/pac_info.h"
 #include "find_test_support.h"
 
@@ -61,6 +62,42 @@ TEST_F(NothingListedWindowTest, TheStatusLineSaysWhatTheFileHoldsInstead) {
   ClickRadio(form.TypeObjet_Packages);
   EXPECT_EQ(form.LST->count(), 0);
   EXPECT_TRUE(form.Notice->text().isEmpty());
+}
+
+TEST_F(NothingListedWindowTest, FirstViewsSayWhatToDoAndEachNoteGoesWithItsCause) {
+  TForm1& form = Open();
+  // The home folder holds no scripts.
+  EXPECT_EQ(form.Notice->text(), "No scripts (.scr) in this folder: choose another with Ctrl+O");
+  form.DirEdt->Choose(lib_);
+  EXPECT_EQ(form.Notice->text(), "Choose a script on the left");
+
+  WriteBytes(lib_ + "/capitals.scr",
+             "Grid mil;\nEdit 'A.PAC';\nWire 1 (0 0) (10 0);\nEdit 'B.PAC';\n"
+             "Wire 1 (0 0) (0 10);\n");
+  WriteBytes(lib_ + "/mixed.scr",
+             "Grid mil;\nEdit 'A.pac';\nWire 1 (0 0) (10 0);\nEdit 'B.PAC';\n"
+             "Wire 1 (0 0) (0 10);\n");
+  form.DirEdt->Choose(lib_);
+  SelectFile("capitals.scr");
+  const QString capitals =
+      "No packages or symbols in this file; the complete drawing lists 2 packages (View > "
+      "Complete drawing, Ctrl+D)";
+  EXPECT_EQ(form.Notice->text(), capitals);
+  // The complete drawing lists them: the note goes, and comes back with the classic drawing.
+  QTest::keyClick(&form, Qt::Key_D, Qt::ControlModifier);
+  ASSERT_TRUE(form.Complete->On());
+  EXPECT_EQ(form.LST->count(), 2);
+  EXPECT_TRUE(form.Notice->text().isEmpty()) << form.Notice->text().toStdString();
+  QTest::keyClick(&form, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(form.Notice->text(), capitals);
+
+  SelectFile("mixed.scr");
+  EXPECT_EQ(form.Notice->text(),
+            "Classic drawing lists 1 package; the complete drawing lists 2 packages (View > "
+            "Complete drawing, Ctrl+D)");
+  // Another file takes the note away with its cause.
+  SelectFile("passives.scr");
+  EXPECT_TRUE(form.Notice->text().isEmpty()) << form.Notice->text().toStdString();
 }
 
 }  // namespace

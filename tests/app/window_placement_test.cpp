@@ -184,6 +184,20 @@ class RealScreenTest : public testing::WindowTest {
   QString folder_;
 };
 
+// The part shown fills the pane with its margin, in its middle, as the fit puts it.
+void ExpectPartFitted(const TForm1& form) {
+  const QRectF room(form.SB->viewport()->rect());
+  const QPointF corner(form.I->mapTo(form.SB->viewport(), QPoint()));
+  const QRectF box = form.Zoom->ShownBox();
+  const QRectF shown(corner + box.topLeft() * form.Zoom->Zoom(), box.size() * form.Zoom->Zoom());
+  EXPECT_NEAR(shown.center().x(), room.center().x(), 1);
+  EXPECT_NEAR(shown.center().y(), room.center().y(), 1);
+  const double margins = 2 * PictureZoom::kFitMargin;
+  EXPECT_TRUE(std::abs(shown.width() - (room.width() - margins)) < 1 ||
+              std::abs(shown.height() - (room.height() - margins)) < 1)
+      << "the part does not fill the pane";
+}
+
 TEST_F(RealScreenTest, DefaultSizeMaximisedWithFitAndZoomedTo400) {
   WriteBytes(lib_ + "/passives_mm.scr",
              ReadBytes(QStringLiteral(TARVIK_EXAMPLES_DIR "/passives_mm.scr")));
@@ -205,16 +219,14 @@ TEST_F(RealScreenTest, DefaultSizeMaximisedWithFitAndZoomedTo400) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.isMaximized(); }, testing::kEventWaitMs));
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.I->width() > 600; }, testing::kEventWaitMs))
       << "the picture did not follow the window's new size";
-  const QSize room = form.SB->maximumViewportSize();
-  EXPECT_EQ(form.I->width(), std::min(room.width(), room.height() + 4));
-  EXPECT_EQ(PictureShown(form), QRect(0, 4, form.I->width(), form.I->height() - 4));
-  EXPECT_EQ(form.I->Shown().width(), form.I->width());
+  ExpectPartFitted(form);
+  EXPECT_TRUE(form.I->DrawnAsWanted());
   Shoot("window-maximised-fit.png");
 
   form.showNormal();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isMaximized() && form.size() == normal; },
                               testing::kEventWaitMs));
-  EXPECT_EQ(PictureShown(form), QRect(0, 4, 500, 496)) << "the fit did not follow back";
+  ExpectPartFitted(form);
   form.Zoom->ZoomTo(4);
   EXPECT_EQ(form.I->Shown().size(), QSize(2000, 2000));
   form.Zoom->CentreOn(QPointF(250, 200));
