@@ -62,7 +62,7 @@ PartInspector::PartInspector(QMenu* viewMenu, QStatusBar* statusBar, PreviewPict
 
   ObjectLbl = new QLabel(statusBar);
   ObjectLbl->setObjectName(QStringLiteral("ObjectLbl"));
-  statusBar->insertPermanentWidget(0, ObjectLbl);
+  statusBar->addPermanentWidget(ObjectLbl);
 
   connect(NumbersAct, &QAction::toggled, picture_, qOverload<>(&QWidget::update));
   connect(MeasureAct, &QAction::toggled, this, [this](bool on) {

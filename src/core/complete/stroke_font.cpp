@@ -59,9 +59,9 @@ GlyphTable ReadFont(std::string_view text) {
 }  // namespace
 
 const StrokeGlyph& StrokeGlyphOf(unsigned char byte) {
-  static const GlyphTable glyphs = ReadFont(kStrokeFontText);
+  static const GlyphTable kGlyphs = ReadFont(kStrokeFontText);
   if (byte < kFirstGlyph || byte > kLastGlyph) byte = '?';
-  return glyphs[byte - kFirstGlyph];
+  return kGlyphs[byte - kFirstGlyph];
 }
 
 }  // namespace tarvik
