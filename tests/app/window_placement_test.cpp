@@ -184,18 +184,36 @@ class RealScreenTest : public testing::WindowTest {
   QString folder_;
 };
 
-// The part shown fills the pane with its margin, in its middle, as the fit puts it.
-void ExpectPartFitted(const TForm1& form) {
+// Where the part shown lies in the pane, against the pane: as "shown in room".
+struct PartInPane {
+  QRectF Shown;
+  QRectF Room;
+
+  // The part fills the pane with its margin, in its middle, as the fit puts it.
+  bool Fitted() const {
+    const double margins = 2 * PictureZoom::kFitMargin;
+    return std::abs(Shown.center().x() - Room.center().x()) <= 1 &&
+           std::abs(Shown.center().y() - Room.center().y()) <= 1 &&
+           (std::abs(Shown.width() - (Room.width() - margins)) < 1 ||
+            std::abs(Shown.height() - (Room.height() - margins)) < 1);
+  }
+  std::string Text() const {
+    return GeometrySetting(Shown.toRect()).toStdString() + " in " +
+           GeometrySetting(Room.toRect()).toStdString();
+  }
+};
+
+PartInPane PartShownIn(const TForm1& form) {
   const QRectF room(form.SB->viewport()->rect());
   const QPointF corner(form.I->mapTo(form.SB->viewport(), QPoint()));
   const QRectF box = form.Zoom->ShownBox();
-  const QRectF shown(corner + box.topLeft() * form.Zoom->Zoom(), box.size() * form.Zoom->Zoom());
-  EXPECT_NEAR(shown.center().x(), room.center().x(), 1);
-  EXPECT_NEAR(shown.center().y(), room.center().y(), 1);
-  const double margins = 2 * PictureZoom::kFitMargin;
-  EXPECT_TRUE(std::abs(shown.width() - (room.width() - margins)) < 1 ||
-              std::abs(shown.height() - (room.height() - margins)) < 1)
-      << "the part does not fill the pane";
+  return {QRectF(corner + box.topLeft() * form.Zoom->Zoom(), box.size() * form.Zoom->Zoom()), room};
+}
+
+// The window manager resizes the window in its own time, and the fit follows each resize.
+void ExpectPartFitted(const TForm1& form) {
+  EXPECT_TRUE(QTest::qWaitFor([&] { return PartShownIn(form).Fitted(); }, testing::kEventWaitMs))
+      << "the part does not fill the pane's middle: " << PartShownIn(form).Text();
 }
 
 TEST_F(RealScreenTest, DefaultSizeMaximisedWithFitAndZoomedTo400) {
