@@ -30,11 +30,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (token.Source.data() < previousEnd) std::abort();
       previousEnd = token.Source.data() + token.Source.size();
       switch (token.Kind) {
-        case TokenKind::kNumber:
-          if (std::isnan(token.X) || ReadScriptNumber(token.Source) != token.X) std::abort();
+        case TokenKind::kNumber: {
+          // A number may carry its unit: "6mil".
+          const auto number = ReadNumberWithUnit(token.Source);
+          if (std::isnan(token.X) || !number || number->Value != token.X ||
+              number->Unit != token.UnitX) {
+            std::abort();
+          }
           break;
+        }
         case TokenKind::kWord:
-          if (ReadScriptNumber(token.Source).has_value()) std::abort();
+          if (ReadNumberWithUnit(token.Source).has_value()) std::abort();
           if (const auto turn = ReadOrientation(token.Source);
               turn && !std::isfinite(turn->Angle)) {
             std::abort();
