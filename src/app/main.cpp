@@ -4,10 +4,12 @@
 
 #include "app/mainform.h"
 #include "app/settings_location.h"
+#include "qt/glyph_cache.h"
 
 // tarvik [FILE.scr | FOLDER]: opens the script file or the folder named, else where the last run
 // ended.
 int main(int argc, char* argv[]) {
+  tarvik::DrawGlyphsAfresh();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("tarvik"));
   // Lets the desktop match the window to its menu entry.

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "cli/render_run.h"
+#include "qt/glyph_cache.h"
 
 namespace tarvik {
 namespace {
@@ -45,7 +46,10 @@ int RunWithQt(const CliOptions& options, char* programName) {
   // Started only when something is drawn or a text measured: a trace without texts needs none.
   std::optional<QGuiApplication> app;
   const auto startGui = [&] {
-    if (!app && QGuiApplication::instance() == nullptr) app.emplace(qtArgc, qtArgv);
+    if (!app && QGuiApplication::instance() == nullptr) {
+      DrawGlyphsAfresh();
+      app.emplace(qtArgc, qtArgv);
+    }
   };
   return RunRender(options, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1, startGui);
 }

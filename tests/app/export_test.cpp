@@ -25,6 +25,7 @@
 
 #include "../cli/render_process.h"
 #include "app/dir_edit.h"
+#include "app/kicad_export.h"
 #include "app/mainform.h"
 #include "app/picture_export.h"
 #include "app/preview_picture.h"
@@ -321,6 +322,20 @@ TEST_P(ExportAllTest, WritesWhatTheRendererWritesForTheKindShown) {
   ExpectSameFiles(RendererAll(GetParam().Format, GetParam().Symbols), out_ + "/pictures");
   EXPECT_EQ(CarriedState(form), carried);
   EXPECT_EQ(form.State().PacRecords.size(), records) << "the window's records were added to";
+}
+
+// Glyphs the window made earlier, for message boxes and other pictures, must not change the
+// pictures it writes later: they stay what tarvik-render writes in a process of its own.
+TEST_F(ExportTest, PicturesDoNotDependOnWhatTheWindowDrewBefore) {
+  EXPECT_FALSE(OpenOnPlainAfterSets().Export->SavePreviewTo(out_ + "/plain.jpg"));
+  form_.reset();
+  AddScript("modern_tht.scr", ReadBytes(QStringLiteral(TARVIK_EXAMPLES_DIR "/modern_tht.scr")));
+  ASSERT_TRUE(OpenOnFile("modern_tht.scr").Kicad->ExportTo(scratch_.filePath("kicad")));
+  EXPECT_EQ(BoxTexts(QMessageBox::Information).size(), 1);
+  form_.reset();
+
+  ASSERT_TRUE(OpenOnPlainAfterSets().Export->ExportAllTo(out_ + "/pictures"));
+  ExpectSameFiles(RendererAll("png", false), out_ + "/pictures");
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExportAllTest,

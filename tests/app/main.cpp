@@ -9,6 +9,8 @@
 #include <string>
 #include <system_error>
 
+#include "qt/glyph_cache.h"
+
 namespace {
 
 // Every scratch folder of the run is made inside one folder of its own, removed at the end by
@@ -61,6 +63,7 @@ int main(int argc, char* argv[]) {
   UseALargeOffscreenScreen(tempFolder.Path());
   int status = 0;
   {
+    tarvik::DrawGlyphsAfresh();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tarvik-app-tests"));
     // Qt's own dialogs keep their state in the user's settings, whose folder Qt fixes on first
