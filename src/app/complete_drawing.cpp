@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QDockWidget>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
@@ -12,13 +11,7 @@
 #include <QStatusBar>
 
 #include "app/settings_keys.h"
-#include "core/classic/section_renderer.h"
-#include "core/complete/complete_part.h"
-#include "core/complete/complete_view.h"
-#include "core/complete/left_out_lines.h"
-#include "core/numeric.h"
 #include "qt/display_text.h"
-#include "qt/preview_image.h"
 
 namespace tarvik {
 namespace {
@@ -34,18 +27,6 @@ QIcon Swatch(Colour ink) {
   QPixmap pixmap(kSwatchSide, kSwatchSide);
   pixmap.fill(QColor(RedOf(ink), GreenOf(ink), BlueOf(ink)));
   return QIcon(pixmap);
-}
-
-// The preview's kind of view that puts the script's points where view does, to the pixel.
-RViewParams ReadoutView(const CompleteView& view) {
-  RViewParams readout;
-  readout.UnitFactor = static_cast<float>(view.MilsPerUnit);
-  readout.Scale = static_cast<float>(view.Scale);
-  readout.OffsetX = RoundToInt(view.OffsetX);
-  readout.OffsetY = RoundToInt(kPictureSize - view.OffsetY);
-  readout.ViewWidth = kPictureSize;
-  readout.ViewHeight = kPictureSize;
-  return readout;
 }
 
 }  // namespace
@@ -80,13 +61,9 @@ CompleteDrawing::CompleteDrawing(QMainWindow* window, QMenu* viewMenu) : QObject
 
   connect(CompleteAct, &QAction::toggled, this, [this](bool on) {
     LegendAct->setEnabled(on);
-    if (!on) {
-      LegendDock->hide();
-      // The script's lines are held for the complete drawing alone.
-      lines_ = LineList();
-      listed_.clear();
-      partOfRecord_.clear();
-    }
+    // The script's lines, joined, are held for the complete drawing alone.
+    complete_.Load(on ? script_ : nullptr);
+    if (!on) LegendDock->hide();
     UpdateLeftOut();
     emit ModeChanged();
   });
@@ -101,48 +78,12 @@ void CompleteDrawing::SetOn(bool on) {
   CompleteAct->setChecked(on);
 }
 
-std::vector<SectionEntry> CompleteDrawing::ListParts(const ScriptIndex& script, int kind,
-                                                     SectionRecords& records) {
-  if (lines_.empty()) lines_ = script.JoinedLines();
-  listed_ = BuildCompleteList(lines_, kind);
-  std::vector<RPacInfo> listedRecords;
-  listedRecords.reserve(listed_.size());
-  for (const CompletePart& part : listed_) listedRecords.push_back(part.Record);
-  const SectionRecords::Numbers numbers = records.Add(std::move(listedRecords));
-  partOfRecord_.clear();
-  std::vector<SectionEntry> entries;
-  entries.reserve(listed_.size());
-  for (std::size_t i = 0; i < listed_.size(); ++i) {
-    partOfRecord_[numbers.First + i] = i;
-    entries.push_back({DisplayText(listed_[i].Record.Name), numbers.First + i});
-  }
-  return entries;
+PartDrawing& CompleteDrawing::Current() {
+  return On() ? static_cast<PartDrawing&>(complete_) : classic_;
 }
 
-LineList CompleteDrawing::PartLines(std::size_t record) const {
-  const CompletePart* part = PartOf(record);
-  return part == nullptr ? LineList() : SectionLines(lines_, part->Record);
-}
-
-const CompletePart* CompleteDrawing::PartOf(std::size_t record) const {
-  const auto found = partOfRecord_.find(record);
-  return found == partOfRecord_.end() ? nullptr : &listed_[found->second];
-}
-
-std::optional<CompleteDrawing::Painted> CompleteDrawing::Paint(std::size_t record,
-                                                               const LineList& section,
-                                                               QImage& image, bool shown,
-                                                               DrawingProgress* progress) {
-  const CompletePart* part = PartOf(record);
-  if (part == nullptr) return std::nullopt;
-  const PartReading reading = ReadCompletePart(section, part->Start);
-  CompleteView view;
-  RenderDrawing(
-      [&](Surface& surface) { view = PaintCompletePart(reading, surface, hidden_, progress); },
-      image);
-  if (shown) ShowLayers(LayersInUse(reading));
-  return Painted{ReadoutView(view), reading.GridUnit,
-                 progress == nullptr || !progress->Cancelled()};
+const PartDrawing& CompleteDrawing::Current() const {
+  return On() ? static_cast<const PartDrawing&>(complete_) : classic_;
 }
 
 void CompleteDrawing::ShowLayers(const std::vector<LayerInUse>& layers) {
@@ -165,27 +106,29 @@ void CompleteDrawing::LayerToggled(QListWidgetItem* item) {
   } else {
     hidden_.insert(layer);
   }
+  complete_.Hide(hidden_);
   emit HiddenChanged();
 }
 
-void CompleteDrawing::ScriptLoaded() {
-  ScriptClosed();
-}
-
-void CompleteDrawing::ScriptClosed() {
-  lines_ = LineList();
-  listed_.clear();
-  partOfRecord_.clear();
+void CompleteDrawing::ScriptLoaded(std::shared_ptr<const ScriptIndex> script) {
+  script_ = std::move(script);
+  classic_.Load(script_);
+  complete_.Load(On() ? script_ : nullptr);
   classicTally_ = {};
   UpdateLeftOut();
 }
 
-void CompleteDrawing::ClassicShown(const LineList& section) {
+void CompleteDrawing::ScriptClosed() {
+  ScriptLoaded(nullptr);
+}
+
+void CompleteDrawing::Shown(const LineList& section) {
+  ShowLayers(Current().Drawn().Layers);
   classicTally_ = {};
   // Judging every line takes about as long as drawing it again: a huge part goes uncounted.
-  if (section.size() <= kMaxCountedLines) {
+  if (!On() && section.size() <= kMaxCountedLines) {
     LineList lines = section;
-    classicTally_ = DrawingLinesLeftOut(lines, Drawing::kClassic).Tally;
+    classicTally_ = classic_.LinesLeftOut(lines).Tally;
   }
   UpdateLeftOut();
 }

@@ -21,6 +21,12 @@ FolderSearchOutcome SearchFolder(QWidget* parent, const ScriptFolder& source,
   progress.setMinimumDuration(static_cast<int>(progressDelay.count()));
   progress.setValue(0);
 
+  SectionLister lister;
+  if (source.ListedBy != nullptr) {
+    lister = [&source](LineList& lines, int kind) {
+      return source.ListedBy->ListLines(lines, kind);
+    };
+  }
   FolderSearchOutcome outcome;
   for (int i = 0; i < total; ++i) {
     progress.setLabelText(
@@ -34,7 +40,7 @@ FolderSearchOutcome SearchFolder(QWidget* parent, const ScriptFolder& source,
     const QByteArray name =
         i < source.FileBytes.size() ? source.FileBytes[i] : QFile::encodeName(files[i]);
     const ScriptSearchResult found =
-        SearchScriptFile((source.Path + '/' + name).toStdString(), matcher, source.ListedAs);
+        SearchScriptFile((source.Path + '/' + name).toStdString(), matcher, lister);
     ++outcome.Searched;
     if (!found.Ok()) {
       outcome.Unreadable << DisplayText(found.Error);

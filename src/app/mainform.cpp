@@ -46,8 +46,8 @@
 #include "app/status_notice.h"
 #include "app/thumbnail_gallery.h"
 #include "app/window_placement.h"
-#include "core/classic/render_state.h"
 #include "core/classic/section_renderer.h"
+#include "core/part_drawing.h"
 #include "core/script/scanners.h"
 #include "core/script/section_index.h"
 #include "core/script/utilit.h"
@@ -251,13 +251,9 @@ void TForm1::BuildMenus() {
 
 void TForm1::BuildGallery() {
   auto* columns = static_cast<QBoxLayout*>(centralWidget()->layout());
-  Thumbnails = new ThumbnailGallery(this, ViewMenu, columns, columns->indexOf(PanLeft) + 1, LST,
-                                    FilterEdt, [this](std::size_t record, LineList& lines) {
-                                      const RPacInfo* found = state_.PacRecords.Find(record);
-                                      if (found == nullptr) return false;
-                                      lines = state_.FileLines->SectionLines(*found);
-                                      return true;
-                                    });
+  Thumbnails = new ThumbnailGallery(
+      this, ViewMenu, columns, columns->indexOf(PanLeft) + 1, LST, FilterEdt,
+      [this](std::size_t record, QImage& preview) { return DrawThumbnail(record, preview); });
   connect(Thumbnails, &ThumbnailGallery::ChosenAgain, this, &TForm1::LSTClick);
 }
 
@@ -266,19 +262,13 @@ void TForm1::BuildExport() {
     PictureExport::Shown shown;
     if (state_.CurFileName.isEmpty() || !state_.FileLines) return shown;
     shown.Script = state_.FileLines;
-    shown.GridUnit = state_.GridUnit;
+    shown.Drawing = &Complete->Current();
     // The title names the shown section; it is empty before the first selection after a load,
     // and when the file has none of the kind listed.
     if (!state_.CurItemName.isEmpty()) shown.Section = &state_.CurPac;
     shown.FileName = state_.CurFileName;
     shown.Folder = QtFolderName(state_.LastDir);
     shown.Kind = SelectedKind();
-    if (Complete->On()) {
-      shown.Parts = &Complete->Listed();
-      shown.PartsScript = &Complete->Lines();
-      if (shown.Section != nullptr) shown.Part = Complete->PartOf(shownRecord_);
-      shown.Hidden = Complete->Hidden();
-    }
     return shown;
   });
   Kicad = new KicadLibraryExport(this, FileMenu, [this] {
@@ -305,13 +295,23 @@ void TForm1::DrawingChanged() {
 }
 
 void TForm1::ChooseThumbnailDrawing() {
-  if (!Complete->On()) {
-    Thumbnails->SetPreviewDrawing({});
-    return;
-  }
-  Thumbnails->SetPreviewDrawing([this](std::size_t record, QImage& preview) {
-    return Complete->Paint(record, Complete->PartLines(record), preview, false).has_value();
-  });
+  Thumbnails->StartOver();
+}
+
+bool TForm1::DrawThumbnail(std::size_t record, QImage& preview) const {
+  const RPacInfo* found = state_.PacRecords.Find(record);
+  if (found == nullptr) return false;
+  // Each thumbnail is drawn as if it came first: the preview's drawing carries on untouched.
+  const std::unique_ptr<PartDrawing> alone = Complete->Current().Alone();
+  const LineList lines = alone->PartLines(*found);
+  PartDrawn drawn = PartDrawn::kNoPart;
+  RenderDrawing([&](Surface& surface) { drawn = DrawPart(*alone, *found, lines, surface); },
+                preview);
+  return drawn != PartDrawn::kNoPart;
+}
+
+const RendererState& TForm1::PreviewState() const {
+  return Complete->Classic().State();
 }
 
 void TForm1::ConnectHandlers() {
@@ -374,7 +374,6 @@ void TForm1::FormCreate() {
     DirEdt->SetFolder(state_.LastDir);
   }
 
-  previewState_.ViewDefaults = StartViewDefaults();
   I->resize(kPictureSize, kPictureSize);
   SB->widget()->resize(I->width(), I->y() + I->height());
 
@@ -486,10 +485,8 @@ void TForm1::AdoptScript(std::shared_ptr<const ScriptIndex> script, std::string 
   // The records of the script replaced go: the list, filled again next, was all that showed them.
   state_.PacRecords.StartOver(state_.FileLines);
   state_.GridUnit = state_.FileLines->GridUnit();
-  previewState_.ViewDefaults =
-      LoadedViewDefaults(state_.GridUnit, previewState_.ViewDefaults.UnitFactor);
-  Thumbnails->StartOver(previewState_.ViewDefaults);
-  Complete->ScriptLoaded();
+  Complete->ScriptLoaded(state_.FileLines);
+  Thumbnails->StartOver();
   Notice->SetFile({});
   loadedPath_ = std::move(path);
   ++loads_;
@@ -519,13 +516,9 @@ void TForm1::RefreshPacList(int kind) {
 }
 
 void TForm1::ListSections(int kind) {
-  if (Complete->On()) {
-    Filter->SetSections(state_.FileLines
-                            ? Complete->ListParts(*state_.FileLines, kind, state_.PacRecords)
-                            : std::vector<SectionEntry>());
-    return;
-  }
-  const SectionRecords::Numbers listed = state_.PacRecords.List(kind);
+  PartList parts = Complete->Current().List(kind);
+  const SectionRecords::Numbers listed =
+      state_.PacRecords.Add(std::move(parts.Records), parts.Described);
   std::vector<SectionEntry> sections;
   sections.reserve(listed.End - listed.First);
   for (std::size_t number = listed.First; number < listed.End; ++number) {
@@ -556,10 +549,8 @@ void TForm1::LSTClick() {
   if (!reloading_) followedSection_ = state_.CurItemName;
   UpdateCaption();
 
-  LineList lines =
-      Complete->On() ? Complete->PartLines(number) : state_.FileLines->SectionLines(pac);
+  LineList lines = Complete->Current().PartLines(pac);
   PacMemo->setPlainText(MemoText(lines));
-  shownRecord_ = number;
   DrawPreview(std::move(lines));
 }
 
@@ -572,38 +563,22 @@ void TForm1::DrawPreview(LineList lines) {
   }
   const bool another = lines != shownSection_;
   shownSection_ = std::move(lines);
-  RViewParams view = previewState_.View;
-  bool whole = true;
-  if (Complete->On()) {
-    // The complete drawing carries nothing from one part to the next: the classic state stays.
-    std::optional<CompleteDrawing::Painted> painted;
-    whole = DrawWatch->Watch([&](DrawingProgress& progress) {
-      painted = Complete->Paint(shownRecord_, shownSection_, I->Canvas(), true, &progress);
-      return !painted || painted->Whole;
-    });
-    if (painted) {
-      view = painted->View;
-      I->Drawn(painted->View, painted->GridUnit);
-    }
-  } else {
-    stateBeforePreview_ = previewState_;
-    whole = DrawWatch->Watch([&](DrawingProgress& progress) {
-      return previewGrid_.Render(shownSection_, I->Canvas(), previewState_, &progress);
-    });
-    view = previewState_.View;
-    if (!whole) {
-      // What a stopped drawing carries on would be half of what the section carries: the next
-      // drawing starts as this one did, and the section chosen again draws as it would have.
-      previewState_ = stateBeforePreview_;
-      previewState_.View = view;
-    }
-    I->Drawn(view, state_.GridUnit);
-    Complete->ClassicShown(shownSection_);
+  shownPart_ = state_.CurPac;
+  PartDrawing& drawing = Complete->Current();
+  PartDrawn drawn = PartDrawn::kWhole;
+  const bool whole = DrawWatch->Watch([&](DrawingProgress& progress) {
+    drawn = previewGrid_.Render(drawing, shownPart_, shownSection_, I->Canvas(), &progress);
+    return drawn != PartDrawn::kStopped;
+  });
+  const DrawnPart shown = drawing.Drawn();
+  if (drawn != PartDrawn::kNoPart) {
+    I->Drawn(shown.View, shown.GridUnit);
+    Complete->Shown(shownSection_);
   }
   Stopped(whole);
   I->update();
   // Another part starts in the middle of the frame it was fitted into, at any zoom.
-  if (another) Zoom->CentreOn(QPointF(view.ViewWidth, view.ViewHeight) / 2);
+  if (another) Zoom->CentreOn(QPointF(shown.View.ViewWidth, shown.View.ViewHeight) / 2);
   DrawWhatCameMeanwhile();
 }
 
@@ -614,19 +589,12 @@ void TForm1::RedrawPreview() {
     DrawWatch->Cancel();
     return;
   }
-  bool whole = true;
-  if (Complete->On()) {
-    whole = DrawWatch->Watch([&](DrawingProgress& progress) {
-      const auto painted =
-          Complete->Paint(shownRecord_, shownSection_, I->Canvas(), true, &progress);
-      return !painted || painted->Whole;
-    });
-  } else {
-    RendererState again = stateBeforePreview_;
-    whole = DrawWatch->Watch([&](DrawingProgress& progress) {
-      return previewGrid_.Render(shownSection_, I->Canvas(), again, &progress);
-    });
-  }
+  // Drawn as it was drawn: what the drawing carries on to the next section stays as it is.
+  const std::unique_ptr<PartDrawing> again = Complete->Current().AsBefore();
+  const bool whole = DrawWatch->Watch([&](DrawingProgress& progress) {
+    return previewGrid_.Render(*again, shownPart_, shownSection_, I->Canvas(), &progress) !=
+           PartDrawn::kStopped;
+  });
   Stopped(whole);
   I->update();
   DrawWhatCameMeanwhile();

@@ -77,7 +77,7 @@ class TForm1 : public QMainWindow {
 
   const ViewerState& State() const { return state_; }
   // The classic drawing's state of the preview, carried from one section shown to the next.
-  const RendererState& PreviewState() const { return previewState_; }
+  const RendererState& PreviewState() const;
   const QString& SettingsPath() const { return settingsPath_; }
 
   // Event handlers.
@@ -215,6 +215,7 @@ class TForm1 : public QMainWindow {
   void DrawingChanged();
   // The thumbnails of the drawing chosen.
   void ChooseThumbnailDrawing();
+  bool DrawThumbnail(std::size_t record, QImage& preview) const;
   void BuildRoom();
   void RestoreRoom();
   // Reopens the file, kind and section of the last run when they are still there.
@@ -248,12 +249,9 @@ class TForm1 : public QMainWindow {
   bool changedWhileReading_ = false;  // the file watched changed while it was being read
   ScriptReading scriptReading_ = [](const OpenedScript& file) { return ReadScriptIndex(file); };
   bool closed_ = false;  // the user closed the window: a read waited for is abandoned
-  // The section the picture shows, its record, and the classic drawing's state of the preview, now
-  // and before the section shown was drawn.
+  // The section the picture shows and its record.
   LineList shownSection_;
-  std::size_t shownRecord_ = 0;
-  RendererState previewState_;
-  RendererState stateBeforePreview_;
+  RPacInfo shownPart_;
   PreviewGrid previewGrid_;
   // Asked for while a drawing went on, to draw once it has stopped.
   std::optional<LineList> pendingSection_;

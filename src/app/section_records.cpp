@@ -23,10 +23,10 @@ SectionRecords::Numbers SectionRecords::List(int kind) {
   return Append(script_ ? script_->SectionRecords(kind) : std::vector<RPacInfo>{});
 }
 
-SectionRecords::Numbers SectionRecords::Add(std::vector<RPacInfo> listed) {
+SectionRecords::Numbers SectionRecords::Add(std::vector<RPacInfo> listed, bool described) {
   const std::size_t start = records_.size();
   const Numbers numbers = Append(std::move(listed));
-  std::fill(described_.begin() + static_cast<std::ptrdiff_t>(start), described_.end(), true);
+  std::fill(described_.begin() + static_cast<std::ptrdiff_t>(start), described_.end(), described);
   return numbers;
 }
 

@@ -27,8 +27,8 @@ class SectionRecords {
   // Appends the records of the script's sections of a kind, in file order, descriptions not yet
   // cleaned.
   Numbers List(int kind);
-  // Appends records listed elsewhere, their descriptions cleaned already.
-  Numbers Add(std::vector<RPacInfo> listed);
+  // Appends records listed elsewhere, their descriptions cleaned already when described says so.
+  Numbers Add(std::vector<RPacInfo> listed, bool described = true);
 
   // The record of a number, or null when it is released or was never given.
   const RPacInfo* Find(std::size_t number) const;

@@ -2,11 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "core/script/drawing_lines.h"
 #include "core/script/line_list.h"
+#include "core/script/pac_info.h"
 #include "core/script/section_match.h"
 
 namespace tarvik {
@@ -18,10 +19,14 @@ struct SectionHit {
   std::string Name;            // as listed to the user
 };
 
-// The sections of both kinds that the matcher accepts, in file order, found as the section list
-// of the drawing finds them; so lines are joined in place first.
+// Lists the sections of a kind in lines, joined in place first, as a drawing's list shows them.
+// Without one, as BuildPacList lists them.
+using SectionLister = std::function<std::vector<RPacInfo>(LineList& lines, int kind)>;
+
+// The sections of both kinds that the matcher accepts, in file order, found as the lister finds
+// them; so lines are joined in place first.
 std::vector<SectionHit> FindMatchingSections(LineList& lines, const SectionMatcher& matcher,
-                                             Drawing drawing = Drawing::kClassic);
+                                             const SectionLister& lister = {});
 
 // Either the hits of one script file, or the error that kept it from being read.
 struct ScriptSearchResult {
@@ -31,6 +36,6 @@ struct ScriptSearchResult {
 };
 
 ScriptSearchResult SearchScriptFile(const std::string& path, const SectionMatcher& matcher,
-                                    Drawing drawing = Drawing::kClassic);
+                                    const SectionLister& lister = {});
 
 }  // namespace tarvik
