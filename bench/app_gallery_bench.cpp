@@ -18,6 +18,7 @@
 #include "app/thumbnail_gallery.h"
 #include "app/thumbnail_source.h"
 #include "core/classic/render_state.h"
+#include "qt/preview_image.h"
 
 namespace {
 
@@ -134,9 +135,14 @@ void BM_DrawThumbnail(benchmark::State& state) {
     start = end + 1;
     if (text.compare(start, 5, "Edit ") == 0) break;
   }
-  const tarvik::RViewParams defaults = tarvik::LoadedViewDefaults(1, 0.5f);
+  tarvik::RendererState fresh;
+  fresh.ViewDefaults = tarvik::LoadedViewDefaults(1, 0.5f);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(tarvik::ThumbnailSource::Draw(lines, defaults, state.range(0)));
+    tarvik::RendererState own = fresh;
+    QImage preview = tarvik::NewPreviewImage();
+    tarvik::RenderSection(lines, preview, own);
+    benchmark::DoNotOptimize(
+        tarvik::ThumbnailSource::Shrunk(preview, static_cast<qreal>(state.range(0))));
   }
 }
 BENCHMARK(BM_DrawThumbnail)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

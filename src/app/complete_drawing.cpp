@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QDockWidget>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
@@ -13,14 +12,9 @@
 
 #include "app/answering_wait.h"
 #include "app/settings_keys.h"
-#include "app/shown_box.h"
-#include "core/classic/section_renderer.h"
-#include "core/complete/complete_part.h"
-#include "core/complete/complete_view.h"
-#include "core/complete/left_out_lines.h"
-#include "core/numeric.h"
+#include "app/status_notice.h"
+#include "core/complete/complete_index.h"
 #include "qt/display_text.h"
-#include "qt/preview_image.h"
 
 namespace tarvik {
 namespace {
@@ -36,18 +30,6 @@ QIcon Swatch(Colour ink) {
   QPixmap pixmap(kSwatchSide, kSwatchSide);
   pixmap.fill(QColor(RedOf(ink), GreenOf(ink), BlueOf(ink)));
   return QIcon(pixmap);
-}
-
-// The preview's kind of view that puts the script's points where view does, to the pixel.
-RViewParams ReadoutView(const CompleteView& view) {
-  RViewParams readout;
-  readout.UnitFactor = static_cast<float>(view.MilsPerUnit);
-  readout.Scale = static_cast<float>(view.Scale);
-  readout.OffsetX = RoundToInt(view.OffsetX);
-  readout.OffsetY = RoundToInt(kPictureSize - view.OffsetY);
-  readout.ViewWidth = kPictureSize;
-  readout.ViewHeight = kPictureSize;
-  return readout;
 }
 
 }  // namespace
@@ -82,11 +64,9 @@ CompleteDrawing::CompleteDrawing(QMainWindow* window, QMenu* viewMenu) : QObject
 
   connect(CompleteAct, &QAction::toggled, this, [this](bool on) {
     LegendAct->setEnabled(on);
-    if (!on) {
-      LegendDock->hide();
-      script_.reset();
-      listed_ = CompletePartList();
-    }
+    // The script's lines, joined, are held for the complete drawing alone.
+    complete_.Load(on ? script_ : nullptr);
+    if (!on) LegendDock->hide();
     UpdateLeftOut();
     emit ModeChanged();
   });
@@ -101,60 +81,32 @@ void CompleteDrawing::SetOn(bool on) {
   CompleteAct->setChecked(on);
 }
 
-std::optional<std::vector<SectionEntry>> CompleteDrawing::ListParts(
-    std::shared_ptr<const ScriptIndex> script, int kind, SectionRecords& records,
-    const std::function<bool()>& abandon) {
-  std::optional<CompletePartList> listed = RunAnswering<CompletePartList>(
-      [script, kind] { return BuildCompleteList(*script, kind); }, abandon);
-  if (!listed) return std::nullopt;
-  script_ = std::move(script);
-  listed_ = std::move(*listed);
-  std::vector<RPacInfo> listedRecords;
-  listedRecords.reserve(listed_.size());
-  for (const CompletePart& part : listed_) listedRecords.push_back(part.Record);
-  const SectionRecords::Numbers numbers = records.Add(std::move(listedRecords));
-  firstRecord_ = numbers.First;
-  std::vector<SectionEntry> entries;
-  entries.reserve(listed_.size());
-  for (std::size_t i = 0; i < listed_.size(); ++i) {
-    entries.push_back({DisplayText(listed_[i].Record.Name), numbers.First + i});
-  }
-  return entries;
+PartDrawing& CompleteDrawing::Current() {
+  return On() ? static_cast<PartDrawing&>(complete_) : classic_;
+}
+
+const PartDrawing& CompleteDrawing::Current() const {
+  return On() ? static_cast<const PartDrawing&>(complete_) : classic_;
+}
+
+std::optional<PartList> CompleteDrawing::ListParts(int kind, const std::function<bool()>& abandon) {
+  // The drawing that started the listing takes it, whatever is chosen once it is done.
+  PartDrawing& drawing = Current();
+  std::optional<PartList> listed = RunAnswering<PartList>(drawing.Lister(kind), abandon);
+  if (listed) drawing.Adopt(*listed);
+  return listed;
 }
 
 std::size_t CompleteDrawing::CountParts(const ScriptIndex& script, int kind) {
   return BuildCompleteList(script, kind).size();
 }
 
-LineList CompleteDrawing::PartLines(std::size_t record) const {
-  const CompletePart* part = PartOf(record);
-  return part == nullptr || !script_ ? LineList() : CompletePartLines(*script_, *part);
-}
-
-const CompletePart* CompleteDrawing::PartOf(std::size_t record) const {
-  // The records of a listing are numbered in list order from its first.
-  if (record < firstRecord_ || record - firstRecord_ >= listed_.size()) return nullptr;
-  return &listed_[record - firstRecord_];
-}
-
-std::optional<CompleteDrawing::Painted> CompleteDrawing::Paint(std::size_t record,
-                                                               const LineList& section,
-                                                               QImage& image, bool shown,
-                                                               DrawingProgress* progress) {
-  const CompletePart* part = PartOf(record);
-  if (part == nullptr) return std::nullopt;
-  const PartReading reading = ReadCompletePart(section, part->Start);
-  CompleteView view;
-  RenderDrawing(
-      [&](Surface& surface) { view = PaintCompletePart(reading, surface, hidden_, progress); },
-      image);
-  Painted painted{ReadoutView(view), reading.GridUnit,
-                  progress == nullptr || !progress->Cancelled(), QRectF()};
-  if (shown) {
-    ShowLayers(LayersInUse(reading));
-    painted.Box = CompleteShownBox(reading.Shapes, view, hidden_);
-  }
-  return painted;
+QString CompleteDrawing::ListingNote(int kind, std::size_t listed) const {
+  if (!script_) return {};
+  if (!On()) return ClassicListingText(*script_, kind, listed);
+  // The classic drawing's note on this file goes with it.
+  if (listed != 0) return {};
+  return NothingListedText(kind, CountParts(*script_, kind == kSymbols ? kPackages : kSymbols));
 }
 
 void CompleteDrawing::ShowLayers(const std::vector<LayerInUse>& layers) {
@@ -174,6 +126,7 @@ void CompleteDrawing::ShowLayers(const std::vector<LayerInUse>& layers) {
 void CompleteDrawing::SetHidden(HiddenLayers hidden) {
   if (hidden == hidden_) return;
   hidden_ = std::move(hidden);
+  complete_.Hide(hidden_);
   {
     const QSignalBlocker quiet(LegendLst);
     for (int row = 0; row < LegendLst->count(); ++row) {
@@ -192,26 +145,29 @@ void CompleteDrawing::LayerToggled(QListWidgetItem* item) {
   } else {
     hidden_.insert(layer);
   }
+  complete_.Hide(hidden_);
   emit HiddenChanged();
 }
 
-void CompleteDrawing::ScriptLoaded() {
-  ScriptClosed();
-}
-
-void CompleteDrawing::ScriptClosed() {
-  script_.reset();
-  listed_ = CompletePartList();
+void CompleteDrawing::ScriptLoaded(std::shared_ptr<const ScriptIndex> script) {
+  script_ = std::move(script);
+  classic_.Load(script_);
+  complete_.Load(On() ? script_ : nullptr);
   classicTally_ = {};
   UpdateLeftOut();
 }
 
-void CompleteDrawing::ClassicShown(const LineList& section) {
+void CompleteDrawing::ScriptClosed() {
+  ScriptLoaded(nullptr);
+}
+
+void CompleteDrawing::Shown(const LineList& section) {
+  ShowLayers(Current().Drawn().Layers);
   classicTally_ = {};
   // Judging every line takes about as long as drawing it again: a huge part goes uncounted.
-  if (section.size() <= kMaxCountedLines) {
+  if (!On() && section.size() <= kMaxCountedLines) {
     LineList lines = section;
-    classicTally_ = DrawingLinesLeftOut(lines, Drawing::kClassic).Tally;
+    classicTally_ = classic_.LinesLeftOut(lines).Tally;
   }
   UpdateLeftOut();
 }

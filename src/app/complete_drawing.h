@@ -1,34 +1,28 @@
-// The window's complete drawing: the View menu's switch between the classic drawing and the
-// complete one, the parts the complete drawing lists and how it paints them, the legend of the
-// layers a part draws on with a box to hide each, and the status line's count of the drawing
-// lines the classic drawing leaves out. The switch is kept in the settings file.
+// The window's choice of drawing: the View menu's switch between the classic drawing and the
+// complete one, which makes the drawing the window, the gallery, the exports and Find in folder
+// hold, the legend of the layers a part draws on with a box to hide each, and the status line's
+// count of the drawing lines the classic drawing leaves out. The switch is kept in the settings
+// file.
 #pragma once
 
 #include <QObject>
-#include <QRectF>
 #include <QString>
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/ini_document.h"
-#include "app/section_filter.h"
-#include "app/section_records.h"
-#include "core/classic/render_state.h"
-#include "core/complete/complete_index.h"
-#include "core/complete/complete_renderer.h"
-#include "core/drawing_progress.h"
+#include "core/classic/classic_part_drawing.h"
+#include "core/complete/complete_part_drawing.h"
+#include "core/part_drawing.h"
 #include "core/script/drawing_lines.h"
 #include "core/script/line_list.h"
-#include "core/script/pac_info.h"
 #include "core/script/script_index.h"
 
 class QAction;
 class QDockWidget;
-class QImage;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -46,53 +40,35 @@ class CompleteDrawing : public QObject {
   CompleteDrawing(QMainWindow* window, QMenu* viewMenu);
 
   bool On() const;
-  Drawing Chosen() const { return On() ? Drawing::kComplete : Drawing::kClassic; }
   // Switches as the menu does, telling ModeChanged when it changes.
   void SetOn(bool on);
 
-  // Lists the parts of kind in script as the complete drawing lists them, on a thread of its own
-  // while the window answers: their records take the place of those in records, and the
-  // entries name them by number in list order. Nothing, and nothing changed, when abandon says
-  // so before the listing is done. The script is held until another is listed or loaded, or
-  // the drawing is switched off.
-  std::optional<std::vector<SectionEntry>> ListParts(std::shared_ptr<const ScriptIndex> script,
-                                                     int kind, SectionRecords& records,
-                                                     const std::function<bool()>& abandon);
-  // How many parts of kind the complete drawing lists in script, without keeping its lines.
-  static std::size_t CountParts(const ScriptIndex& script, int kind);
-  // The parts of the last listing, in list order.
-  const CompletePartList& Listed() const { return listed_; }
-  // The lines of the part a record number of the last listing stands for; empty for any other.
-  LineList PartLines(std::size_t record) const;
-  // The part of the last listing that the record at this index stands for, or null.
-  const CompletePart* PartOf(std::size_t record) const;
-
-  // What a painting drew, for the coordinates under the pointer: its view, as near as the
-  // preview's view can say it, and the part's unit.
-  struct Painted {
-    RViewParams View;
-    std::uint8_t GridUnit = 0;
-    bool Whole = true;  // false when the progress stopped the painting
-    // Where the layers shown lie in the picture, for the preview alone.
-    QRectF Box;
-  };
-  // Paints the part of the record, whose lines section holds, into image, leaving out the hidden
-  // layers; nothing when the record stands for no listed part. shown says the part is the
-  // preview's: the legend then lists its layers. A progress, when given, counts the shapes and
-  // may stop the painting between two.
-  std::optional<Painted> Paint(std::size_t record, const LineList& section, QImage& image,
-                               bool shown, DrawingProgress* progress = nullptr);
+  // The drawing chosen: the window lists, draws, exports and finds with it.
+  PartDrawing& Current();
+  const PartDrawing& Current() const;
+  // The classic drawing, chosen or not: what the preview carries in it stays while the complete
+  // one is shown.
+  const ClassicPartDrawing& Classic() const { return classic_; }
   const HiddenLayers& Hidden() const { return hidden_; }
   // Hides these layers and shows every other, as the legend's boxes do.
   void SetHidden(HiddenLayers hidden);
 
-  // Another script was loaded, or none is: the lines of the one before go, and the count with
-  // them.
-  void ScriptLoaded();
+  // Lists the parts of kind in the script loaded as the drawing chosen lists them, on a thread of
+  // its own while the window answers; the drawing finds its parts in this listing from now on.
+  // Nothing, and nothing changed, when abandon says so before the listing is done.
+  std::optional<PartList> ListParts(int kind, const std::function<bool()>& abandon);
+  // How many parts of kind the complete drawing lists in script, without keeping its lines.
+  static std::size_t CountParts(const ScriptIndex& script, int kind);
+  // The status line's note on a listing of kind that gave listed parts.
+  QString ListingNote(int kind, std::size_t listed) const;
+
+  // Another script was loaded, or none is: the drawings draw from it, and the count of the one
+  // before goes.
+  void ScriptLoaded(std::shared_ptr<const ScriptIndex> script);
   void ScriptClosed();
-  // The classic drawing shows a section: the status line counts the drawing lines of it that the
-  // classic drawing leaves out.
-  void ClassicShown(const LineList& section);
+  // The preview showed a section, whose lines are given: the legend lists the layers of what was
+  // drawn, and in the classic drawing the status line counts the drawing lines it left out.
+  void Shown(const LineList& section);
 
   void Restore(const IniDocument& settings);
   // The settings gain the switch only once it has been used.
@@ -109,7 +85,7 @@ class CompleteDrawing : public QObject {
   void ModeChanged();
   // A layer was hidden or shown again in the legend.
   void HiddenChanged();
-  // The legend lists the layers of the part just painted.
+  // The legend lists the layers of the part just drawn.
   void LayersListed();
 
  private:
@@ -117,11 +93,10 @@ class CompleteDrawing : public QObject {
   void LayerToggled(QListWidgetItem* item);
   void UpdateLeftOut();
 
-  // Held while the drawing is on: the script listed, and its parts.
+  ClassicPartDrawing classic_;
+  // Holds the script, and its listing, only while it is chosen.
+  CompletePartDrawing complete_;
   std::shared_ptr<const ScriptIndex> script_;
-  CompletePartList listed_;
-  // The record number of listed_[0].
-  std::size_t firstRecord_ = 0;
   HiddenLayers hidden_;
   DrawingLineTally classicTally_;
 };

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProgressDialog>
+#include <string>
 
 #include "app/match_pattern.h"
 #include "core/script/section_search.h"
@@ -33,8 +34,10 @@ FolderSearchOutcome SearchFolder(QWidget* parent, const ScriptFolder& source,
     }
     const QByteArray name =
         i < source.FileBytes.size() ? source.FileBytes[i] : QFile::encodeName(files[i]);
-    const ScriptSearchResult found =
-        SearchScriptFile((source.Path + '/' + name).toStdString(), matcher, source.ListedAs);
+    const std::string path = (source.Path + '/' + name).toStdString();
+    const ScriptSearchResult found = source.ListedBy != nullptr
+                                         ? source.ListedBy->SearchFile(path, matcher)
+                                         : SearchScriptFile(path, matcher);
     ++outcome.Searched;
     if (!found.Ok()) {
       outcome.Unreadable << DisplayText(found.Error);

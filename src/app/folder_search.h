@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/section_place.h"
-#include "core/script/drawing_lines.h"
+#include "core/part_drawing.h"
 
 class QWidget;
 
@@ -30,8 +30,8 @@ struct ScriptFolder {
   QByteArray Path;  // as the file system names it
   QStringList Files;
   QList<QByteArray> FileBytes;
-  // The sections listed as this drawing lists them.
-  Drawing ListedAs = Drawing::kClassic;
+  // The sections listed as this drawing lists them; null: as the classic drawing lists them.
+  const PartDrawing* ListedBy = nullptr;
 };
 
 // The progress dialog is modal over parent and appears once the search has taken

@@ -47,12 +47,11 @@
 #include "app/section_filter.h"
 #include "app/section_tooltip.h"
 #include "app/settings_keys.h"
-#include "app/shown_box.h"
 #include "app/status_notice.h"
 #include "app/thumbnail_gallery.h"
 #include "app/window_placement.h"
-#include "core/classic/render_state.h"
 #include "core/classic/section_renderer.h"
+#include "core/part_drawing.h"
 #include "core/script/scanners.h"
 #include "core/script/section_index.h"
 #include "core/script/utilit.h"
@@ -99,6 +98,10 @@ QFont MemoFont() {
 // written by hand (a name of megabytes, say) shows its beginning.
 constexpr std::size_t kMemoBytes = std::size_t{1} << 20;
 constexpr std::size_t kMemoLineBytes = std::size_t{64} << 10;
+
+QRectF RectOf(const PictureBox& box) {
+  return {QPointF(box.Left, box.Top), QPointF(box.Right, box.Bottom)};
+}
 
 QString MemoText(const LineList& lines) {
   QString text;
@@ -266,13 +269,9 @@ void TForm1::BuildMenus() {
 
 void TForm1::BuildGallery() {
   auto* columns = static_cast<QBoxLayout*>(centralWidget()->layout());
-  Thumbnails = new ThumbnailGallery(this, ViewMenu, columns, columns->indexOf(PanLeft) + 1, LST,
-                                    FilterEdt, [this](std::size_t record, LineList& lines) {
-                                      const RPacInfo* found = state_.PacRecords.Find(record);
-                                      if (found == nullptr) return false;
-                                      lines = state_.FileLines->SectionLines(*found);
-                                      return true;
-                                    });
+  Thumbnails = new ThumbnailGallery(
+      this, ViewMenu, columns, columns->indexOf(PanLeft) + 1, LST, FilterEdt,
+      [this](std::size_t record, QImage& preview) { return DrawThumbnail(record, preview); });
   connect(Thumbnails, &ThumbnailGallery::ChosenAgain, this, &TForm1::LSTClick);
 }
 
@@ -281,18 +280,14 @@ void TForm1::BuildExport() {
     PictureExport::Shown shown;
     if (state_.CurFileName.isEmpty() || !state_.FileLines) return shown;
     shown.Script = state_.FileLines;
-    shown.GridUnit = state_.GridUnit;
+    shown.Drawing = &Complete->Current();
     // The title names the shown section; it is empty before the first selection after a load,
     // and when the file has none of the kind listed.
     if (!state_.CurItemName.isEmpty()) shown.Section = &state_.CurPac;
     shown.FileName = state_.CurFileName;
     shown.Folder = QtFolderName(state_.LastDir);
     shown.Kind = SelectedKind();
-    if (Complete->On()) {
-      shown.Parts = &Complete->Listed();
-      if (shown.Section != nullptr) shown.Part = Complete->PartOf(shownRecord_);
-      shown.Hidden = Complete->Hidden();
-    }
+    shown.Listed = &state_.PacRecords;
     return shown;
   });
   Kicad = new KicadLibraryExport(this, FileMenu, [this] {
@@ -319,13 +314,23 @@ void TForm1::DrawingChanged() {
 }
 
 void TForm1::ChooseThumbnailDrawing() {
-  if (!Complete->On()) {
-    Thumbnails->SetPreviewDrawing({});
-    return;
-  }
-  Thumbnails->SetPreviewDrawing([this](std::size_t record, QImage& preview) {
-    return Complete->Paint(record, Complete->PartLines(record), preview, false).has_value();
-  });
+  Thumbnails->StartOver();
+}
+
+bool TForm1::DrawThumbnail(std::size_t record, QImage& preview) const {
+  const RPacInfo* found = state_.PacRecords.Find(record);
+  if (found == nullptr) return false;
+  // Each thumbnail is drawn as if it came first: the preview's drawing carries on untouched.
+  const std::unique_ptr<PartDrawing> alone = Complete->Current().Alone();
+  const LineList lines = alone->PartLines(*found);
+  PartDrawn drawn = PartDrawn::kNoPart;
+  RenderDrawing([&](Surface& surface) { drawn = DrawPart(*alone, *found, lines, surface); },
+                preview);
+  return drawn != PartDrawn::kNoPart;
+}
+
+const RendererState& TForm1::PreviewState() const {
+  return Complete->Classic().State();
 }
 
 void TForm1::ConnectHandlers() {
@@ -388,7 +393,6 @@ void TForm1::FormCreate() {
     DirEdt->SetFolder(state_.LastDir);
   }
 
-  previewState_.ViewDefaults = StartViewDefaults();
   I->resize(kPictureSize, kPictureSize);
   SB->widget()->resize(I->width(), I->y() + I->height());
 
@@ -501,10 +505,8 @@ void TForm1::AdoptScript(std::shared_ptr<const ScriptIndex> script, std::string 
   // The records of the script replaced go: the list, filled again next, was all that showed them.
   state_.PacRecords.StartOver(state_.FileLines);
   state_.GridUnit = state_.FileLines->GridUnit();
-  previewState_.ViewDefaults =
-      LoadedViewDefaults(state_.GridUnit, previewState_.ViewDefaults.UnitFactor);
-  Thumbnails->StartOver(previewState_.ViewDefaults);
-  Complete->ScriptLoaded();
+  Complete->ScriptLoaded(state_.FileLines);
+  Thumbnails->StartOver();
   Layers->ScriptLoaded();
   Notice->SetFile({});
   Notice->SetGuide({});
@@ -512,20 +514,19 @@ void TForm1::AdoptScript(std::shared_ptr<const ScriptIndex> script, std::string 
   ++loads_;
 }
 
-std::vector<SectionEntry> TForm1::ListCompleteParts(int kind) {
-  if (!state_.FileLines) return {};
+std::optional<PartList> TForm1::ListParts(int kind) {
+  if (!state_.FileLines) return std::nullopt;
   // Listed on a thread of its own, the window answering: a change of the file told meanwhile is
   // read once the listing is over, as one told during a read is.
   const bool reading = std::exchange(readingScript_, true);
-  std::optional<std::vector<SectionEntry>> parts =
-      Complete->ListParts(state_.FileLines, kind, state_.PacRecords, [this] { return closed_; });
+  std::optional<PartList> parts = Complete->ListParts(kind, [this] { return closed_; });
   readingScript_ = reading;
   if (!reading && changedWhileReading_) {
     QTimer::singleShot(0, this, [this] {
       if (changedWhileReading_) FileChangedOnDisk();
     });
   }
-  return parts ? std::move(*parts) : std::vector<SectionEntry>();
+  return parts;
 }
 
 int TForm1::SelectedKind() const {
@@ -552,17 +553,10 @@ void TForm1::RefreshPacList(int kind) {
 }
 
 void TForm1::ListSections(int kind) {
-  if (Complete->On()) {
-    Filter->SetSections(ListCompleteParts(kind));
-    // The classic drawing's note on this file goes with it.
-    Notice->SetListing(
-        state_.FileLines && Complete->Listed().empty()
-            ? NothingListedText(kind, Complete->CountParts(*state_.FileLines,
-                                                           kind == kSymbols ? kPackages : kSymbols))
-            : QString());
-    return;
-  }
-  const SectionRecords::Numbers listed = state_.PacRecords.List(kind);
+  std::optional<PartList> parts = ListParts(kind);
+  const SectionRecords::Numbers listed =
+      parts ? state_.PacRecords.Add(std::move(parts->Records), parts->Described)
+            : state_.PacRecords.Add({}, true);
   std::vector<SectionEntry> sections;
   sections.reserve(listed.End - listed.First);
   for (std::size_t number = listed.First; number < listed.End; ++number) {
@@ -570,9 +564,7 @@ void TForm1::ListSections(int kind) {
   }
   // The list shows what the filter lets through: all of them while it is empty.
   Filter->SetSections(std::move(sections));
-  Notice->SetListing(state_.FileLines
-                         ? ClassicListingText(*state_.FileLines, kind, listed.End - listed.First)
-                         : QString());
+  Notice->SetListing(Complete->ListingNote(kind, listed.End - listed.First));
 }
 
 void TForm1::LSTClick() {
@@ -592,10 +584,8 @@ void TForm1::LSTClick() {
   if (!reloading_) followedSection_ = state_.CurItemName;
   UpdateCaption();
 
-  LineList lines =
-      Complete->On() ? Complete->PartLines(number) : state_.FileLines->SectionLines(pac);
+  LineList lines = Complete->Current().PartLines(pac);
   PacMemo->setPlainText(MemoText(lines));
-  shownRecord_ = number;
   DrawPreview(std::move(lines));
 }
 
@@ -608,44 +598,25 @@ void TForm1::DrawPreview(LineList lines) {
   }
   const bool another = lines != shownSection_;
   shownSection_ = std::move(lines);
-  RViewParams view = previewState_.View;
+  shownPart_ = state_.CurPac;
+  PartDrawing& drawing = Complete->Current();
+  PartDrawn drawn = PartDrawn::kWhole;
+  const bool whole = DrawWatch->Watch([&](DrawingProgress& progress) {
+    drawn = previewGrid_.Render(drawing, shownPart_, shownSection_, I->Canvas(), &progress);
+    return drawn != PartDrawn::kStopped;
+  });
+  const DrawnPart shown = drawing.Drawn();
   QRectF shownBox;
-  bool whole = true;
-  if (Complete->On()) {
-    // The complete drawing carries nothing from one part to the next: the classic state stays.
-    std::optional<CompleteDrawing::Painted> painted;
-    whole = DrawWatch->Watch([&](DrawingProgress& progress) {
-      painted = Complete->Paint(shownRecord_, shownSection_, I->Canvas(), true, &progress);
-      return !painted || painted->Whole;
-    });
-    if (painted) {
-      view = painted->View;
-      shownBox = painted->Box;
-      I->Drawn(painted->View, painted->GridUnit);
-    }
-  } else {
-    stateBeforePreview_ = previewState_;
-    whole = DrawWatch->Watch([&](DrawingProgress& progress) {
-      return previewGrid_.Render(shownSection_, I->Canvas(), previewState_, &progress);
-    });
-    view = previewState_.View;
-    if (!whole) {
-      // What a stopped drawing carries on would be half of what the section carries: the next
-      // drawing starts as this one did, and the section chosen again draws as it would have.
-      previewState_ = stateBeforePreview_;
-      previewState_.View = view;
-    }
-    I->Drawn(view, state_.GridUnit);
-    Complete->ClassicShown(shownSection_);
-    if (another || Zoom->FitsWindow()) {
-      shownBox = ClassicShownBox(shownSection_, previewState_.ViewDefaults);
-    }
+  if (drawn != PartDrawn::kNoPart) {
+    I->Drawn(shown.View, shown.GridUnit);
+    Complete->Shown(shownSection_);
+    shownBox = RectOf(shown.Box);
   }
   Stopped(whole);
   I->update();
   // Another part starts in the middle of what it shows, at any zoom; a fitted view fits it.
   if (another || Zoom->FitsWindow()) Zoom->PartShown(shownBox, another);
-  InspectShownPart(view);
+  InspectShownPart(shown.View);
   DrawWhatCameMeanwhile();
 }
 
@@ -656,20 +627,17 @@ void TForm1::RedrawPreview() {
     DrawWatch->Cancel();
     return;
   }
-  bool whole = true;
+  // Drawn as it was drawn: what the drawing carries on to the next section stays as it is.
+  const std::unique_ptr<PartDrawing> again = Complete->Current().AsBefore();
+  PartDrawn drawn = PartDrawn::kWhole;
+  const bool whole = DrawWatch->Watch([&](DrawingProgress& progress) {
+    drawn = previewGrid_.Render(*again, shownPart_, shownSection_, I->Canvas(), &progress);
+    return drawn != PartDrawn::kStopped;
+  });
   std::optional<QRectF> hiddenBox;
-  if (Complete->On()) {
-    whole = DrawWatch->Watch([&](DrawingProgress& progress) {
-      const auto painted =
-          Complete->Paint(shownRecord_, shownSection_, I->Canvas(), true, &progress);
-      if (painted && painted->Box != Zoom->ShownBox()) hiddenBox = painted->Box;
-      return !painted || painted->Whole;
-    });
-  } else {
-    RendererState again = stateBeforePreview_;
-    whole = DrawWatch->Watch([&](DrawingProgress& progress) {
-      return previewGrid_.Render(shownSection_, I->Canvas(), again, &progress);
-    });
+  if (drawn != PartDrawn::kNoPart) {
+    const QRectF box = RectOf(again->Drawn().Box);
+    if (box != Zoom->ShownBox()) hiddenBox = box;
   }
   Stopped(whole);
   I->update();

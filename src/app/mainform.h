@@ -16,6 +16,7 @@
 #include "app/section_place.h"
 #include "app/section_records.h"
 #include "core/classic/render_state.h"
+#include "core/part_drawing.h"
 #include "core/script/line_list.h"
 #include "core/script/pac_info.h"
 #include "core/script/script_index.h"
@@ -83,7 +84,7 @@ class TForm1 : public QMainWindow {
 
   const ViewerState& State() const { return state_; }
   // The classic drawing's state of the preview, carried from one section shown to the next.
-  const RendererState& PreviewState() const { return previewState_; }
+  const RendererState& PreviewState() const;
   const QString& SettingsPath() const { return settingsPath_; }
 
   // Event handlers.
@@ -209,8 +210,9 @@ class TForm1 : public QMainWindow {
   // Lists the loaded script's sections of a kind in LST, through the filter; the status line
   // says so when there are none.
   void ListSections(int kind);
-  // The loaded script's parts of a kind as the complete drawing lists them.
-  std::vector<SectionEntry> ListCompleteParts(int kind);
+  // The loaded script's parts of a kind as the drawing chosen lists them; nothing without a
+  // script or when the window was closed meanwhile.
+  std::optional<PartList> ListParts(int kind);
   int SelectedKind() const;
   void DrawPreview(LineList lines);
   // After a drawing: a note on the picture when the user stopped it.
@@ -229,6 +231,7 @@ class TForm1 : public QMainWindow {
   void DrawingChanged();
   // The thumbnails of the drawing chosen.
   void ChooseThumbnailDrawing();
+  bool DrawThumbnail(std::size_t record, QImage& preview) const;
   void BuildRoom();
   void RestoreRoom();
   // Tells the inspector the part just drawn in view.
@@ -264,12 +267,9 @@ class TForm1 : public QMainWindow {
   bool changedWhileReading_ = false;  // the file watched changed while it was being read
   ScriptReading scriptReading_ = [](const OpenedScript& file) { return ReadScriptIndex(file); };
   bool closed_ = false;  // the user closed the window: a read waited for is abandoned
-  // The section the picture shows, its record, and the classic drawing's state of the preview, now
-  // and before the section shown was drawn.
+  // The section the picture shows and its record.
   LineList shownSection_;
-  std::size_t shownRecord_ = 0;
-  RendererState previewState_;
-  RendererState stateBeforePreview_;
+  RPacInfo shownPart_;
   PreviewGrid previewGrid_;
   // Asked for while a drawing went on, to draw once it has stopped.
   std::optional<LineList> pendingSection_;

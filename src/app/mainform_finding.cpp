@@ -65,7 +65,7 @@ void TForm1::BuildFinding() {
 
   FindDlg = new FindInFolderDialog(
       [this] {
-        ScriptFolder folder{state_.LastDir, ListedFiles(), {}, Complete->Chosen()};
+        ScriptFolder folder{state_.LastDir, ListedFiles(), {}, &Complete->Current()};
         for (int row = 0; row < FileLst->count(); ++row) {
           folder.FileBytes << FileLst->item(row)->data(kFileNameBytesRole).toByteArray();
         }

@@ -32,7 +32,6 @@
 #include "app/thumbnail_gallery.h"
 #include "app/window_placement.h"
 #include "core/classic/section_renderer.h"
-#include "core/script/line_origins.h"
 
 namespace tarvik {
 namespace {
@@ -111,17 +110,8 @@ void TForm1::RestoreRoom() {
 }
 
 void TForm1::InspectShownPart(const RViewParams& view) {
-  CarriedSettings start;
-  start.GridUnit = state_.GridUnit;
-  std::vector<std::int32_t> fileLines;
-  if (Complete->On()) {
-    if (const CompletePart* part = Complete->PartOf(shownRecord_)) start = part->Start;
-  } else if (state_.FileLines) {
-    // The classic drawing reads the file's lines as they are: a line's index is its number.
-    fileLines = SectionLineIndexes(state_.CurPac, state_.FileLines->LineCount());
-    for (std::int32_t& line : fileLines) ++line;
-  }
-  Inspector->PartShown(shownSection_, start, view, std::move(fileLines));
+  ModelSource source = Complete->Current().SourceOf(shownPart_);
+  Inspector->PartShown(shownSection_, source.Start, view, std::move(source.FileLines));
 }
 
 }  // namespace tarvik

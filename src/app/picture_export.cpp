@@ -16,7 +16,6 @@
 #include "app/find_in_folder_dialog.h"
 #include "app/message_boxes.h"
 #include "core/output_names.h"
-#include "core/script/section_index.h"
 #include "qt/display_text.h"
 #include "qt/section_export.h"
 
@@ -100,6 +99,11 @@ class ExportFolderDialog : public QFileDialog {
     QFileDialog::accept();
   }
 };
+
+// The window's drawing made anew on the script and listing shown, as tarvik-render draws it.
+std::unique_ptr<PartDrawing> DrawingOf(const PictureExport::Shown& shown) {
+  return shown.Drawing->Anew();
+}
 
 QAction* FormatAction(QMenu* menu, QActionGroup* group, const QString& text, const char* name) {
   QAction* action = group->addAction(text);
@@ -188,10 +192,8 @@ bool PictureExport::SavePreviewTo(const QString& path) {
   std::string error;
   {
     const BusyCursor busy;
-    error = shown.Part != nullptr ? WriteCompletePicture(ListedFrom(shown.Script), *shown.Part,
-                                                         *format, LocalPath(path), shown.Hidden)
-                                  : WriteSectionPicture(*shown.Script, shown.GridUnit,
-                                                        *shown.Section, *format, LocalPath(path));
+    const std::unique_ptr<PartDrawing> drawing = DrawingOf(shown);
+    error = WritePartPicture(*drawing, *shown.Section, *format, LocalPath(path));
   }
   if (!error.empty()) {
     ShowErrorBox(window_, DisplayText(error));
@@ -221,18 +223,11 @@ bool PictureExport::ExportAllTo(const QString& folder) {
     ShowInfoBox(window_, kNothingLoadedText);
     return false;
   }
-  // Records of its own, and the script held: the window's list stays as it is, and a reload of
-  // the file while the pictures are written cannot take the lines away from under them.
-  const std::shared_ptr<const ScriptIndex> script = shown.Script;
-  PacRecordList records;
-  PacNameList names;
-  CompletePartList parts;
-  if (shown.Parts != nullptr) {
-    parts = *shown.Parts;  // a copy, for the same reason
-  } else {
-    script->ListSections(shown.Kind, names, records);
-  }
-  const std::size_t total = shown.Parts != nullptr ? parts.size() : names.size();
+  // A drawing and records of its own, holding the script: the window's list stays as it is, and a
+  // reload of the file while the pictures are written cannot take the lines away from under them.
+  const std::unique_ptr<PartDrawing> drawing = DrawingOf(shown);
+  const std::vector<RPacInfo> parts = shown.Listed->Listed();
+  const std::size_t total = parts.size();
   if (total == 0) {
     ShowInfoBox(
         window_,
@@ -248,11 +243,7 @@ bool PictureExport::ExportAllTo(const QString& folder) {
   progress.setMinimumDuration(static_cast<int>(FindInFolderDialog::kProgressDelay.count()));
   progress.setValue(0);
   const ExportOutcome outcome =
-      shown.Parts != nullptr
-          ? WriteAllCompletePictures(ListedFrom(script), parts, format, LocalPath(folder),
-                                     FollowIn(progress, *this), shown.Hidden)
-          : WriteAllSectionPictures(*script, shown.GridUnit, names, format, LocalPath(folder),
-                                    FollowIn(progress, *this));
+      WriteAllPartPictures(*drawing, parts, format, LocalPath(folder), FollowIn(progress, *this));
   progress.reset();
   if (!outcome.Ok()) {
     ShowErrorBox(window_, FailureText(outcome, total));

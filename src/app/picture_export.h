@@ -1,7 +1,7 @@
 // Writing pictures out from the window: "Save preview as..." writes the shown section to one
 // file, "Export all..." every section of the loaded file and kind into a folder, byte for byte as
-// tarvik-render writes them. Each picture is drawn in a renderer state of its own, so the
-// preview's carried layer, text size and view stay as they were.
+// tarvik-render writes them. Each export draws with a drawing of its own, made anew from the
+// window's, so what the preview carries from one section to the next stays as it was.
 #pragma once
 
 #include <QObject>
@@ -10,9 +10,8 @@
 #include <functional>
 #include <memory>
 
-#include "core/complete/complete_index.h"
-#include "core/complete/complete_renderer.h"
-#include "core/script/line_list.h"
+#include "app/section_records.h"
+#include "core/part_drawing.h"
 #include "core/script/pac_info.h"
 #include "core/script/script_index.h"
 #include "core/surface/image_format.h"
@@ -30,16 +29,12 @@ class PictureExport : public QObject {
   // What the window shows, asked for whenever an export starts or the actions are updated.
   struct Shown {
     std::shared_ptr<const ScriptIndex> Script;  // null when no file is loaded
-    std::uint8_t GridUnit = 0;
-    const RPacInfo* Section = nullptr;  // null when no section is shown
+    const PartDrawing* Drawing = nullptr;       // the drawing shown; set with the script
+    const SectionRecords* Listed = nullptr;     // the records listed; set with the script
+    const RPacInfo* Section = nullptr;          // null when no section is shown
     QString FileName;
     QString Folder;  // the folder listed, proposed until pictures were written elsewhere
     int Kind = kPackages;
-    // In the complete drawing: the parts listed from Script, the one shown (null when none is),
-    // and the layers hidden. Null parts mean the classic drawing.
-    const CompletePartList* Parts = nullptr;
-    const CompletePart* Part = nullptr;
-    HiddenLayers Hidden;
   };
   using ShownNow = std::function<Shown()>;
 

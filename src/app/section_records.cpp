@@ -23,8 +23,8 @@ SectionRecords::Numbers SectionRecords::List(int kind) {
   return Replace(script_ ? script_->SectionRecords(kind) : std::vector<RPacInfo>{}, false);
 }
 
-SectionRecords::Numbers SectionRecords::Add(std::vector<RPacInfo> listed) {
-  return Replace(std::move(listed), true);
+SectionRecords::Numbers SectionRecords::Add(std::vector<RPacInfo> listed, bool described) {
+  return Replace(std::move(listed), described);
 }
 
 SectionRecords::Numbers SectionRecords::Replace(std::vector<RPacInfo> listed, bool described) {

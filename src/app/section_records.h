@@ -27,14 +27,17 @@ class SectionRecords {
   // The records of the script's sections of a kind, in file order, descriptions not yet cleaned,
   // in place of those held.
   Numbers List(int kind);
-  // Records listed elsewhere, their descriptions cleaned already, in place of those held.
-  Numbers Add(std::vector<RPacInfo> listed);
+  // Records listed elsewhere, their descriptions cleaned already when described says so, in place
+  // of those held.
+  Numbers Add(std::vector<RPacInfo> listed, bool described = true);
 
   // The record of a number, or null when it is released or was never given.
   const RPacInfo* Find(std::size_t number) const;
   // The same with its description cleaned, as the section list builds it; cleaned once.
   const RPacInfo* Described(std::size_t number);
 
+  // The records of the last listing, in list order.
+  const std::vector<RPacInfo>& Listed() const { return records_; }
   // How many records are held.
   std::size_t size() const { return records_.size(); }
   bool empty() const { return records_.empty(); }

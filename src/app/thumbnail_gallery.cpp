@@ -55,12 +55,12 @@ QAction* ModeAction(QMenu* menu, QActionGroup* group, const QString& text, const
 
 ThumbnailGallery::ThumbnailGallery(QMainWindow* window, QMenu* viewMenu, QBoxLayout* columns,
                                    int column, SectionListBox* list, QLineEdit* filter,
-                                   ThumbnailSource::SectionLines sectionLines)
+                                   ThumbnailSource::PreviewDrawing drawing)
     : QObject(window),
       window_(window),
       list_(list),
       filter_(filter),
-      thumbnails_(std::make_unique<ThumbnailSource>(std::move(sectionLines))) {
+      thumbnails_(std::make_unique<ThumbnailSource>(std::move(drawing))) {
   Pane = new QFrame(window->centralWidget());
   Pane->setObjectName(QStringLiteral("GalleryPane"));
   Pane->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
@@ -170,12 +170,8 @@ void ThumbnailGallery::PlaceFilter(bool listShown) {
   }
 }
 
-void ThumbnailGallery::StartOver(const RViewParams& viewDefaults) {
-  thumbnails_->StartOver(viewDefaults);
-}
-
-void ThumbnailGallery::SetPreviewDrawing(ThumbnailSource::PreviewDrawing drawing) {
-  thumbnails_->SetPreviewDrawing(std::move(drawing));
+void ThumbnailGallery::StartOver() {
+  thumbnails_->StartOver();
   View->viewport()->update();
 }
 

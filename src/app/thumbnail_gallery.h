@@ -33,7 +33,7 @@ class ThumbnailGallery : public QObject {
   // gallery shows list's items, and takes filter to its top when it stands in the list's place.
   ThumbnailGallery(QMainWindow* window, QMenu* viewMenu, QBoxLayout* columns, int column,
                    SectionListBox* list, QLineEdit* filter,
-                   ThumbnailSource::SectionLines sectionLines);
+                   ThumbnailSource::PreviewDrawing drawing);
   ~ThumbnailGallery() override;
 
   void SetMode(GalleryMode mode);
@@ -41,13 +41,9 @@ class ThumbnailGallery : public QObject {
   int LeastWidth() const;
   GalleryMode Mode() const { return mode_; }
 
-  // A script was loaded: the thumbnails drawn so far are forgotten, the next ones are drawn from
-  // these view defaults.
-  void StartOver(const RViewParams& viewDefaults);
-
-  // The thumbnails drawn so far are forgotten; drawing, when set, draws the next ones in place
-  // of the preview's renderer.
-  void SetPreviewDrawing(ThumbnailSource::PreviewDrawing drawing);
+  // A script was loaded, or the drawing changed: the thumbnails drawn so far are forgotten and
+  // the next ones drawn anew.
+  void StartOver();
 
   void Restore(const IniDocument& settings);
   // The settings gain the choice only once the gallery has been chosen.

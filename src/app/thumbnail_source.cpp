@@ -14,8 +14,7 @@ constexpr qint64 kCacheBytes = 64 * 1024 * 1024;
 
 }  // namespace
 
-ThumbnailSource::ThumbnailSource(SectionLines sectionLines)
-    : sectionLines_(std::move(sectionLines)) {
+ThumbnailSource::ThumbnailSource(PreviewDrawing drawing) : previewDrawing_(std::move(drawing)) {
   drawn_.setMaxCost(kCacheBytes);
 }
 
@@ -25,14 +24,8 @@ qint64 ThumbnailSource::Key(std::size_t record, qreal ratio) {
   return static_cast<qint64>(record) * 64 + quarters;
 }
 
-void ThumbnailSource::StartOver(const RViewParams& viewDefaults) {
+void ThumbnailSource::StartOver() {
   drawn_.clear();
-  viewDefaults_ = viewDefaults;
-}
-
-void ThumbnailSource::SetPreviewDrawing(PreviewDrawing drawing) {
-  drawn_.clear();
-  previewDrawing_ = std::move(drawing);
 }
 
 const QImage* ThumbnailSource::Find(std::size_t record, qreal devicePixelRatio) const {
@@ -42,28 +35,12 @@ const QImage* ThumbnailSource::Find(std::size_t record, qreal devicePixelRatio) 
 bool ThumbnailSource::Make(std::size_t record, qreal devicePixelRatio) {
   const qint64 key = Key(record, devicePixelRatio);
   if (drawn_.contains(key)) return true;
-  std::unique_ptr<QImage> image;
-  if (previewDrawing_) {
-    QImage preview = NewPreviewImage();
-    if (!previewDrawing_(record, preview)) return false;
-    image = std::make_unique<QImage>(Shrunk(preview, devicePixelRatio));
-  } else {
-    LineList lines;
-    if (!sectionLines_(record, lines)) return false;
-    image = std::make_unique<QImage>(Draw(lines, viewDefaults_, devicePixelRatio));
-  }
+  QImage preview = NewPreviewImage();
+  if (!previewDrawing_(record, preview)) return false;
+  auto image = std::make_unique<QImage>(Shrunk(preview, devicePixelRatio));
   const auto cost = static_cast<qint64>(image->sizeInBytes());
   drawn_.insert(key, image.release(), cost);
   return true;
-}
-
-QImage ThumbnailSource::Draw(const LineList& lines, const RViewParams& viewDefaults,
-                             qreal devicePixelRatio) {
-  RendererState own;
-  own.ViewDefaults = viewDefaults;
-  QImage preview = NewPreviewImage();
-  RenderSection(lines, preview, own);
-  return Shrunk(preview, devicePixelRatio);
 }
 
 QImage ThumbnailSource::Shrunk(const QImage& preview, qreal devicePixelRatio) {

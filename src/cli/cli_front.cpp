@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "cli/cli_output.h"
-#include "cli/complete_listing.h"
 #include "cli/kicad_run.h"
 #include "cli/list_run.h"
 

@@ -1,43 +1,39 @@
 #include "cli/render_run.h"
 
-#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cli/cli_output.h"
-#include "cli/complete_listing.h"
-#include "cli/complete_run.h"
 #include "cli/kicad_run.h"
 #include "cli/list_run.h"
 #include "cli/run_support.h"
 #include "cli/section_lookup.h"
 #include "cli/text_measure_surface.h"
-#include "core/classic/render_state.h"
-#include "core/classic/section_renderer.h"
+#include "core/part_drawing.h"
 #include "core/script/line_list.h"
 #include "core/script/pac_info.h"
 #include "core/script/script_index.h"
-#include "core/script/section_index.h"
 #include "core/surface/recording_surface.h"
 #include "qt/section_export.h"
 
 namespace tarvik {
 namespace {
 
-// The script of a run and its sections, owned for the whole run.
+// The drawing of a run, on its script, and the parts it lists.
 struct LoadedScript {
-  ScriptIndex Index;
-  PacRecordList Records;
+  std::unique_ptr<PartDrawing> Drawing;
+  std::vector<RPacInfo> Parts;
   PacNameList Names;
 };
 
-// Every surface call of the section, as the preview would make them.
-std::vector<std::string> TraceLines(const LineList& section, RendererState& state,
-                                    const StartGui& startGui) {
+// Every surface call of the part, as the preview would make them.
+std::vector<std::string> TracePart(PartDrawing& drawing, const RPacInfo& part,
+                                   const StartGui& startGui) {
   TextMeasureSurface measure(startGui);
   RecordingSurface recorder(&measure);
-  DrawPacLines(section, recorder, state);
+  DrawPart(drawing, part, drawing.PartLines(part), recorder);
   return recorder.Calls();
 }
 
@@ -54,14 +50,12 @@ int RunSection(const LoadedScript& script, const CliOptions& options, LinePrinte
     return kExitFailure;
   }
   if (options.Trace) {
-    RendererState state = StartStateFor(script.Index.GridUnit());
-    out.Print(TraceLines(script.Index.SectionLines(*found->Record), state, startGui));
+    out.Print(TracePart(*script.Drawing, *found->Record, startGui));
     return kExitOk;
   }
   Start(startGui);
-  const std::string error =
-      WriteSectionPicture(script.Index, script.Index.GridUnit(), *found->Record, options.Format,
-                          std::filesystem::path(options.OutputPath));
+  const std::string error = WritePartPicture(*script.Drawing, *found->Record, options.Format,
+                                             std::filesystem::path(options.OutputPath));
   if (!error.empty()) {
     Report(err, error);
     return kExitFailure;
@@ -71,12 +65,10 @@ int RunSection(const LoadedScript& script, const CliOptions& options, LinePrinte
 
 int TraceAll(const LoadedScript& script, LinePrinter& out, std::ostream& err,
              const StartGui& startGui) {
-  RendererState state = StartStateFor(script.Index.GridUnit());
-  ProgressLine progress(err, script.Names.size());
-  for (std::size_t i = 0; i < script.Names.size(); ++i) {
-    const PacName& entry = script.Names[i];
-    out.Print("section " + entry.Name);
-    out.Print(TraceLines(script.Index.SectionLines(*entry.Record), state, startGui));
+  ProgressLine progress(err, script.Parts.size());
+  for (std::size_t i = 0; i < script.Parts.size(); ++i) {
+    out.Print("section " + script.Parts[i].Name);
+    out.Print(TracePart(*script.Drawing, script.Parts[i], startGui));
     progress.Done(i + 1);
   }
   return kExitOk;
@@ -86,13 +78,13 @@ int RunAll(const LoadedScript& script, const CliOptions& options, LinePrinter& o
            std::ostream& err, const StartGui& startGui) {
   if (options.Trace) return TraceAll(script, out, err, startGui);
   Start(startGui);
-  ProgressLine progress(err, script.Names.size());
-  const ExportOutcome outcome = WriteAllSectionPictures(
-      script.Index, script.Index.GridUnit(), script.Names, options.Format,
-      std::filesystem::path(options.OutputPath), [&progress](std::size_t done, std::size_t) {
-        progress.Done(done);
-        return true;
-      });
+  ProgressLine progress(err, script.Parts.size());
+  const ExportOutcome outcome = WriteAllPartPictures(*script.Drawing, script.Parts, options.Format,
+                                                     std::filesystem::path(options.OutputPath),
+                                                     [&progress](std::size_t done, std::size_t) {
+                                                       progress.Done(done);
+                                                       return true;
+                                                     });
   if (!outcome.Ok()) {
     Report(err, outcome.Error);
     return kExitFailure;
@@ -125,7 +117,6 @@ int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err, b
   if (options.Mode == CliMode::kList) return RunList(options, out, err, outIsTerminal);
   if (options.Mode == CliMode::kSkipped) return RunSkipped(options, out, err, outIsTerminal);
   if (options.Mode == CliMode::kKicad) return RunKicad(options, out, err, outIsTerminal);
-  if (options.Complete) return RunCompleteDrawing(options, out, err, outIsTerminal, startGui);
   // As the window does: a pipe or a device could make the run wait, or read, forever.
   ScriptIndexResult loaded =
       LoadScriptIndex(options.ScriptPath, TextKept::kYes, options.MaxScriptBytes);
@@ -134,8 +125,10 @@ int RunRender(const CliOptions& options, std::ostream& out, std::ostream& err, b
     return kExitFailure;
   }
   LoadedScript script;
-  script.Index = std::move(loaded.Index);
-  script.Index.ListSections(options.Kind, script.Names, script.Records);
+  script.Drawing = DrawingOf(options);
+  script.Drawing->Load(std::make_shared<const ScriptIndex>(std::move(loaded.Index)));
+  script.Parts = ListParts(*script.Drawing, options.Kind).Records;
+  script.Names = NamesOfRecords(script.Parts);
 
   LinePrinter printer(out, outIsTerminal);
   return FinishOutput(RunCommand(script, options, printer, err, startGui), out, err);

@@ -5,20 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/classic/section_renderer.h"
 #include "qt/painter_surface.h"
 #include "qt/preview_image.h"
 
 namespace tarvik {
-namespace {
-
-bool SameView(const RViewParams& a, const RViewParams& b) {
-  return a.UnitFactor == b.UnitFactor && a.Scale == b.Scale && a.OffsetX == b.OffsetX &&
-         a.OffsetY == b.OffsetY && a.ViewWidth == b.ViewWidth && a.ViewHeight == b.ViewHeight;
-}
-
-}  // namespace
-
 // Passes every call on, noting the settings it leaves.
 class PreviewGrid::SettingsRecorder : public Surface {
  public:
@@ -61,13 +51,15 @@ class PreviewGrid::SettingsRecorder : public Surface {
   }
   int TextWidth(std::string_view text) override { return inner_.TextWidth(text); }
   int TextHeight(std::string_view text) override { return inner_.TextHeight(text); }
-  // The grid draws with none of these; they are passed on for a complete surface.
   void CurveTo(int x, int y, double sweep) override {
     settings_.Position.emplace(x, y);
     inner_.CurveTo(x, y, sweep);
   }
   void Polygon(const std::vector<SurfacePoint>& points) override { inner_.Polygon(points); }
-  void SetTextColour(Colour c) override { inner_.SetTextColour(c); }
+  void SetTextColour(Colour c) override {
+    settings_.Text = c;
+    inner_.SetTextColour(c);
+  }
   void MirroredTextOut(int x, int y, int angle, std::string_view text) override {
     inner_.MirroredTextOut(x, y, angle, text);
   }
@@ -87,19 +79,21 @@ void PreviewGrid::Settings::ApplyTo(Surface& surface) const {
   if (Cleared) surface.ClearFill();
   if (Font) surface.SetFont(Font->first, Font->second);
   if (Position) surface.MoveTo(Position->first, Position->second);
+  if (Text) surface.SetTextColour(*Text);
 }
 
-bool PreviewGrid::Fits(const QImage& image, const RViewParams& view) const {
+bool PreviewGrid::Fits(const QImage& image, const std::string& key) const {
   return !grid_.isNull() && grid_.size() == image.size() && grid_.format() == image.format() &&
          grid_.devicePixelRatio() == image.devicePixelRatio() &&
          grid_.bytesPerLine() == image.bytesPerLine() && grid_.offset() == image.offset() &&
-         SameView(view_, view);
+         key_ == key;
 }
 
-bool PreviewGrid::Render(const LineList& lines, QImage& image, RendererState& state,
-                         DrawingProgress* progress) {
-  FitPacView(lines, state);
-  if (Fits(image, state.View)) {
+PartDrawn PreviewGrid::Render(PartDrawing& drawing, const RPacInfo& part, const LineList& lines,
+                              QImage& image, DrawingProgress* progress) {
+  const std::optional<std::string> key = drawing.Fit(part, lines);
+  if (!key) return PartDrawn::kNoPart;
+  if (Fits(image, *key)) {
     std::memcpy(image.bits(), grid_.constBits(), static_cast<std::size_t>(grid_.sizeInBytes()));
     ++copies_;
   } else {
@@ -109,18 +103,18 @@ bool PreviewGrid::Render(const LineList& lines, QImage& image, RendererState& st
       FramePainter(painter, image);
       PainterSurface surface(painter);
       SettingsRecorder recorder(surface, settings_);
-      DrawPacGrid(recorder, state.View);
+      drawing.DrawBackground(recorder);
     }
     grid_ = image.copy();
-    view_ = state.View;
+    key_ = *key;
   }
   QPainter painter(&image);
   FramePainter(painter, image);
   PainterSurface surface(painter);
-  // No command draws with a setting it did not make itself; what the grid left set is put back
-  // all the same, so that a copied grid never depends on that.
+  // No command draws with a setting it did not make itself; what the background left set is put
+  // back all the same, so that a copied background never depends on that.
   settings_.ApplyTo(surface);
-  return DrawPacShapes(lines, surface, state, progress);
+  return drawing.DrawShapes(surface, progress) ? PartDrawn::kWhole : PartDrawn::kStopped;
 }
 
 }  // namespace tarvik

@@ -1,6 +1,6 @@
-// The preview's grid drawn once per view: the picture of the last grid drawn is kept, and copied
-// instead of drawn again when the next section is drawn in the same view, as when the shown
-// section is drawn again or parts of the same size follow one another.
+// The background of a part's picture drawn once per view: the picture of the last background
+// drawn is kept, and copied instead of drawn again when the next part is drawn on the same
+// background, as when the shown part is drawn again or parts of the same size follow one another.
 #pragma once
 
 #include <QImage>
@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "core/classic/render_state.h"
 #include "core/drawing_progress.h"
+#include "core/part_drawing.h"
 #include "core/script/line_list.h"
 #include "core/surface/colour.h"
 #include "core/surface/surface.h"
@@ -19,17 +19,16 @@ namespace tarvik {
 
 class PreviewGrid {
  public:
-  // Repaints image with the section's lines as RenderSection does, in the given state of the
-  // drawing. A progress, when given, counts the lines and may stop the drawing between two; false
-  // when it did.
-  bool Render(const LineList& lines, QImage& image, RendererState& state,
-              DrawingProgress* progress = nullptr);
+  // Repaints image with the part, whose lines are given, as DrawPart draws it. A progress, when
+  // given, may stop the drawing between two shapes.
+  PartDrawn Render(PartDrawing& drawing, const RPacInfo& part, const LineList& lines, QImage& image,
+                   DrawingProgress* progress = nullptr);
 
-  // How many grids were copied rather than drawn.
+  // How many backgrounds were copied rather than drawn.
   std::size_t Copies() const { return copies_; }
 
  private:
-  // What drawing the grid leaves set on the surface, for the lines drawn after it.
+  // What drawing the background leaves set on the surface, for the shapes drawn after it.
   struct Settings {
     std::optional<Colour> Pen;
     std::optional<int> PenWidth;
@@ -37,15 +36,16 @@ class PreviewGrid {
     bool Cleared = false;
     std::optional<std::pair<int, std::string>> Font;
     std::optional<std::pair<int, int>> Position;
+    std::optional<Colour> Text;
 
     void ApplyTo(Surface& surface) const;
   };
   class SettingsRecorder;
 
-  bool Fits(const QImage& image, const RViewParams& view) const;
+  bool Fits(const QImage& image, const std::string& key) const;
 
   QImage grid_;
-  RViewParams view_;
+  std::string key_;  // what the background kept depends on
   Settings settings_;
   std::size_t copies_ = 0;
 };

@@ -4,21 +4,26 @@
 #include <functional>
 #include <system_error>
 
-#include "core/complete/device_picture.h"
 #include "core/output_names.h"
-#include "core/script/section_index.h"
 #include "qt/preview_grid.h"
 #include "qt/preview_image.h"
 
 namespace tarvik {
 namespace {
 
-// The PNG is drawn into image first, so a run can reuse one picture for all its sections, and
-// the grid of a view for every section drawn in it.
-std::string WriteLines(const LineList& section, RendererState& state, ImageFormat format,
-                       PreviewGrid& grid, QImage& image, const std::filesystem::path& path) {
-  if (format == ImageFormat::kSvg) return WriteSectionSvg(section, state, path);
-  grid.Render(section, image, state);
+// The PNG is drawn into image first, so a run can reuse one picture for all its parts, and the
+// background of a view for every part drawn in it.
+std::string WritePart(PartDrawing& drawing, const RPacInfo& part, ImageFormat format,
+                      PreviewGrid& grid, QImage& image, const std::filesystem::path& path) {
+  const LineList lines = drawing.PartLines(part);
+  if (lines.empty()) {
+    return "cannot write '" + path.string() + "': the drawing lists no part '" + part.Name + "'";
+  }
+  if (format == ImageFormat::kSvg) {
+    return WriteSvgDrawing([&](Surface& surface) { DrawPart(drawing, part, lines, surface); },
+                           path);
+  }
+  grid.Render(drawing, part, lines, image);
   return WritePng(image, path);
 }
 
@@ -34,29 +39,6 @@ std::string MakeFolder(const std::filesystem::path& folder) {
 // files as the user wrote it.
 std::filesystem::path FileInFolder(const std::filesystem::path& folder, const std::string& name) {
   return std::filesystem::path(folder.native() + "/" + name);
-}
-
-// The lines of a listed section, from the script however it is held.
-using SectionLinesOf = std::function<LineList(const RPacInfo&)>;
-
-std::string WriteOnePicture(const LineList& section, std::uint8_t gridUnit, ImageFormat format,
-                            const std::filesystem::path& path) {
-  RendererState state = StartStateFor(gridUnit);
-  QImage image = NewPreviewImage();
-  PreviewGrid grid;
-  return WriteLines(section, state, format, grid, image, path);
-}
-
-ExportOutcome WriteAll(const SectionLinesOf& sectionLines, std::uint8_t gridUnit,
-                       const PacNameList& names, ImageFormat format,
-                       const std::filesystem::path& folder, const ExportProgress& progress) {
-  RendererState state = StartStateFor(gridUnit);
-  QImage image = NewPreviewImage();
-  PreviewGrid grid;
-  return WritePicturesInto(
-      names, format, folder, progress, [&](std::size_t index, const std::filesystem::path& path) {
-        return WriteLines(sectionLines(*names[index].Record), state, format, grid, image, path);
-      });
 }
 
 }  // namespace
@@ -90,54 +72,21 @@ ExportOutcome WritePicturesInto(const PacNameList& names, ImageFormat format,
   return outcome;
 }
 
-std::string WriteSectionPicture(const LineList& script, std::uint8_t gridUnit,
-                                const RPacInfo& record, ImageFormat format,
-                                const std::filesystem::path& path) {
-  return WriteOnePicture(SectionLines(script, record), gridUnit, format, path);
-}
-
-std::string WriteSectionPicture(const ScriptIndex& script, std::uint8_t gridUnit,
-                                const RPacInfo& record, ImageFormat format,
-                                const std::filesystem::path& path) {
-  return WriteOnePicture(script.SectionLines(record), gridUnit, format, path);
-}
-
-ExportOutcome WriteAllSectionPictures(const LineList& script, std::uint8_t gridUnit,
-                                      const PacNameList& names, ImageFormat format,
-                                      const std::filesystem::path& folder,
-                                      const ExportProgress& progress) {
-  return WriteAll([&script](const RPacInfo& record) { return SectionLines(script, record); },
-                  gridUnit, names, format, folder, progress);
-}
-
-ExportOutcome WriteAllSectionPictures(const ScriptIndex& script, std::uint8_t gridUnit,
-                                      const PacNameList& names, ImageFormat format,
-                                      const std::filesystem::path& folder,
-                                      const ExportProgress& progress) {
-  return WriteAll([&script](const RPacInfo& record) { return script.SectionLines(record); },
-                  gridUnit, names, format, folder, progress);
-}
-
-std::string WriteCompletePicture(const ListedScript& script, const CompletePart& part,
-                                 ImageFormat format, const std::filesystem::path& path,
-                                 const HiddenLayers& hidden) {
-  const PartReading reading = ReadListedPart(script, part);
-  const PictureDrawing draw = [&](Surface& surface) {
-    PaintCompletePart(reading, surface, hidden);
-  };
-  if (format == ImageFormat::kSvg) return WriteSvgDrawing(draw, path);
+std::string WritePartPicture(PartDrawing& drawing, const RPacInfo& part, ImageFormat format,
+                             const std::filesystem::path& path) {
   QImage image = NewPreviewImage();
-  RenderDrawing(draw, image);
-  return WritePng(image, path);
+  PreviewGrid grid;
+  return WritePart(drawing, part, format, grid, image, path);
 }
 
-ExportOutcome WriteAllCompletePictures(const ListedScript& script, const CompletePartList& parts,
-                                       ImageFormat format, const std::filesystem::path& folder,
-                                       const ExportProgress& progress, const HiddenLayers& hidden) {
-  return WritePicturesInto(NamesOf(parts), format, folder, progress,
+ExportOutcome WriteAllPartPictures(PartDrawing& drawing, const std::vector<RPacInfo>& parts,
+                                   ImageFormat format, const std::filesystem::path& folder,
+                                   const ExportProgress& progress) {
+  QImage image = NewPreviewImage();
+  PreviewGrid grid;
+  return WritePicturesInto(NamesOfRecords(parts), format, folder, progress,
                            [&](std::size_t index, const std::filesystem::path& path) {
-                             return WriteCompletePicture(script, parts[index], format, path,
-                                                         hidden);
+                             return WritePart(drawing, parts[index], format, grid, image, path);
                            });
 }
 

@@ -1,5 +1,5 @@
-// Pictures of a script's sections written to files, as the command-line renderer writes them and
-// the window saves them. Each run draws in a classic state of its own.
+// Pictures of a script's parts written to files, as the command-line renderer writes them and
+// the window saves them, in whichever drawing is given.
 #pragma once
 
 #include <cstddef>
@@ -7,53 +7,41 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "core/classic/render_state.h"
-#include "core/complete/complete_index.h"
-#include "core/complete/complete_renderer.h"
-#include "core/script/line_list.h"
+#include "core/part_drawing.h"
 #include "core/script/pac_info.h"
-#include "core/script/script_index.h"
 #include "core/surface/image_format.h"
 
 namespace tarvik {
 
-// The state a run over a script starts from: a fresh renderer with the view defaults that loading
-// a script of this unit sets.
+// The classic state a run over a script starts from: a fresh one with the view defaults that
+// loading a script of this unit sets.
 RendererState StartStateFor(std::uint8_t gridUnit);
 
-// Draws one section alone, from StartStateFor(gridUnit), and writes it to path. Returns an error
-// naming the file and the reason, or an empty text.
-std::string WriteSectionPicture(const LineList& script, std::uint8_t gridUnit,
-                                const RPacInfo& record, ImageFormat format,
-                                const std::filesystem::path& path);
-std::string WriteSectionPicture(const ScriptIndex& script, std::uint8_t gridUnit,
-                                const RPacInfo& record, ImageFormat format,
-                                const std::filesystem::path& path);
+// Draws one listed part with the drawing, which carries on what the part leaves, and writes it
+// to path. Returns an error naming the file and the reason, or an empty text.
+std::string WritePartPicture(PartDrawing& drawing, const RPacInfo& part, ImageFormat format,
+                             const std::filesystem::path& path);
 
-// Told after each section how many of how many are written; false stops the run there.
+// Told after each part how many of how many are written; false stops the run there.
 using ExportProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
 struct ExportOutcome {
   std::size_t Written = 0;
-  bool Cancelled = false;  // stopped by the progress with sections left over
+  bool Cancelled = false;  // stopped by the progress with parts left over
   std::string Error;       // names the file or folder and the reason; empty on success
   bool Ok() const { return Error.empty(); }
 };
 
-// Writes every listed section into folder, made if missing, in list order and in one renderer
-// state carried from each section to the next, as the window draws them one after another from
-// StartStateFor(gridUnit). The progress is told between pictures. Files are named by OutputNamer
-// with the format's extension. Stops at the first error; the pictures written until then stay.
-ExportOutcome WriteAllSectionPictures(const LineList& script, std::uint8_t gridUnit,
-                                      const PacNameList& names, ImageFormat format,
-                                      const std::filesystem::path& folder,
-                                      const ExportProgress& progress);
-ExportOutcome WriteAllSectionPictures(const ScriptIndex& script, std::uint8_t gridUnit,
-                                      const PacNameList& names, ImageFormat format,
-                                      const std::filesystem::path& folder,
-                                      const ExportProgress& progress);
+// Writes every listed part into folder, made if missing, in list order, drawn one after another
+// with the drawing as the window draws them. The progress is told between pictures. Files are
+// named by OutputNamer with the format's extension. Stops at the first error; the pictures
+// written until then stay.
+ExportOutcome WriteAllPartPictures(PartDrawing& drawing, const std::vector<RPacInfo>& parts,
+                                   ImageFormat format, const std::filesystem::path& folder,
+                                   const ExportProgress& progress);
 
 // Writes one picture for every listed name into folder, made if missing, in list order: write
 // draws the entry at the given index of names into the file at the given path and returns an
@@ -64,18 +52,5 @@ using PictureWriter =
 ExportOutcome WritePicturesInto(const PacNameList& names, ImageFormat format,
                                 const std::filesystem::path& folder, const ExportProgress& progress,
                                 const PictureWriter& write);
-
-// The complete drawing of one part, alone as it always is, written to path; hidden layers are
-// left out.
-std::string WriteCompletePicture(const ListedScript& script, const CompletePart& part,
-                                 ImageFormat format, const std::filesystem::path& path,
-                                 const HiddenLayers& hidden = {});
-
-// The complete drawing of every part into folder, as WriteAllSectionPictures writes the classic
-// one; each part is drawn alone.
-ExportOutcome WriteAllCompletePictures(const ListedScript& script, const CompletePartList& parts,
-                                       ImageFormat format, const std::filesystem::path& folder,
-                                       const ExportProgress& progress,
-                                       const HiddenLayers& hidden = {});
 
 }  // namespace tarvik

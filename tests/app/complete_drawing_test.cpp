@@ -21,6 +21,7 @@
 #include "app/find_in_folder_dialog.h"
 #include "app/picture_export.h"
 #include "app/preview_picture.h"
+#include "app/section_filter.h"
 #include "app/section_gallery.h"
 #include "app/thumbnail_gallery.h"
 #include "app/thumbnail_source.h"

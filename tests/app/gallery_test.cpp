@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "../support/generated_library.h"
+#include "app/complete_drawing.h"
 #include "app/dir_edit.h"
 #include "app/mainform.h"
 #include "app/preview_picture.h"
@@ -25,6 +26,8 @@
 #include "app/thumbnail_source.h"
 #include "app_test_support.h"
 #include "core/classic/render_state.h"
+#include "core/part_drawing.h"
+#include "qt/preview_image.h"
 #include "window_test.h"
 
 namespace tarvik {
@@ -168,10 +171,15 @@ TEST_F(GalleryTest, ThumbnailsLeaveThePreviewsCarriedStateAlone) {
     lines.push_back("Wire 0.1 (0 0) (1 0);");
     return lines;
   }();
-  const QImage afterTheFirst =
-      ThumbnailSource::Draw(firstAlone, form.PreviewState().ViewDefaults, 1);
+  const auto thumbnail = [&form](const LineList& lines) {
+    const std::unique_ptr<PartDrawing> alone = form.Complete->Current().Alone();
+    QImage preview = NewPreviewImage();
+    RenderDrawing([&](Surface& surface) { DrawPart(*alone, RPacInfo{}, lines, surface); }, preview);
+    return preview;
+  };
+  const QImage afterTheFirst = thumbnail(firstAlone);
   ClickItem(form.LST, 2);
-  EXPECT_EQ(ThumbnailSource::Draw(firstAlone, form.PreviewState().ViewDefaults, 1), afterTheFirst);
+  EXPECT_EQ(thumbnail(firstAlone), afterTheFirst);
 }
 
 TEST_F(GalleryTest, InsteadOfTheListItTakesTheFilterAndTheFocus) {

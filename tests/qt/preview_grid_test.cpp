@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../support/generated_library.h"
+#include "core/classic/classic_part_drawing.h"
 #include "core/classic/render_state.h"
 #include "core/script/script_index.h"
 #include "qt/preview_image.h"
@@ -21,13 +22,13 @@ namespace {
 // grids were copied.
 std::size_t ExpectSamePictures(const std::vector<LineList>& sections, std::uint8_t unit,
                                double density = 1) {
-  RendererState keptState = StartStateFor(unit);
+  ClassicPartDrawing keptDrawing(StartStateFor(unit));
   RendererState plainState = StartStateFor(unit);
   QImage kept = NewPreviewImage(density);
   QImage plain = NewPreviewImage(density);
   PreviewGrid grid;
   for (std::size_t i = 0; i < sections.size(); ++i) {
-    grid.Render(sections[i], kept, keptState);
+    grid.Render(keptDrawing, RPacInfo{}, sections[i], kept);
     RenderSection(sections[i], plain, plainState);
     EXPECT_TRUE(kept == plain) << "section " << i << ": " << sections[i].front();
   }
@@ -77,15 +78,15 @@ TEST(PreviewGrid, EverySectionOfTheExamplesAndAGeneratedLibrary) {
 
 TEST(PreviewGrid, ANewDensityOrSizeDrawsTheGridAgain) {
   const LineList part{"Edit 'R1.pac';", "Wire 0.2 (-1 -0.5) (1 0.5);"};
-  RendererState state = StartStateFor(kUnitMm);
+  ClassicPartDrawing drawing(StartStateFor(kUnitMm));
   PreviewGrid grid;
   QImage plain = NewPreviewImage();
   QImage dense = NewPreviewImage(2);
-  grid.Render(part, plain, state);
-  grid.Render(part, dense, state);
-  grid.Render(part, plain, state);
+  grid.Render(drawing, RPacInfo{}, part, plain);
+  grid.Render(drawing, RPacInfo{}, part, dense);
+  grid.Render(drawing, RPacInfo{}, part, plain);
   EXPECT_EQ(grid.Copies(), 0u);
-  grid.Render(part, plain, state);
+  grid.Render(drawing, RPacInfo{}, part, plain);
   EXPECT_EQ(grid.Copies(), 1u);
 }
 

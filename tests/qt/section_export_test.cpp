@@ -1,5 +1,5 @@
-// Section pictures written to files: each run in a renderer state of its own, one section drawn
-// alone, every section drawn one after another, stopped when the progress says so.
+// Part pictures written to files: one part drawn by a drawing of its own, every part drawn one
+// after another by one drawing, stopped when the progress says so.
 #include "qt/section_export.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/script/section_index.h"
+#include "core/classic/classic_part_drawing.h"
+#include "core/script/script_index.h"
 #include "raster_support.h"
 
 namespace tarvik {
@@ -24,17 +25,17 @@ using raster_test::Rgb;
 
 // One millimetre of wire per section, the middle of which lies at (250, 203). The first section
 // sets layer 1, black; the others draw in whatever layer is in force.
-const LineList kScript{
-    "Grid mm;",      "Edit 'A.pac';",         "Layer 1;",      "Wire 0.1 (0 0) (1 0);",
-    "Edit 'B.pac';", "Wire 0.1 (0 0) (1 0);", "Edit 'C.pac';", "Wire 0.1 (0 0) (1 0);",
-};
+constexpr const char* kScript =
+    "Grid mm;\nEdit 'A.pac';\nLayer 1;\nWire 0.1 (0 0) (1 0);\n"
+    "Edit 'B.pac';\nWire 0.1 (0 0) (1 0);\nEdit 'C.pac';\nWire 0.1 (0 0) (1 0);\n";
 
 class SectionExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    BuildPacList(script_, names_, records_, kPackages);
-    ASSERT_EQ(names_.size(), 3u);
+    drawing_.Load(std::make_shared<const ScriptIndex>(kScript));
+    parts_ = ListParts(drawing_, kPackages).Records;
+    ASSERT_EQ(parts_.size(), 3u);
   }
 
   QString Path(const QString& name) const { return dir_.filePath(name); }
@@ -47,15 +48,12 @@ class SectionExportTest : public ::testing::Test {
   }
 
   QTemporaryDir dir_;
-  LineList script_ = kScript;
-  PacRecordList records_;
-  PacNameList names_;
+  ClassicPartDrawing drawing_;
+  std::vector<RPacInfo> parts_;
 };
 
 TEST_F(SectionExportTest, OneSectionIsDrawnFromAFreshState) {
-  ASSERT_TRUE(WriteSectionPicture(script_, kUnitMm, *names_[1].Record, ImageFormat::kPng,
-                                  LocalPath("b.png"))
-                  .empty());
+  ASSERT_TRUE(WritePartPicture(drawing_, parts_[1], ImageFormat::kPng, LocalPath("b.png")).empty());
   const QImage picture(Path("b.png"));
   ASSERT_EQ(picture.size(), QSize(500, 500));
   EXPECT_EQ(Rgb(picture, 250, 203), kGrayPixel) << "not drawn in the fresh layer 21";
@@ -63,7 +61,7 @@ TEST_F(SectionExportTest, OneSectionIsDrawnFromAFreshState) {
 
 TEST_F(SectionExportTest, AllSectionsAreDrawnInOneStateCarriedFromEachToTheNext) {
   const ExportOutcome outcome =
-      WriteAllSectionPictures(script_, kUnitMm, names_, ImageFormat::kPng, LocalPath("all"), {});
+      WriteAllPartPictures(drawing_, parts_, ImageFormat::kPng, LocalPath("all"), {});
   ASSERT_TRUE(outcome.Ok()) << outcome.Error;
   EXPECT_EQ(outcome.Written, 3u);
   EXPECT_EQ(Written("all"), QStringList({"A.pac.png", "B.pac.png", "C.pac.png"}));
@@ -97,11 +95,11 @@ TEST_P(SectionExportProgressTest, IsToldAfterEachSectionAndStopsTheRunWhenItSays
   const ProgressCase& c = GetParam();
   std::vector<std::pair<std::size_t, std::size_t>> calls;
   const ExportOutcome outcome =
-      WriteAllSectionPictures(script_, kUnitMm, names_, ImageFormat::kSvg, LocalPath("all"),
-                              [&](std::size_t done, std::size_t total) {
-                                calls.emplace_back(done, total);
-                                return done != c.StopAfter;
-                              });
+      WriteAllPartPictures(drawing_, parts_, ImageFormat::kSvg, LocalPath("all"),
+                           [&](std::size_t done, std::size_t total) {
+                             calls.emplace_back(done, total);
+                             return done != c.StopAfter;
+                           });
   ASSERT_TRUE(outcome.Ok()) << outcome.Error;
   EXPECT_EQ(outcome.Written, c.Written);
   EXPECT_EQ(outcome.Cancelled, c.Cancelled);
@@ -123,8 +121,8 @@ TEST_F(SectionExportTest, AFileWhereTheFolderGoesIsAnErrorNamingIt) {
   blocker.close();
   bool told = false;
   const ExportOutcome outcome =
-      WriteAllSectionPictures(script_, kUnitMm, names_, ImageFormat::kPng, LocalPath("taken"),
-                              [&](std::size_t, std::size_t) { return told = true; });
+      WriteAllPartPictures(drawing_, parts_, ImageFormat::kPng, LocalPath("taken"),
+                           [&](std::size_t, std::size_t) { return told = true; });
   EXPECT_FALSE(outcome.Ok());
   EXPECT_EQ(outcome.Error.rfind("cannot create folder '" + LocalPath("taken").string() + "': ", 0),
             0u)
@@ -136,7 +134,7 @@ TEST_F(SectionExportTest, AFileWhereTheFolderGoesIsAnErrorNamingIt) {
 TEST_F(SectionExportTest, AFailedPictureStopsTheRunAndKeepsThoseBeforeIt) {
   ASSERT_TRUE(QDir().mkpath(Path("all/B.pac.png")));
   const ExportOutcome outcome =
-      WriteAllSectionPictures(script_, kUnitMm, names_, ImageFormat::kPng, LocalPath("all"), {});
+      WriteAllPartPictures(drawing_, parts_, ImageFormat::kPng, LocalPath("all"), {});
   EXPECT_FALSE(outcome.Ok());
   EXPECT_NE(outcome.Error.find(LocalPath("all/B.pac.png").string()), std::string::npos)
       << outcome.Error;

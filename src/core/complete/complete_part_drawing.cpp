@@ -1,0 +1,183 @@
+#include "core/complete/complete_part_drawing.h"
+
+#include <utility>
+
+#include "core/classic/section_renderer.h"
+#include "core/complete/complete_renderer.h"
+#include "core/complete/device_picture.h"
+#include "core/numeric.h"
+#include "core/script/section_index.h"
+
+namespace tarvik {
+namespace {
+
+// The classic drawing's kind of view that puts the script's points where view does, to the pixel.
+RViewParams ReadoutView(const CompleteView& view) {
+  RViewParams readout;
+  readout.UnitFactor = static_cast<float>(view.MilsPerUnit);
+  readout.Scale = static_cast<float>(view.Scale);
+  readout.OffsetX = RoundToInt(view.OffsetX);
+  readout.OffsetY = RoundToInt(kPictureSize - view.OffsetY);
+  readout.ViewWidth = kPictureSize;
+  readout.ViewHeight = kPictureSize;
+  return readout;
+}
+
+// The bytes of a view and unit: equal for equal backgrounds.
+std::string ViewKey(const CompleteView& view, std::uint8_t gridUnit) {
+  std::string key;
+  for (const double value : {view.Scale, view.OffsetX, view.OffsetY, view.MilsPerUnit}) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+  key.push_back(static_cast<char>(gridUnit));
+  return key;
+}
+
+// The box the shapes on layers not hidden cover in view; all 0 when they cover nothing.
+PictureBox BoxOf(const std::vector<Shape>& shapes, const CompleteView& view,
+                 const HiddenLayers& hidden) {
+  Extent extent;
+  if (hidden.empty()) {
+    extent = ExtentOf(shapes);
+  } else {
+    std::vector<Shape> shown;
+    for (const Shape& shape : shapes) {
+      if (hidden.count(shape.Layer) == 0) shown.push_back(shape);
+    }
+    extent = ExtentOf(shown);
+  }
+  if (extent.Empty()) return {};
+  return {view.PixX(extent.MinX), view.PixY(extent.MaxY), view.PixX(extent.MaxX),
+          view.PixY(extent.MinY)};
+}
+
+}  // namespace
+
+std::unique_ptr<CompletePartDrawing> CompletePartDrawing::Copy() const {
+  auto copy = std::make_unique<CompletePartDrawing>();
+  copy->script_ = script_;
+  copy->listing_ = listing_;
+  copy->hidden_ = hidden_;
+  return copy;
+}
+
+// Nothing is carried from one part to the next: a copy draws every part as this one does.
+std::unique_ptr<PartDrawing> CompletePartDrawing::Anew() const {
+  return Copy();
+}
+
+std::unique_ptr<PartDrawing> CompletePartDrawing::Alone() const {
+  return Copy();
+}
+
+std::unique_ptr<PartDrawing> CompletePartDrawing::AsBefore() const {
+  return Copy();
+}
+
+void CompletePartDrawing::Load(std::shared_ptr<const ScriptIndex> script) {
+  script_ = std::move(script);
+  listing_.reset();
+}
+
+std::function<PartList()> CompletePartDrawing::Lister(int kind) const {
+  return [script = script_, kind] {
+    PartList list;
+    list.Described = true;
+    if (!script) return list;
+    auto listing = std::make_shared<Listing>();
+    listing->Parts = BuildCompleteList(*script, kind);
+    list.Records.reserve(listing->Parts.size());
+    for (const CompletePart& part : listing->Parts) list.Records.push_back(part.Record);
+    list.Kept = std::move(listing);
+    return list;
+  };
+}
+
+void CompletePartDrawing::Adopt(const PartList& listed) {
+  listing_ = std::dynamic_pointer_cast<const Listing>(listed.Kept);
+}
+
+const CompletePartList& CompletePartDrawing::Listed() const {
+  static const CompletePartList kNone;
+  return listing_ ? listing_->Parts : kNone;
+}
+
+const CompletePart* CompletePartDrawing::PartOf(const RPacInfo& part) const {
+  return listing_ && script_ ? FindPartAt(listing_->Parts, part.LineStart) : nullptr;
+}
+
+LineList CompletePartDrawing::PartLines(const RPacInfo& part) const {
+  const CompletePart* found = PartOf(part);
+  return found == nullptr ? LineList() : CompletePartLines(*script_, *found);
+}
+
+PartReading CompletePartDrawing::Read(const CompletePart& part, const LineList& lines) const {
+  // A device draws the symbols and packages it names, found in the listed script; a package or
+  // a symbol reads the lines given, which are not copied again.
+  if (part.Kind == kDevices) return ReadListedPart(ListedFrom(script_), part);
+  return ReadCompletePart(lines, part.Start);
+}
+
+std::optional<std::string> CompletePartDrawing::Fit(const RPacInfo& part, const LineList& lines) {
+  const CompletePart* found = PartOf(part);
+  if (found == nullptr) return std::nullopt;
+  PartReading reading = Read(*found, lines);
+  view_ = FitCompleteView(ExtentOf(reading.Shapes), reading.GridUnit, kPictureSize);
+  gridUnit_ = reading.GridUnit;
+  layers_ = LayersInUse(reading);
+  shapes_ = std::move(reading.Shapes);
+  box_ = {};
+  return ViewKey(view_, gridUnit_);
+}
+
+void CompletePartDrawing::DrawBackground(Surface& surface) const {
+  PaintCompleteBackground(surface, view_, kPictureSize);
+}
+
+bool CompletePartDrawing::DrawShapes(Surface& surface, DrawingProgress* progress) {
+  box_ = BoxOf(shapes_, view_, hidden_);
+  const bool whole = PaintCompleteShapes(shapes_, view_, surface, hidden_, progress);
+  // The shapes of a huge part are not held once drawn.
+  std::vector<Shape>().swap(shapes_);
+  return whole;
+}
+
+DrawnPart CompletePartDrawing::Drawn() const {
+  return {ReadoutView(view_), gridUnit_, layers_, box_};
+}
+
+std::optional<RScriptPoint> CompletePartDrawing::PointAt(double x, double y) const {
+  return CompletePixToScript(x, y, view_);
+}
+
+ModelSource CompletePartDrawing::SourceOf(const RPacInfo& part) const {
+  ModelSource source;
+  if (script_) source.Start.GridUnit = script_->GridUnit();
+  if (const CompletePart* found = PartOf(part)) source.Start = found->Start;
+  return source;
+}
+
+void CompletePartDrawing::Hide(const HiddenLayers& hidden) {
+  hidden_ = hidden;
+}
+
+ScriptSearchResult CompletePartDrawing::SearchFile(const std::string& path,
+                                                   const SectionMatcher& matcher) const {
+  return SearchScriptFile(path, matcher, Drawing::kComplete);
+}
+
+LeftOutLines CompletePartDrawing::LinesLeftOut(LineList& lines) const {
+  return DrawingLinesLeftOut(lines, Drawing::kComplete);
+}
+
+NameListing CompletePartDrawing::ForEachName(
+    const std::string& path, std::uint64_t maxBytes, int kind,
+    const std::function<void(std::string_view)>& take) const {
+  // Listed from the index, as the window lists: no list of lines, no joined copy.
+  const ScriptIndexResult loaded = LoadScriptIndex(path, TextKept::kYes, maxBytes);
+  if (!loaded.Ok()) return {loaded.Error, loaded.TooLarge};
+  for (const CompletePart& part : BuildCompleteList(loaded.Index, kind)) take(part.Record.Name);
+  return {};
+}
+
+}  // namespace tarvik

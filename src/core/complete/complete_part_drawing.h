@@ -1,0 +1,72 @@
+// The complete drawing behind the drawing interface: every command as library scripts write it
+// today, each part drawn alone from the settings in force at its edit line. Parts are listed from
+// the script's index, one joined line at a time: no joined copy of the script is held.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/complete/complete_index.h"
+#include "core/complete/complete_part.h"
+#include "core/complete/complete_view.h"
+#include "core/part_drawing.h"
+
+namespace tarvik {
+
+class CompletePartDrawing : public PartDrawing {
+ public:
+  CompletePartDrawing() = default;
+
+  std::unique_ptr<PartDrawing> Anew() const override;
+  std::unique_ptr<PartDrawing> Alone() const override;
+  std::unique_ptr<PartDrawing> AsBefore() const override;
+
+  // Holds the script; the listing of the one before goes.
+  void Load(std::shared_ptr<const ScriptIndex> script) override;
+  // Devices (kDevices) are listed too: each draws the symbols and packages it names.
+  std::function<PartList()> Lister(int kind) const override;
+  void Adopt(const PartList& listed) override;
+  LineList PartLines(const RPacInfo& part) const override;
+
+  std::optional<std::string> Fit(const RPacInfo& part, const LineList& lines) override;
+  void DrawBackground(Surface& surface) const override;
+  bool DrawShapes(Surface& surface, DrawingProgress* progress = nullptr) override;
+  DrawnPart Drawn() const override;
+  std::optional<RScriptPoint> PointAt(double x, double y) const override;
+  ModelSource SourceOf(const RPacInfo& part) const override;
+
+  void Hide(const HiddenLayers& hidden) override;
+
+  ScriptSearchResult SearchFile(const std::string& path,
+                                const SectionMatcher& matcher) const override;
+  LeftOutLines LinesLeftOut(LineList& lines) const override;
+  NameListing ForEachName(const std::string& path, std::uint64_t maxBytes, int kind,
+                          const std::function<void(std::string_view)>& take) const override;
+
+  // The parts of the listing adopted last, in list order.
+  const CompletePartList& Listed() const;
+
+ private:
+  struct Listing : PartListing {
+    CompletePartList Parts;
+  };
+
+  std::unique_ptr<CompletePartDrawing> Copy() const;
+  // The listed part a record stands for, or null.
+  const CompletePart* PartOf(const RPacInfo& part) const;
+  PartReading Read(const CompletePart& part, const LineList& lines) const;
+
+  std::shared_ptr<const ScriptIndex> script_;
+  std::shared_ptr<const Listing> listing_;
+  HiddenLayers hidden_;
+  // Of the part fitted last: its shapes until they are drawn, and what Drawn and ShownBox tell.
+  std::vector<Shape> shapes_;
+  CompleteView view_;
+  std::uint8_t gridUnit_ = 0;
+  std::vector<LayerInUse> layers_;
+  PictureBox box_;
+};
+
+}  // namespace tarvik
