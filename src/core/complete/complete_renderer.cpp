@@ -4,10 +4,13 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "core/classic/section_renderer.h"
 #include "core/complete/layer_roles.h"
 #include "core/complete/part_painting.h"
+#include "core/complete/text_lines.h"
 #include "core/numeric.h"
 #include "core/script/script_words.h"
 
@@ -16,6 +19,8 @@ namespace {
 
 // The text cell's top lies this far above the baseline, in cells, as the classic drawing has it.
 constexpr double kBaselinePerCell = 0.8;
+// A bar over letters is this thick, in text sizes: the vector font's usual stroke.
+constexpr double kOverbarWidthPerSize = 0.08;
 
 int PenWidthOf(double widthMils, const CompleteView& view) {
   return std::max(1, RoundToInt(widthMils * view.Scale));
@@ -91,39 +96,66 @@ void PaintCircle(Surface& surface, const CircleShape& circle, Colour colour,
   surface.Ellipse(RoundToInt(x - r), RoundToInt(y - r), RoundToInt(x + r), RoundToInt(y + r));
 }
 
-// The text's cell is placed so that its anchor falls where the alignment says: bottom on the
-// baseline, top on the top of the capitals, centre between them; left, centre or right of its
-// width. The whole turns about the anchor.
+// Where a point of a text line lies in pixels: `along` from the start of its letters, `up` above
+// its baseline, in pixels of the text's own frame.
+struct TextLineFrame {
+  double AnchorX = 0;
+  double AnchorY = 0;
+  double Cos = 1;
+  double Sin = 0;
+  bool Mirror = false;
+  double Start = 0;          // where the letters start, from the anchor along the text
+  double BaselineAbove = 0;  // the baseline above the anchor
+  std::pair<double, double> At(double along, double up) const {
+    const double u = Mirror ? -(Start + along) : Start + along;
+    const double v = -(BaselineAbove + up);
+    return {AnchorX + u * Cos + v * Sin, AnchorY - u * Sin + v * Cos};
+  }
+};
+
+// The text's cells are placed so that the anchor falls where the alignment says: the last line's
+// baseline on it at the bottom, the first line's capitals' top at the top, the middle between
+// them at the centre; left, centre or right of each line's width. The whole turns about the
+// anchor. A line's bars are drawn over the letters they cover.
 void PaintText(Surface& surface, const TextShape& text, Colour colour, const CompleteView& view) {
   const TextPlacement placement = PlacementOf(text);
   const double capital = text.Size * view.Scale;
   const int em = std::max(1, RoundToInt(kEmPerTextSize * capital));
-  surface.SetFont(-em, "Arial");
+  surface.SetFont(-em, text.Font == TextFont::kFixed ? "Courier New" : "Arial");
   surface.SetTextColour(colour);
-  const double cell = surface.TextHeight(text.Text);
-  const double width = surface.TextWidth(text.Text);
-  const double baseline = kBaselinePerCell * cell;
-  const double down = placement.Align.Vertical == VerticalAlign::kBottom   ? baseline
-                      : placement.Align.Vertical == VerticalAlign::kCenter ? baseline - capital / 2
-                                                                           : baseline - capital;
-  const double along = placement.Align.Horizontal == HorizontalAlign::kLeft     ? 0
-                       : placement.Align.Horizontal == HorizontalAlign::kCenter ? width / 2
-                                                                                : width;
-  // From the anchor to the corner of the cell the surface turns about, in the text's frame
-  // (y down); a mirrored text covers the cell to the left of that corner.
-  const double u = text.Mirror ? along : -along;
-  const double v = -down;
   const double radians = placement.Angle * kRadiansPerDegree;
-  const double c = std::cos(radians);
-  const double s = std::sin(radians);
-  const int x = RoundToInt(view.PixX(text.X) + u * c + v * s);
-  const int y = RoundToInt(view.PixY(text.Y) - u * s + v * c);
+  TextLineFrame frame{view.PixX(text.X), view.PixY(text.Y), std::cos(radians), std::sin(radians),
+                      text.Mirror};
   const int angle = RoundToInt(placement.Angle) % 360;
-  surface.ClearFill();
-  if (text.Mirror) {
-    surface.MirroredTextOut(x, y, angle, text.Text);
-  } else {
-    surface.TextOut(x, y, angle, text.Text);
+  const std::vector<std::string_view> lines = TextLines(text.Text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const BarredLine line = BarsOf(lines[i]);
+    const double cell = surface.TextHeight(line.Letters);
+    const double width = surface.TextWidth(line.Letters);
+    frame.Start = placement.Align.Horizontal == HorizontalAlign::kLeft     ? 0
+                  : placement.Align.Horizontal == HorizontalAlign::kCenter ? -width / 2
+                                                                           : -width;
+    frame.BaselineAbove = BaselineAbove(placement.Align.Vertical, i, lines.size()) * capital;
+    // The surface places a text by the top corner of its cell where the letters start; a
+    // mirrored text covers the cell to the left of that corner.
+    const auto [x, y] = frame.At(0, kBaselinePerCell * cell);
+    surface.ClearFill();
+    if (text.Mirror) {
+      surface.MirroredTextOut(RoundToInt(x), RoundToInt(y), angle, line.Letters);
+    } else {
+      surface.TextOut(RoundToInt(x), RoundToInt(y), angle, line.Letters);
+    }
+    if (line.Bars.empty()) continue;
+    surface.SetPenColour(colour);
+    surface.SetPenWidth(std::max(1, RoundToInt(kOverbarWidthPerSize * capital)));
+    const std::string_view letters = line.Letters;
+    for (const BarredLine::Bar& bar : line.Bars) {
+      const double up = kOverbarHeight * capital;
+      const auto [x1, y1] = frame.At(surface.TextWidth(letters.substr(0, bar.First)), up);
+      const auto [x2, y2] = frame.At(surface.TextWidth(letters.substr(0, bar.End)), up);
+      surface.MoveTo(RoundToInt(x1), RoundToInt(y1));
+      surface.LineTo(RoundToInt(x2), RoundToInt(y2));
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/complete/text_lines.h"
 #include "core/numeric.h"
 #include "core/script/script_words.h"
 #include "core/surface/colour.h"
@@ -63,8 +64,8 @@ void AddPath(Extent& extent, const PathShape& path) {
 }
 
 // Glyphs, not bytes: the continuation bytes of UTF-8 take no room of their own.
-double LetterCount(const std::string& text) {
-  return static_cast<double>(std::count_if(text.begin(), text.end(), [](char c) {
+double LetterCount(std::string_view letters) {
+  return static_cast<double>(std::count_if(letters.begin(), letters.end(), [](char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   }));
 }
@@ -72,20 +73,21 @@ double LetterCount(const std::string& text) {
 void AddText(Extent& extent, const TextShape& text) {
   const TextPlacement placement = PlacementOf(text);
   const double size = text.Size;
-  const double width = LetterCount(text.Text) * kAdvancePerTextSize * size;
-  const double along = placement.Align.Horizontal == HorizontalAlign::kLeft     ? 0
-                       : placement.Align.Horizontal == HorizontalAlign::kCenter ? width / 2
-                                                                                : width;
-  const double baseline = placement.Align.Vertical == VerticalAlign::kBottom   ? 0
-                          : placement.Align.Vertical == VerticalAlign::kCenter ? -size / 2
-                                                                               : -size;
   const double radians = placement.Angle * kRadiansPerDegree;
   const double c = std::cos(radians);
   const double s = std::sin(radians);
-  for (const double x : {-along, width - along}) {
-    for (const double y : {baseline - kDescentPerSize * size, baseline + kAscentPerSize * size}) {
-      const double mirroredX = text.Mirror ? -x : x;
-      extent.Add(text.X + mirroredX * c - y * s, text.Y + mirroredX * s + y * c);
+  const std::vector<std::string_view> lines = TextLines(text.Text);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const double width = LetterCount(BarsOf(lines[i]).Letters) * kAdvancePerTextSize * size;
+    const double along = placement.Align.Horizontal == HorizontalAlign::kLeft     ? 0
+                         : placement.Align.Horizontal == HorizontalAlign::kCenter ? width / 2
+                                                                                  : width;
+    const double baseline = BaselineAbove(placement.Align.Vertical, i, lines.size()) * size;
+    for (const double x : {-along, width - along}) {
+      for (const double y : {baseline - kDescentPerSize * size, baseline + kAscentPerSize * size}) {
+        const double mirroredX = text.Mirror ? -x : x;
+        extent.Add(text.X + mirroredX * c - y * s, text.Y + mirroredX * s + y * c);
+      }
     }
   }
 }

@@ -1,7 +1,10 @@
 // Painting wires, arcs, circles, rectangles and polygons.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
+#include "core/complete/complete_view.h"
 #include "core/complete/part_painting.h"
 
 namespace tarvik {
@@ -32,12 +35,64 @@ std::vector<ShapePoint> PointsInMils(const std::vector<ModelPoint>& points, Mils
   return inMils;
 }
 
+ShapePoint Towards(double centreX, double centreY, const ShapePoint& p, double share) {
+  return {centreX + (p.X - centreX) * share, centreY + (p.Y - centreY) * share, 0};
+}
+
+// What a segment of the given width covers when its ends are cut square at its points: a band
+// along a straight segment, a ring's sector along a curved one. Nothing for a segment of no
+// length.
+std::optional<PathShape> FlatEndedSegment(const ShapePoint& from, const ShapePoint& to,
+                                          double width) {
+  PathShape outline;
+  outline.Closed = true;
+  const double half = width / 2;
+  if (const std::optional<ArcGeometry> arc = ArcBetween(from, to)) {
+    const double outer = (arc->Radius + half) / arc->Radius;
+    const double inner = std::max(0.0, arc->Radius - half) / arc->Radius;
+    ShapePoint outerEnd = Towards(arc->CentreX, arc->CentreY, to, outer);
+    outerEnd.Curve = arc->Sweep;
+    outline.Points = {Towards(arc->CentreX, arc->CentreY, from, outer), outerEnd,
+                      Towards(arc->CentreX, arc->CentreY, to, inner)};
+    if (inner > 0) {
+      ShapePoint innerStart = Towards(arc->CentreX, arc->CentreY, from, inner);
+      innerStart.Curve = -arc->Sweep;
+      outline.Points.push_back(innerStart);
+    }
+    return outline;
+  }
+  const double length = std::hypot(to.X - from.X, to.Y - from.Y);
+  if (!(length > 0)) return std::nullopt;
+  const double acrossX = -(to.Y - from.Y) / length * half;
+  const double acrossY = (to.X - from.X) / length * half;
+  outline.Points = {{from.X + acrossX, from.Y + acrossY, 0},
+                    {to.X + acrossX, to.Y + acrossY, 0},
+                    {to.X - acrossX, to.Y - acrossY, 0},
+                    {from.X - acrossX, from.Y - acrossY, 0}};
+  return outline;
+}
+
+// A flat-ended line of several segments is several lines, each cut square at both ends.
+bool AddFlatEnded(const std::vector<ShapePoint>& points, double width, int layer,
+                  std::vector<Shape>& shapes) {
+  bool drawn = false;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    if (std::optional<PathShape> outline = FlatEndedSegment(points[i - 1], points[i], width)) {
+      drawn = AddShape(shapes, layer, std::move(*outline)) || drawn;
+    }
+  }
+  return drawn;
+}
+
 }  // namespace
 
 bool PaintWire(const Wire& wire, MilsScale scale, std::vector<Shape>& shapes) {
   PathShape path;
   path.Width = std::fabs(wire.Width.Mils());
   path.Points = PointsInMils(wire.Points, scale);
+  if (wire.Cap == LineCap::kFlat && path.Width > 0) {
+    return AddFlatEnded(path.Points, path.Width, wire.Layer, shapes);
+  }
   return AddShape(shapes, wire.Layer, std::move(path));
 }
 
@@ -62,6 +117,9 @@ bool PaintArc(const Arc& arc, MilsScale scale, std::vector<Shape>& shapes) {
   ShapePoint last = Placed(centre.X, centre.Y, radius, 0, end, false);
   last.Curve = sweep;
   path.Points.push_back(last);
+  if (arc.Cap == LineCap::kFlat && lineWidth > 0) {
+    return AddFlatEnded(path.Points, lineWidth, arc.Layer, shapes);
+  }
   return AddShape(shapes, arc.Layer, std::move(path));
 }
 

@@ -31,9 +31,15 @@ PathShape Line(std::initializer_list<ShapePoint> points) {
 // The vector font is stroked here, the ratio of its size wide; the other fonts are the surface's.
 bool PaintText(const Text& text, MilsScale scale, std::vector<Shape>& shapes) {
   const ShapePoint at = scale.Point(text.At);
-  TextShape placed{
-      text.Bytes,       at.X,           at.Y,      std::fabs(text.Size.Mils()), text.Turn.Angle,
-      text.Turn.Mirror, text.Turn.Spin, text.Align};
+  TextShape placed{text.Bytes,
+                   at.X,
+                   at.Y,
+                   std::fabs(text.Size.Mils()),
+                   text.Turn.Angle,
+                   text.Turn.Mirror,
+                   text.Turn.Spin,
+                   text.Align,
+                   text.Font};
   if (text.Font != TextFont::kVector) return AddShape(shapes, text.Layer, std::move(placed));
   const std::size_t before = shapes.size();
   for (PathShape& stroke : StrokeText(placed, placed.Size * text.Ratio / 100)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/script/part_settings.h"
+#include "core/script/script_words.h"
 
 namespace tarvik {
 
@@ -49,6 +50,8 @@ struct TextShape {
   bool Mirror = false;
   bool Spin = false;  // drawn at exactly its angle; else always readable
   TextAlignment Align;
+  // The vector font is stroked before it gets here; the others are the surface's fonts.
+  TextFont Font = TextFont::kProportional;
 };
 
 struct Shape {

@@ -6,13 +6,9 @@
 #include <vector>
 
 #include "core/complete/part_shapes.h"
+#include "core/complete/text_lines.h"
 
 namespace tarvik {
-
-// From one baseline to the next, in text sizes.
-inline constexpr double kStrokeLinePitch = 1.5;
-// The bar over letters lies this far above the baseline, in text sizes.
-inline constexpr double kOverbarHeight = 1.25;
 
 std::vector<PathShape> StrokeText(const TextShape& text, double strokeWidth);
 

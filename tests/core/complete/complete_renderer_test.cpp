@@ -115,6 +115,27 @@ TEST(CompleteDrawing, CurvedWireIsAnArc) {
             (Calls{"moveto 250 250", "lineto 350 250", "curveto 350 150 90", "lineto 250 150"}));
 }
 
+TEST(CompleteDrawing, FlatEndedWiresAreCutSquareAtTheirPoints) {
+  // Each segment covers a band as wide as the wire, ending on its points: 5 mils each side.
+  EXPECT_EQ(Shapes({"Wire 10 FLAT (0 0) (100 0) (100 50);"}),
+            (Calls{"polygon 250 245 350 245 350 255 250 255",
+                   "polygon 345 250 345 200 355 200 355 250"}));
+  // The cap word may stand before the width.
+  EXPECT_EQ(Shapes({"Wire FLAT 10 (0 0) (100 0);"}),
+            (Calls{"polygon 250 245 350 245 350 255 250 255"}));
+  // Curved, it covers a sector of the ring from radius 90 to 110 about (0 0).
+  EXPECT_EQ(Shapes({"Wire 20 FLAT (100 0) +90 (0 100);"}),
+            (Calls{"polygon 360 250 curve 90 250 140 250 160 curve -90 340 250"}));
+  // Wider than the curve's diameter, the sector reaches the centre.
+  EXPECT_EQ(Shapes({"Wire 40 FLAT (10 0) +180 (-10 0);"}),
+            (Calls{"polygon 280 250 curve 180 220 250 250 250"}));
+  // The arc command's cap word counts the same.
+  EXPECT_EQ(Shapes({"Arc CCW FLAT 20 (100 0) (-100 0) (0 100);"}),
+            (Calls{"polygon 360 250 curve 90 250 140 250 160 curve -90 340 250"}));
+  // Round ends stay a line with round ends.
+  EXPECT_EQ(Shapes({"Wire 10 ROUND (0 0) (100 0);"}), (Calls{"moveto 250 250", "lineto 350 250"}));
+}
+
 TEST(CompleteDrawing, ACurveAllButClosedIsDrawnAsTheCircleItIs) {
   // The ends lie a tenth of a mil apart, on one pixel; 359.9 degrees round, the circle through
   // them has a radius of 0.05 / sin(179.95 deg) = 57.30 mils, its centre 57.30 mils below the
@@ -250,6 +271,23 @@ TEST(CompleteDrawing, MirroredTextReachesLeftOfItsAnchor) {
   // Aligned right, a mirrored text starts at its anchor and reaches right.
   EXPECT_EQ(Shapes({"Change Size 50;", "Change Align bottom right;", "Text 'AB' MR0 (0 0);"}),
             (Calls{"font -70 Arial", "textoutmirrored 337 194 0 AB"}));
+}
+
+TEST(CompleteDrawing, TextLinesAndBarsInTheSurfacesFont) {
+  // Two lines, bottom left: the last stands on the anchor, the first 1.5 sizes (75) above it.
+  // "!" marks a bar 1.25 sizes above its baseline over "RST" (131 wide), 8% of the size thick,
+  // and takes no room.
+  EXPECT_EQ(Shapes({"Change Size 50;", "Text '!RST!\\nAB' (0 0);"}),
+            (Calls{"font -70 Arial", "textout 250 119 0 RST", "moveto 250 112", "lineto 381 112",
+                   "textout 250 194 0 AB"}));
+  // The fixed font is the surface's fixed-pitch one.
+  EXPECT_EQ(Shapes({"Change Size 50;", "Change Font Fixed;", "Text 'AB' (0 0);"}),
+            (Calls{"font -70 Courier New", "textout 250 194 0 AB"}));
+  // A pin's name shows its bar too, without the "!".
+  const Calls pin = Shapes({"Pin '!RESET' Out None Short R0 (0 0);"});
+  EXPECT_TRUE(std::ranges::any_of(pin, [](const std::string& call) {
+    return call.starts_with("textout") && call.ends_with(" RESET");
+  }));
 }
 
 TEST(CompleteDrawing, TextTakesItsLayersColour) {

@@ -82,11 +82,11 @@ TEST(StrokeText, LineBreaksAndOverbars) {
   // Bottom aligned, the last line stands on the anchor and the first one a pitch above it.
   const Strokes two = StrokesOf(ShapesOf({"Text 'H\\nH' (0 0);"}));
   EXPECT_NEAR(two.MinY, 0, 1e-9);
-  EXPECT_NEAR(two.MaxY, 21 + kStrokeLinePitch * 21, 1e-9);
+  EXPECT_NEAR(two.MaxY, 21 + kTextLinePitch * 21, 1e-9);
   // Top aligned, the first line's capitals reach up to the anchor.
   const Strokes top = StrokesOf(ShapesOf({"Change Align top left; Text 'H\\nH' (0 0);"}));
   EXPECT_NEAR(top.MaxY, 0, 1e-9);
-  EXPECT_NEAR(top.MinY, -21 - kStrokeLinePitch * 21, 1e-9);
+  EXPECT_NEAR(top.MinY, -21 - kTextLinePitch * 21, 1e-9);
   // A bar over the letters after "!", the mark itself taking no room.
   const std::vector<Shape> barred = ShapesOf({"Text '!RST' (0 0);"});
   const std::vector<Shape> plain = ShapesOf({"Text 'RST' (0 0);"});
