@@ -14,6 +14,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "core/script/line_joiner.h"
 #include "core/script/utilit.h"
 
 namespace tarvik {
@@ -125,7 +126,8 @@ class ScriptIndexer {
   // is not continued, begins no "Edit ", "Description" or "grid " line and lies outside any
   // description. Telling them by their first and last bytes keeps the pass at memory speed.
   bool OnlyCounts(const char* line, std::size_t size) const {
-    if (size == 0 || joining_ || state_ == kInDescription || line[size - 1] == '\\') return false;
+    if (size == 0 || joiner_.Joining() || state_ == kInDescription || line[size - 1] == '\\')
+      return false;
     const char first = line[0];
     return first != 'E' && first != 'D' && (gridFound_ || (first != 'g' && first != 'G'));
   }
@@ -141,35 +143,18 @@ class ScriptIndexer {
   }
 
   void End(std::size_t end) {
-    // A line still waiting for the line it continues on is the last: it keeps its "\".
-    if (joining_) {
-      joined_ += '\\';
-      joining_ = false;
-      JoinedLine(joined_, joinedOffset_, false);
+    if (const std::optional<LineJoiner::Whole> last = joiner_.Finish()) {
+      JoinedLine(last->Text, last->Offset, false);
     }
     index_.textEnd_ = end;
   }
 
-  // A line as loaded, without its break. One that ends with "\" is joined with the next, which
-  // is known to exist only when it comes: the join is undone by End if none does.
+  // A line as loaded, without its break; lines ending with "\" are joined with the next.
   void PhysicalLine(std::string_view line, std::size_t offset, bool inPiece) {
     if (!gridFound_ && !line.empty() && (line[0] == 'g' || line[0] == 'G')) CheckGrid(line);
-    if (!joining_) {
-      if (line.empty() || line.back() != '\\') return JoinedLine(line, offset, inPiece);
-      // Continued lines are rare: they are joined in a buffer of their own as the reference
-      // joins them, a joined line that ends with "\" again going on to the next.
-      joined_.assign(line.substr(0, line.size() - 1));
-      joinedOffset_ = offset;
-      joining_ = true;
-      return;
+    if (const std::optional<LineJoiner::Whole> whole = joiner_.Add(line, offset)) {
+      JoinedLine(whole->Text, whole->Offset, inPiece && !whole->Joined);
     }
-    joined_.append(line);
-    if (!joined_.empty() && joined_.back() == '\\') {
-      joined_.pop_back();
-      return;
-    }
-    joining_ = false;
-    JoinedLine(joined_, joinedOffset_, false);
   }
 
   void CheckGrid(std::string_view line) {
@@ -216,9 +201,7 @@ class ScriptIndexer {
   std::string carried_;  // the start of a line that runs on into the next piece
   std::size_t carriedOffset_ = 0;
   bool gridFound_ = false;
-  bool joining_ = false;
-  std::string joined_;
-  std::size_t joinedOffset_ = 0;
+  LineJoiner joiner_;
   enum { kOutside, kInside, kInDescription } state_ = kOutside;
 };
 
@@ -314,36 +297,17 @@ void ScriptIndex::ForEachJoinedLine(
     const std::function<bool(std::string_view line, std::size_t offset)>& take) const {
   if (!hasText_) return;
   const char* const text = bytes_.Data();
-  std::string joined;
-  std::size_t joinedOffset = 0;
-  bool joining = false;
+  LineJoiner joiner;
   std::size_t at = 0;
   while (at < textEnd_) {
     const std::size_t end = BreakAfter(text, at, textEnd_);
     const std::string_view line(text + at, end - at);
     const std::size_t offset = at;
     at = end + (end + 1 < textEnd_ && text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1);
-    if (!joining) {
-      if (line.empty() || line.back() != '\\') {
-        if (!take(line, offset)) return;
-        continue;
-      }
-      // Joined as JoinContinuedLines joins: again while the result ends with "\".
-      joined.assign(line.substr(0, line.size() - 1));
-      joinedOffset = offset;
-      joining = true;
-      continue;
-    }
-    joined.append(line);
-    if (!joined.empty() && joined.back() == '\\') {
-      joined.pop_back();
-      continue;
-    }
-    joining = false;
-    if (!take(joined, joinedOffset)) return;
+    const std::optional<LineJoiner::Whole> whole = joiner.Add(line, offset);
+    if (whole && !take(whole->Text, whole->Offset)) return;
   }
-  // The last line has none to go on to: it keeps its "\".
-  if (joining) take(joined + '\\', joinedOffset);
+  if (const std::optional<LineJoiner::Whole> last = joiner.Finish()) take(last->Text, last->Offset);
 }
 
 void ScriptIndex::FillDescription(RPacInfo& record) const {
