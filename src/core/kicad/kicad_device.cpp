@@ -67,8 +67,11 @@ PartModel LoosePins(const DeviceGate& gate, const std::vector<const DeviceConnec
 // Numbers the pins of one gate after another.
 class PinNumbers {
  public:
-  PinNumbers(std::vector<const DeviceConnection*> connected, bool packaged)
+  PinNumbers(std::vector<const DeviceConnection*> connected, bool packaged,
+             const std::vector<std::string>& packagePads)
       : connected_(std::move(connected)), packaged_(packaged) {
+    // A number a pad has would connect the pin to that pad on the board.
+    for (const std::string& pad : packagePads) padNames_.insert(LowerAscii(pad));
     for (const DeviceConnection* connection : connected_) {
       for (const std::string& pad : PadsOf(connection->Pads)) padNames_.insert(LowerAscii(pad));
     }
@@ -150,7 +153,8 @@ KicadDeviceSymbol KicadDeviceSymbolOf(std::string_view name, std::string_view de
   const DeviceVariant* drawn =
       variant < device.Variants.size() ? &device.Variants[variant] : nullptr;
   const std::vector<const DeviceConnection*> connected = ConnectionsOf(device, drawn);
-  PinNumbers numbers(connected, drawn != nullptr);
+  PinNumbers numbers(connected, drawn != nullptr,
+                     drawn != nullptr ? parts.Pads(drawn->Package) : std::vector<std::string>());
 
   KicadSymbolHead head;
   head.Name = std::string(name);

@@ -21,6 +21,8 @@ struct KicadDeviceParts {
   // The footprint of a package as the symbol names it ("LIBRARY:NAME"); empty when the script
   // holds none.
   std::function<std::string(std::string_view package)> Footprint;
+  // The names of the pads of a package; none when the script holds none.
+  std::function<std::vector<std::string>(std::string_view package)> Pads;
 };
 
 struct KicadDeviceSymbol {

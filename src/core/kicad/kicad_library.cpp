@@ -222,7 +222,17 @@ class SymbolsWriter {
               if (package == nullptr) return {};
               const auto index = static_cast<std::size_t>(package - packages_.data());
               return library_ + ":" + packageNames_[index];
-            }};
+            },
+            [this](std::string_view name) { return PadsOf(FindNamedPart(packages_, name)); }};
+  }
+
+  std::vector<std::string> PadsOf(const CompletePart* package) const {
+    std::vector<std::string> pads;
+    if (package == nullptr) return pads;
+    const PartModel model = ModelOf(script_, *package);
+    for (const Pad* pad : ElementsOf<Pad>(model)) pads.push_back(pad->Name.Shown);
+    for (const Smd* smd : ElementsOf<Smd>(model)) pads.push_back(smd->Name.Shown);
+    return pads;
   }
 
   std::size_t Index(const CompletePart* symbol) const {
