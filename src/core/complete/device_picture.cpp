@@ -23,14 +23,6 @@ constexpr double kTableLinePitch = 100;
 constexpr double kGateNameSize = 60;
 constexpr double kGateNameGap = 30;
 
-// A part's name without quotes and extension, lower-cased, for finding it by a device's words.
-std::string BaseName(std::string_view name) {
-  if (name.size() >= 2 && name.front() == '\'' && name.back() == '\'') {
-    name = name.substr(1, name.size() - 2);
-  }
-  return LowerAscii(name.substr(0, name.rfind('.')));
-}
-
 // Mirrored in x when asked, turned by angle, then moved by (dx, dy).
 struct Placement {
   double Dx = 0;
@@ -180,10 +172,17 @@ class PictureBuilder {
 
 }  // namespace
 
+std::string PartNameKey(std::string_view name) {
+  if (name.size() >= 2 && name.front() == '\'' && name.back() == '\'') {
+    name = name.substr(1, name.size() - 2);
+  }
+  return LowerAscii(name.substr(0, name.rfind('.')));
+}
+
 const CompletePart* FindNamedPart(const CompletePartList& parts, std::string_view name) {
   const std::string wanted = LowerAscii(name);
   for (const CompletePart& part : parts) {
-    if (BaseName(part.Record.Name) == wanted) return &part;
+    if (PartNameKey(part.Record.Name) == wanted) return &part;
   }
   return nullptr;
 }

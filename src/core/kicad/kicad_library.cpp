@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <system_error>
+#include <unordered_map>
 
 #include "core/complete/complete_index.h"
 #include "core/complete/complete_part.h"
@@ -165,6 +167,14 @@ class SymbolsWriter {
         reported_(symbols_.size(), false),
         used_(symbols_.size(), false) {
     for (const CompletePart& symbol : symbols_) models_.push_back(ModelOf(script_, symbol));
+    // Found by name as a device's lines name them, the first of a name winning.
+    for (std::size_t i = 0; i < symbols_.size(); ++i) {
+      symbolAt_.try_emplace(PartNameKey(symbols_[i].Record.Name), i);
+    }
+    for (std::size_t i = 0; i < packages_.size(); ++i) {
+      packageAt_.try_emplace(PartNameKey(packages_[i].Record.Name), i);
+    }
+    pads_.resize(packages_.size());
   }
 
   std::vector<KicadSymbol> Write() {
@@ -185,10 +195,10 @@ class SymbolsWriter {
     const DeviceModel model = ReadDevice(SectionLines(script_.Lines, device.Record), device.Start);
     const std::string deviceName = PartBaseName(device.Record.Name);
     const std::vector<std::string> names = DeviceSymbolNames(deviceName, model, namer_);
-    std::vector<const CompletePart*> gateSymbols;
+    std::vector<std::optional<std::size_t>> gateSymbols;
     for (const DeviceGate& gate : model.Gates) {
-      gateSymbols.push_back(FindNamedPart(symbols_, gate.Symbol));
-      if (gateSymbols.back() != nullptr) used_[Index(gateSymbols.back())] = true;
+      gateSymbols.push_back(Find(symbolAt_, gate.Symbol));
+      if (gateSymbols.back()) used_[*gateSymbols.back()] = true;
     }
     std::vector<KicadNote> deviceNotes;
     for (std::size_t v = 0; v < names.size(); ++v) {
@@ -203,40 +213,47 @@ class SymbolsWriter {
       }
       // A symbol's own approximations are told once, however many gates and variants use it.
       for (std::size_t g = 0; g < gateSymbols.size() && g < symbol.GateNotes.size(); ++g) {
-        if (gateSymbols[g] == nullptr || reported_[Index(gateSymbols[g])]) continue;
-        reported_[Index(gateSymbols[g])] = true;
-        AddNotes(scriptPath_, script_, *gateSymbols[g], symbol.GateNotes[g], written_);
+        if (!gateSymbols[g] || reported_[*gateSymbols[g]]) continue;
+        reported_[*gateSymbols[g]] = true;
+        AddNotes(scriptPath_, script_, symbols_[*gateSymbols[g]], symbol.GateNotes[g], written_);
       }
       out_.push_back({std::move(symbol.Text), {}});
     }
     AddNotes(scriptPath_, script_, device, deviceNotes, written_);
   }
 
-  KicadDeviceParts Parts() const {
+  KicadDeviceParts Parts() {
     return {[this](std::string_view name) -> const PartModel* {
-              const CompletePart* symbol = FindNamedPart(symbols_, name);
-              return symbol == nullptr ? nullptr : &models_[Index(symbol)];
+              const std::optional<std::size_t> symbol = Find(symbolAt_, name);
+              return symbol ? &models_[*symbol] : nullptr;
             },
             [this](std::string_view name) -> std::string {
-              const CompletePart* package = FindNamedPart(packages_, name);
-              if (package == nullptr) return {};
-              const auto index = static_cast<std::size_t>(package - packages_.data());
-              return library_ + ":" + packageNames_[index];
+              const std::optional<std::size_t> package = Find(packageAt_, name);
+              return package ? library_ + ":" + packageNames_[*package] : std::string();
             },
-            [this](std::string_view name) { return PadsOf(FindNamedPart(packages_, name)); }};
+            [this](std::string_view name) -> std::vector<std::string> {
+              const std::optional<std::size_t> package = Find(packageAt_, name);
+              return package ? PadsOf(*package) : std::vector<std::string>();
+            }};
   }
 
-  std::vector<std::string> PadsOf(const CompletePart* package) const {
-    std::vector<std::string> pads;
-    if (package == nullptr) return pads;
-    const PartModel model = ModelOf(script_, *package);
-    for (const Pad* pad : ElementsOf<Pad>(model)) pads.push_back(pad->Name.Shown);
-    for (const Smd* smd : ElementsOf<Smd>(model)) pads.push_back(smd->Name.Shown);
-    return pads;
+  static std::optional<std::size_t> Find(const std::unordered_map<std::string, std::size_t>& parts,
+                                         std::string_view name) {
+    const auto found = parts.find(LowerAscii(name));
+    if (found == parts.end()) return std::nullopt;
+    return found->second;
   }
 
-  std::size_t Index(const CompletePart* symbol) const {
-    return static_cast<std::size_t>(symbol - symbols_.data());
+  // The pad names of a package, read once.
+  const std::vector<std::string>& PadsOf(std::size_t package) {
+    if (!pads_[package]) {
+      const PartModel model = ModelOf(script_, packages_[package]);
+      std::vector<std::string> pads;
+      for (const Pad* pad : ElementsOf<Pad>(model)) pads.push_back(pad->Name.Shown);
+      for (const Smd* smd : ElementsOf<Smd>(model)) pads.push_back(smd->Name.Shown);
+      pads_[package] = std::move(pads);
+    }
+    return *pads_[package];
   }
 
   const fs::path& scriptPath_;
@@ -249,6 +266,9 @@ class SymbolsWriter {
   std::vector<PartModel> models_;
   std::vector<bool> reported_;
   std::vector<bool> used_;
+  std::unordered_map<std::string, std::size_t> symbolAt_;
+  std::unordered_map<std::string, std::size_t> packageAt_;
+  std::vector<std::optional<std::vector<std::string>>> pads_;
   OutputNamer namer_;
   std::vector<KicadSymbol> out_;
 };
