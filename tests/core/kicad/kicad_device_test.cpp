@@ -353,5 +353,47 @@ TEST_F(KicadDeviceTest, VariantsBecomeSymbolsOfTheirOwnAndEachApproximationIsTol
                 "lib/two.scr:20: package NOPE is missing: the footprint field is left empty"}));
 }
 
+// Odd devices still give a library KiCad's syntax holds, each device a symbol.
+TEST_F(KicadDeviceTest, OddDevicesStillGiveAWholeLibrary) {
+  struct Case {
+    const char* What;
+    LineList Device;
+    std::size_t Units;
+  };
+  const Case cases[] = {
+      {"no lines", {"Edit 'D.dev';"}, 0},
+      {"a connection without a dot",
+       {"Edit 'D.dev';", "Add S (0 0);", "Package 'P';", "Connect 'A' '1';"},
+       1},
+      {"an Add without a place", {"Edit 'D.dev';", "Add S 'G';", "Add S 'H' (0 0);"}, 1},
+      {"a Package without a name",
+       {"Edit 'D.dev';", "Add S (0 0);", "Package;", "Connect 'G$1.A' '1';"},
+       1},
+      {"pads of quotes and blanks",
+       {"Edit 'D.dev';", "Add S (0 0);", "Package 'P';", "Connect 'G$1.A' '  \"1\\\\  ';"},
+       1},
+      {"a gate of a symbol named in another case",
+       {"Edit 'D.dev';", "Add s 'G' (0 0);", "Package 'p';", "Connect 'g.a' '1';"},
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    LineList script{"Grid mil;",     "Edit 'P.pac';",
+                    "Layer 1;",      "Smd '1' 10 10 R0 (0 0);",
+                    "Edit 'S.sym';", "Pin 'A' In Short R0 (0 0);"};
+    for (const std::string_view line : c.Device) script.push_back(std::string(line));
+    const KicadExport written = Write("odd.scr", script);
+    ASSERT_TRUE(written.Ok()) << written.Error;
+    ASSERT_TRUE(readWhole_);
+    ASSERT_TRUE(symbols_.contains("D"));
+    EXPECT_EQ(UnitsOf(*symbols_["D"]).size(), c.Units);
+    for (const Sexpr* unit : UnitsOf(*symbols_["D"])) {
+      for (const Sexpr* pin : unit->All("pin")) {
+        EXPECT_FALSE(pin->First("number")->List[1].Atom.empty()) << "KiCad wants a number";
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarvik
