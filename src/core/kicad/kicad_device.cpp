@@ -144,6 +144,29 @@ void AddOwnFields(const DeviceModel& device, std::vector<KicadField>& fields,
   }
 }
 
+// Where the first gates' symbols put ">NAME" and ">VALUE".
+struct FieldPlaces {
+  std::optional<ShapePoint> Name;
+  std::optional<ShapePoint> Value;
+};
+
+// Reference, Value, Footprint, Datasheet, the description, technologies and attributes.
+std::vector<KicadField> FieldsOf(const DeviceModel& device, std::string_view deviceName,
+                                 std::string_view description, const std::string& footprint,
+                                 const FieldPlaces& places, std::vector<KicadNote>& notes) {
+  KicadField reference{"Reference", device.Prefix.empty() ? std::string("U") : device.Prefix};
+  if (places.Name)
+    reference = {reference.Name, reference.Value, places.Name->X, places.Name->Y, false};
+  KicadField value{"Value", std::string(deviceName)};
+  if (places.Value) value = {value.Name, value.Value, places.Value->X, places.Value->Y, false};
+  std::vector<KicadField> fields{reference, value, {"Footprint", footprint}, {"Datasheet", "~"}};
+  if (!description.empty()) {
+    fields.push_back({"ki_description", KicadOneLine(description, kKicadDescriptionBytes)});
+  }
+  AddOwnFields(device, fields, notes);
+  return fields;
+}
+
 }  // namespace
 
 KicadDeviceSymbol KicadDeviceSymbolOf(std::string_view name, std::string_view deviceName,
@@ -192,15 +215,8 @@ KicadDeviceSymbol KicadDeviceSymbolOf(std::string_view name, std::string_view de
                                                 " is missing: the footprint field is left empty"});
     }
   }
-  KicadField reference{"Reference", device.Prefix.empty() ? std::string("U") : device.Prefix};
-  if (nameAt) reference = {reference.Name, reference.Value, nameAt->X, nameAt->Y, false};
-  KicadField value{"Value", std::string(deviceName)};
-  if (valueAt) value = {value.Name, value.Value, valueAt->X, valueAt->Y, false};
-  head.Fields = {reference, value, {"Footprint", footprint}, {"Datasheet", "~"}};
-  if (!description.empty()) {
-    head.Fields.push_back({"ki_description", KicadOneLine(description, kKicadDescriptionBytes)});
-  }
-  AddOwnFields(device, head.Fields, written.Notes);
+  head.Fields =
+      FieldsOf(device, deviceName, description, footprint, {nameAt, valueAt}, written.Notes);
   written.Text = KicadSymbolText(head, units);
   return written;
 }
