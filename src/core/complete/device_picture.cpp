@@ -23,22 +23,6 @@ constexpr double kTableLinePitch = 100;
 constexpr double kGateNameSize = 60;
 constexpr double kGateNameGap = 30;
 
-// A part's name without quotes and extension, lower-cased, for finding it by a device's words.
-std::string BaseName(std::string_view name) {
-  if (name.size() >= 2 && name.front() == '\'' && name.back() == '\'') {
-    name = name.substr(1, name.size() - 2);
-  }
-  return LowerAscii(name.substr(0, name.rfind('.')));
-}
-
-const CompletePart* FindPart(const CompletePartList& parts, std::string_view name) {
-  const std::string wanted = LowerAscii(name);
-  for (const CompletePart& part : parts) {
-    if (BaseName(part.Record.Name) == wanted) return &part;
-  }
-  return nullptr;
-}
-
 // Mirrored in x when asked, turned by angle, then moved by (dx, dy).
 struct Placement {
   double Dx = 0;
@@ -103,10 +87,10 @@ class PictureBuilder {
   std::vector<Shape> Build() {
     const CompletePartList symbols = script_.Parts(kSymbols);
     const CompletePartList packages = script_.Parts(kPackages);
-    for (const DeviceGate& gate : device_.Gates) AddGate(gate, FindPart(symbols, gate.Symbol));
+    for (const DeviceGate& gate : device_.Gates) AddGate(gate, FindNamedPart(symbols, gate.Symbol));
     if (!device_.Variants.empty()) {
       const DeviceVariant& first = device_.Variants.front();
-      AddPackage(first, FindPart(packages, first.Package));
+      AddPackage(first, FindNamedPart(packages, first.Package));
     }
     AddTable();
     return std::move(shapes_);
@@ -187,6 +171,21 @@ class PictureBuilder {
 };
 
 }  // namespace
+
+std::string PartNameKey(std::string_view name) {
+  if (name.size() >= 2 && name.front() == '\'' && name.back() == '\'') {
+    name = name.substr(1, name.size() - 2);
+  }
+  return LowerAscii(name.substr(0, name.rfind('.')));
+}
+
+const CompletePart* FindNamedPart(const CompletePartList& parts, std::string_view name) {
+  const std::string wanted = LowerAscii(name);
+  for (const CompletePart& part : parts) {
+    if (PartNameKey(part.Record.Name) == wanted) return &part;
+  }
+  return nullptr;
+}
 
 DeviceReading ReadDevicePicture(const ListedScript& script, const CompletePart& device) {
   const LineList section = script.PartLines(device);

@@ -4,6 +4,9 @@
 // the script does not hold is named as missing and the rest is drawn.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "core/complete/complete_index.h"
 #include "core/complete/complete_part.h"
 #include "core/model/device_model.h"
@@ -20,6 +23,14 @@ struct DeviceReading {
   DeviceModel Device;
   PartReading Picture;  // its shapes; its model holds no elements of its own
 };
+
+// A listed part's name (quoted, with its extension) as a device's lines name it: without quotes
+// and extension, lower-cased.
+std::string PartNameKey(std::string_view name);
+
+// The part a device's Add or Package line names (without extension, in any case); null when the
+// script holds none.
+const CompletePart* FindNamedPart(const CompletePartList& parts, std::string_view name);
 
 // device: a part of kind kDevices listed from script.
 DeviceReading ReadDevicePicture(const ListedScript& script, const CompletePart& device);

@@ -56,6 +56,7 @@ class DeviceReader {
   }
 
   DeviceModel Take() { return std::move(device_); }
+  void StartLine(std::size_t line) { line_ = line; }
 
  private:
   // Add SYMBOL[@library] ['gate'] [addlevel] [swaplevel] [orientation] (x y)
@@ -65,6 +66,7 @@ class DeviceReader {
     DeviceGate gate;
     gate.Symbol = symbol->substr(0, symbol->find('@'));
     gate.Unit = settings_.GridUnit;
+    gate.Line = line_;
     bool placed = false;
     for (std::size_t i = 2; i < command.Tokens.size(); ++i) {
       const ScriptToken& token = command.Tokens[i];
@@ -87,7 +89,7 @@ class DeviceReader {
     const std::optional<std::string> package = NameAt(command, 1);
     if (!package) return;
     variant_ = NameAt(command, 2).value_or("");
-    device_.Variants.push_back({package->substr(0, package->find('@')), variant_});
+    device_.Variants.push_back({package->substr(0, package->find('@')), variant_, line_});
   }
 
   // Connect [all|any] 'GATE.PIN' 'PADS' ...
@@ -111,6 +113,7 @@ class DeviceReader {
   CarriedSettings settings_;
   DeviceModel device_;
   std::string variant_;
+  std::size_t line_ = 0;
 };
 
 }  // namespace
@@ -119,6 +122,7 @@ DeviceModel ReadDevice(const LineList& section, const CarriedSettings& start) {
   DeviceReader reader(start);
   for (std::size_t i = 0; i < section.size(); ++i) {
     const std::vector<ScriptCommand> commands = ReadCommands(section[i]);
+    reader.StartLine(i);
     const std::size_t first = i == 0 && !commands.empty() && commands[0].Name == "edit" ? 1 : 0;
     for (std::size_t k = first; k < commands.size(); ++k) reader.Read(commands[k]);
   }

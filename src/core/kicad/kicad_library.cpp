@@ -3,14 +3,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <system_error>
+#include <unordered_map>
 
 #include "core/complete/complete_index.h"
 #include "core/complete/complete_part.h"
+#include "core/complete/device_picture.h"
+#include "core/complete/device_reading.h"
+#include "core/kicad/kicad_device.h"
 #include "core/kicad/kicad_footprint.h"
 #include "core/kicad/kicad_symbol.h"
 #include "core/output_names.h"
@@ -112,10 +118,9 @@ PartModel ModelOf(const JoinedScript& script, const CompletePart& part) {
   return ReadCompletePart(SectionLines(script.Lines, part.Record), part.Start).Model;
 }
 
-void WriteFootprints(const fs::path& scriptPath, JoinedScript& script, const fs::path& staged,
-                     Written& written) {
-  const CompletePartList packages = BuildCompleteList(script.Lines, kPackages);
-  const std::vector<std::string> names = KicadPartNames(packages);
+void WriteFootprints(const fs::path& scriptPath, JoinedScript& script,
+                     const CompletePartList& packages, const std::vector<std::string>& names,
+                     const fs::path& staged, Written& written) {
   for (std::size_t i = 0; i < packages.size(); ++i) {
     const KicadFootprint footprint =
         KicadFootprintOf(names[i], packages[i].Record.Descr, ModelOf(script, packages[i]));
@@ -129,18 +134,151 @@ void WriteFootprints(const fs::path& scriptPath, JoinedScript& script, const fs:
   }
 }
 
-void WriteSymbols(const fs::path& scriptPath, JoinedScript& script, const fs::path& file,
-                  Written& written) {
-  const CompletePartList symbols = BuildCompleteList(script.Lines, kSymbols);
-  const std::vector<std::string> names = KicadPartNames(symbols);
-  std::vector<KicadSymbol> symbolsWritten;
-  for (std::size_t i = 0; i < symbols.size(); ++i) {
-    symbolsWritten.push_back(
-        KicadSymbolOf(names[i], symbols[i].Record.Descr, ModelOf(script, symbols[i])));
-    AddNotes(scriptPath, script, symbols[i], symbolsWritten.back().Notes, written);
+// The names of a device's symbols: the device's own for its one package variant (or none),
+// DEVICE_VARIANT for each of several.
+std::vector<std::string> DeviceSymbolNames(const std::string& device, const DeviceModel& model,
+                                           OutputNamer& namer) {
+  std::vector<std::string> names;
+  if (model.Variants.size() <= 1) {
+    names.push_back(namer.Next(device));
+    return names;
   }
-  if (std::string error = WriteWholeFile(file, KicadSymbolLibrary(symbolsWritten));
-      !error.empty()) {
+  for (const DeviceVariant& variant : model.Variants) {
+    names.push_back(namer.Next(variant.Name.empty() ? device : device + "_" + variant.Name));
+  }
+  return names;
+}
+
+// Devices become symbols of their own, one for each package variant, their gates units; a
+// symbol no device uses is written alone with its pin names. A symbol a device uses is not
+// written again alone: its pins would carry no pad numbers.
+class SymbolsWriter {
+ public:
+  SymbolsWriter(const fs::path& scriptPath, JoinedScript& script, const std::string& library,
+                const CompletePartList& packages, const std::vector<std::string>& packageNames,
+                Written& written)
+      : scriptPath_(scriptPath),
+        script_(script),
+        library_(library),
+        packages_(packages),
+        packageNames_(packageNames),
+        written_(written),
+        symbols_(BuildCompleteList(script.Lines, kSymbols)),
+        reported_(symbols_.size(), false),
+        used_(symbols_.size(), false) {
+    for (const CompletePart& symbol : symbols_) models_.push_back(ModelOf(script_, symbol));
+    // Found by name as a device's lines name them, the first of a name winning.
+    for (std::size_t i = 0; i < symbols_.size(); ++i) {
+      symbolAt_.try_emplace(PartNameKey(symbols_[i].Record.Name), i);
+    }
+    for (std::size_t i = 0; i < packages_.size(); ++i) {
+      packageAt_.try_emplace(PartNameKey(packages_[i].Record.Name), i);
+    }
+    pads_.resize(packages_.size());
+  }
+
+  std::vector<KicadSymbol> Write() {
+    for (const CompletePart& device : BuildCompleteList(script_.Lines, kDevices)) {
+      WriteDevice(device);
+    }
+    for (std::size_t i = 0; i < symbols_.size(); ++i) {
+      if (used_[i]) continue;
+      out_.push_back(KicadSymbolOf(namer_.Next(PartBaseName(symbols_[i].Record.Name)),
+                                   symbols_[i].Record.Descr, models_[i]));
+      AddNotes(scriptPath_, script_, symbols_[i], out_.back().Notes, written_);
+    }
+    return std::move(out_);
+  }
+
+ private:
+  void WriteDevice(const CompletePart& device) {
+    const DeviceModel model = ReadDevice(SectionLines(script_.Lines, device.Record), device.Start);
+    const std::string deviceName = PartBaseName(device.Record.Name);
+    const std::vector<std::string> names = DeviceSymbolNames(deviceName, model, namer_);
+    std::vector<std::optional<std::size_t>> gateSymbols;
+    for (const DeviceGate& gate : model.Gates) {
+      gateSymbols.push_back(Find(symbolAt_, gate.Symbol));
+      if (gateSymbols.back()) used_[*gateSymbols.back()] = true;
+    }
+    std::vector<KicadNote> deviceNotes;
+    for (std::size_t v = 0; v < names.size(); ++v) {
+      KicadDeviceSymbol symbol =
+          KicadDeviceSymbolOf(names[v], deviceName, device.Record.Descr, model, v, Parts());
+      // What every variant meets (a missing symbol) is told once.
+      for (KicadNote& note : symbol.Notes) {
+        const bool told = std::any_of(
+            deviceNotes.begin(), deviceNotes.end(),
+            [&](const KicadNote& n) { return n.Line == note.Line && n.What == note.What; });
+        if (!told) deviceNotes.push_back(std::move(note));
+      }
+      // A symbol's own approximations are told once, however many gates and variants use it.
+      for (std::size_t g = 0; g < gateSymbols.size() && g < symbol.GateNotes.size(); ++g) {
+        if (!gateSymbols[g] || reported_[*gateSymbols[g]]) continue;
+        reported_[*gateSymbols[g]] = true;
+        AddNotes(scriptPath_, script_, symbols_[*gateSymbols[g]], symbol.GateNotes[g], written_);
+      }
+      out_.push_back({std::move(symbol.Text), {}});
+    }
+    AddNotes(scriptPath_, script_, device, deviceNotes, written_);
+  }
+
+  KicadDeviceParts Parts() {
+    return {[this](std::string_view name) -> const PartModel* {
+              const std::optional<std::size_t> symbol = Find(symbolAt_, name);
+              return symbol ? &models_[*symbol] : nullptr;
+            },
+            [this](std::string_view name) -> std::string {
+              const std::optional<std::size_t> package = Find(packageAt_, name);
+              return package ? library_ + ":" + packageNames_[*package] : std::string();
+            },
+            [this](std::string_view name) -> std::vector<std::string> {
+              const std::optional<std::size_t> package = Find(packageAt_, name);
+              return package ? PadsOf(*package) : std::vector<std::string>();
+            }};
+  }
+
+  static std::optional<std::size_t> Find(const std::unordered_map<std::string, std::size_t>& parts,
+                                         std::string_view name) {
+    const auto found = parts.find(LowerAscii(name));
+    if (found == parts.end()) return std::nullopt;
+    return found->second;
+  }
+
+  // The pad names of a package, read once.
+  const std::vector<std::string>& PadsOf(std::size_t package) {
+    if (!pads_[package]) {
+      const PartModel model = ModelOf(script_, packages_[package]);
+      std::vector<std::string> pads;
+      for (const Pad* pad : ElementsOf<Pad>(model)) pads.push_back(pad->Name.Shown);
+      for (const Smd* smd : ElementsOf<Smd>(model)) pads.push_back(smd->Name.Shown);
+      pads_[package] = std::move(pads);
+    }
+    return *pads_[package];
+  }
+
+  const fs::path& scriptPath_;
+  JoinedScript& script_;
+  const std::string& library_;
+  const CompletePartList& packages_;
+  const std::vector<std::string>& packageNames_;
+  Written& written_;
+  CompletePartList symbols_;
+  std::vector<PartModel> models_;
+  std::vector<bool> reported_;
+  std::vector<bool> used_;
+  std::unordered_map<std::string, std::size_t> symbolAt_;
+  std::unordered_map<std::string, std::size_t> packageAt_;
+  std::vector<std::optional<std::vector<std::string>>> pads_;
+  OutputNamer namer_;
+  std::vector<KicadSymbol> out_;
+};
+
+void WriteSymbols(const fs::path& scriptPath, JoinedScript& script, const std::string& library,
+                  const CompletePartList& packages, const std::vector<std::string>& packageNames,
+                  const fs::path& file, Written& written) {
+  const std::vector<KicadSymbol> symbols =
+      SymbolsWriter(scriptPath, script, library, packages, packageNames, written).Write();
+  if (std::string error = WriteWholeFile(file, KicadSymbolLibrary(symbols)); !error.empty()) {
     written.Error = "cannot write '" + file.native() + "': " + error;
     return;
   }
@@ -178,9 +316,12 @@ KicadExport WriteKicadLibrary(const fs::path& scriptPath, const LineList& rawLin
   }
   JoinedScript script{rawLines, FirstFileLines(rawLines)};
   Written written;
-  WriteFootprints(scriptPath, script, staged, written);
+  const CompletePartList packages = BuildCompleteList(script.Lines, kPackages);
+  const std::vector<std::string> packageNames = KicadPartNames(packages);
+  WriteFootprints(scriptPath, script, packages, packageNames, staged, written);
   if (written.Error.empty()) {
-    WriteSymbols(scriptPath, script, folder / (library + ".kicad_sym"), written);
+    WriteSymbols(scriptPath, script, library, packages, packageNames,
+                 folder / (library + ".kicad_sym"), written);
   }
   if (written.Error.empty()) written.Error = Replace(staged, target);
   if (!written.Error.empty()) {

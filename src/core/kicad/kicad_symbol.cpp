@@ -127,60 +127,61 @@ void WriteGraphics(const PartElement& element, KicadWriter& writer) {
   }
 }
 
-void WritePin(const Pin& pin, const MilsScale& scale, int number, KicadWriter& writer) {
+// A pin and the hidden pins stacked on it, one for each further number. A hidden power input
+// would join the net of its name in KiCad, so the stacked ones are passive.
+void WritePin(const Pin& pin, const MilsScale& scale, const std::vector<std::string>& numbers,
+              KicadWriter& writer) {
   const ShapePoint at = scale.Point(pin.At);
   const double angle = pin.Turn.Mirror ? 180 - pin.Turn.Angle : pin.Turn.Angle;
   if (std::fmod(std::fabs(angle), 90) != 0) writer.Note("pin turned off the quarter turns");
-  writer.Line("(pin " + std::string(ElectricalType(pin.Direction)) + " " +
-              GraphicStyle(pin.Function) + " (at " + Xy(at.X, at.Y) + " " + KicadAngle(angle) +
-              ") (length " + KicadMm(pin.LengthMils) + ") (name " + KicadQuoted(pin.Name.Shown) +
-              " " + Font(kFieldSizeMils) + ") (number \"" + std::to_string(number) + "\" " +
-              Font(kFieldSizeMils) + "))");
+  const std::string place = " (at " + Xy(at.X, at.Y) + " " + KicadAngle(angle) + ") (length " +
+                            KicadMm(pin.LengthMils) + ")";
+  const std::string name =
+      " (name " + KicadQuoted(KicadPinName(pin.Name.Shown)) + " " + Font(kFieldSizeMils) + ")";
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const bool stacked = i > 0;
+    const std::string type = stacked && pin.Direction == PinDirection::kPwr
+                                 ? std::string("passive")
+                                 : std::string(ElectricalType(pin.Direction));
+    writer.Line("(pin " + type + " " + GraphicStyle(pin.Function) + place +
+                (stacked ? " hide" : "") + name + " (number " + KicadQuoted(numbers[i]) + " " +
+                Font(kFieldSizeMils) + "))");
+  }
 }
 
-struct Field {
-  std::string Name;
-  std::string Value;
-  double X = 0, Y = 0;
-  bool Hidden = true;
-};
-
-std::string Property(const Field& field, int id) {
+std::string Property(const KicadField& field, int id) {
   return "(property " + KicadQuoted(field.Name) + " " + KicadQuoted(field.Value) + " (id " +
-         std::to_string(id) + ") (at " + Xy(field.X, field.Y) +
+         std::to_string(id) + ") (at " + Xy(field.XMils, field.YMils) +
          " 0) (effects (font (size 1.27 1.27))" + (field.Hidden ? " hide" : "") + "))";
 }
 
 }  // namespace
 
-KicadSymbol KicadSymbolOf(std::string_view name, std::string_view description,
-                          const PartModel& model) {
+KicadUnit KicadUnitOf(const PartModel& model, const KicadPinNumbering& numbering) {
   KicadWriter body("      ");
   KicadWriter pins("      ");
-  Field reference{"Reference", "U"};
-  Field value{"Value", std::string(name)};
-  bool namesShown = false;
-  int number = 0;
+  KicadUnit unit;
   for (const PartElement& element : model.Elements) {
     body.StartElement(element.Line);
     pins.StartElement(element.Line);
     const MilsScale scale{element.Unit};
     if (const auto* pin = std::get_if<Pin>(&element.Item)) {
-      namesShown = namesShown || pin->Visibility == PinVisibility::kPin ||
-                   pin->Visibility == PinVisibility::kBoth;
-      WritePin(*pin, scale, ++number, pins);
+      unit.PinNamesShown = unit.PinNamesShown || pin->Visibility == PinVisibility::kPin ||
+                           pin->Visibility == PinVisibility::kBoth;
+      unit.PinNumbersShown = unit.PinNumbersShown || pin->Visibility == PinVisibility::kPad ||
+                             pin->Visibility == PinVisibility::kBoth;
+      WritePin(*pin, scale, numbering(*pin), pins);
     } else if (const auto* text = std::get_if<Text>(&element.Item)) {
       const ShapePoint at = scale.Point(text->At);
       const std::string lower = LowerAscii(text->Bytes);
-      if (lower == ">name" || lower == ">value") {
-        Field& field = lower == ">name" ? reference : value;
-        field.X = at.X;
-        field.Y = at.Y;
-        field.Hidden = false;
-        continue;
+      if (lower == ">name") {
+        unit.NameAt = at;
+      } else if (lower == ">value") {
+        unit.ValueAt = at;
+      } else {
+        body.Line("(text " + KicadQuoted(text->Bytes) + " (at " + Xy(at.X, at.Y) + " " +
+                  KicadAngle(text->Turn.Angle) + ") " + Font(std::fabs(text->Size.Mils())) + ")");
       }
-      body.Line("(text " + KicadQuoted(text->Bytes) + " (at " + Xy(at.X, at.Y) + " " +
-                KicadAngle(text->Turn.Angle) + ") " + Font(std::fabs(text->Size.Mils())) + ")");
     } else if (std::holds_alternative<Pad>(element.Item) ||
                std::holds_alternative<Smd>(element.Item) ||
                std::holds_alternative<Hole>(element.Item)) {
@@ -189,22 +190,49 @@ KicadSymbol KicadSymbolOf(std::string_view name, std::string_view description,
       WriteGraphics(element, body);
     }
   }
-  const std::string symbol(name);
-  std::string text = "  (symbol " + KicadQuoted(symbol) + " (pin_numbers hide)";
-  if (!namesShown) text += " (pin_names hide)";
+  unit.Graphics = body.TakeText();
+  unit.Pins = pins.TakeText();
+  unit.Notes = body.TakeNotes();
+  for (KicadNote& note : pins.TakeNotes()) unit.Notes.push_back(std::move(note));
+  return unit;
+}
+
+std::string KicadSymbolText(const KicadSymbolHead& head, const std::vector<std::string>& units) {
+  std::string text = "  (symbol " + KicadQuoted(head.Name);
+  if (!head.PinNumbersShown) text += " (pin_numbers hide)";
+  if (!head.PinNamesShown) text += " (pin_names hide)";
   text += " (in_bom yes) (on_board yes)\n";
-  text += "    " + Property(reference, 0) + "\n";
-  text += "    " + Property(value, 1) + "\n";
-  text += "    " + Property({"Footprint", ""}, 2) + "\n";
-  text += "    " + Property({"Datasheet", ""}, 3) + "\n";
-  if (!description.empty())
-    text += "    " + Property({"ki_description", std::string(description)}, 4) + "\n";
-  text += "    (symbol " + KicadQuoted(symbol + "_0_1") + "\n" + body.TakeText() + "    )\n";
-  text += "    (symbol " + KicadQuoted(symbol + "_1_1") + "\n" + pins.TakeText() + "    )\n";
-  text += "  )\n";
-  std::vector<KicadNote> notes = body.TakeNotes();
-  for (KicadNote& note : pins.TakeNotes()) notes.push_back(std::move(note));
-  return {std::move(text), std::move(notes)};
+  for (std::size_t i = 0; i < head.Fields.size(); ++i) {
+    text += "    " + Property(head.Fields[i], static_cast<int>(i)) + "\n";
+  }
+  for (std::size_t k = 0; k < units.size(); ++k) {
+    if (k == 0 && units[k].empty()) continue;
+    text += "    (symbol " + KicadQuoted(head.Name + "_" + std::to_string(k) + "_1") + "\n" +
+            units[k] + "    )\n";
+  }
+  return text + "  )\n";
+}
+
+KicadSymbol KicadSymbolOf(std::string_view name, std::string_view description,
+                          const PartModel& model) {
+  int number = 0;
+  KicadUnit unit = KicadUnitOf(model, [&number](const Pin&) -> std::vector<std::string> {
+    return {std::to_string(++number)};
+  });
+  KicadField reference{"Reference", "U"};
+  KicadField value{"Value", std::string(name)};
+  if (unit.NameAt) reference = {"Reference", "U", unit.NameAt->X, unit.NameAt->Y, false};
+  if (unit.ValueAt) value = {"Value", std::string(name), unit.ValueAt->X, unit.ValueAt->Y, false};
+  KicadSymbolHead head{std::string(name),
+                       {reference, value, {"Footprint", ""}, {"Datasheet", "~"}},
+                       unit.PinNamesShown,
+                       false};
+  if (!description.empty()) {
+    head.Fields.push_back({"ki_description", KicadOneLine(description, kKicadDescriptionBytes)});
+  }
+  // The body is drawn once for every unit; the pins are those of the one unit.
+  std::string text = KicadSymbolText(head, {unit.Graphics, unit.Pins});
+  return {std::move(text), std::move(unit.Notes)};
 }
 
 std::string KicadSymbolLibrary(const std::vector<KicadSymbol>& symbols) {

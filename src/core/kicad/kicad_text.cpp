@@ -129,4 +129,54 @@ std::string KicadQuoted(std::string_view bytes) {
   return quoted + '"';
 }
 
+std::string KicadPinName(std::string_view name) {
+  name = name.substr(0, name.find('@'));
+  std::string shown;
+  bool barred = false;
+  const auto endBar = [&] {
+    // An overbar over nothing is left out.
+    if (shown.ends_with("~{")) {
+      shown.resize(shown.size() - 2);
+    } else {
+      shown += '}';
+    }
+    barred = false;
+  };
+  for (const char c : name) {
+    if (c != '!') {
+      shown += c;
+    } else if (barred) {
+      endBar();
+    } else {
+      shown += "~{";
+      barred = true;
+    }
+  }
+  if (barred) endBar();
+  return shown.empty() ? std::string("~") : shown;
+}
+
+std::string KicadOneLine(std::string_view bytes, std::size_t maxBytes) {
+  std::string line;
+  for (const char c : bytes) {
+    const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    if (!blank) {
+      line += c;
+    } else if (!line.empty() && line.back() != ' ') {
+      line += ' ';
+    }
+  }
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  if (line.size() <= maxBytes) return line;
+  constexpr std::string_view kCut = "...";
+  std::size_t end = maxBytes > kCut.size() ? maxBytes - kCut.size() : 0;
+  // A UTF-8 text is cut before a character, never inside one.
+  if (IsUtf8(line)) {
+    while (end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+  }
+  line.resize(end);
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line + std::string(kCut);
+}
+
 }  // namespace tarvik

@@ -1,6 +1,7 @@
 // The atoms of KiCad's S-expression files: lengths in millimetres, angles and quoted strings.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,5 +24,14 @@ bool KicadKeepsAngle(double degrees);
 // Script bytes as a KiCad string: quoted, UTF-8 (bytes that are not valid UTF-8 read as
 // Latin-1), with backslash, quote and line breaks escaped.
 std::string KicadQuoted(std::string_view bytes);
+
+// A pin's name as KiCad 6 shows it: the part from "@" on dropped (it only tells pins of one name
+// apart), each "!" starting or ending an overbar, written "~{...}"; "~" (no name) when nothing
+// is left.
+std::string KicadPinName(std::string_view name);
+
+// A text for one line of a field: runs of blanks and line breaks as one blank, cut to at most
+// maxBytes bytes without splitting a UTF-8 character, "..." marking a cut.
+std::string KicadOneLine(std::string_view bytes, std::size_t maxBytes);
 
 }  // namespace tarvik

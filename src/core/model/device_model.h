@@ -19,6 +19,7 @@ struct DeviceGate {
   ModelPoint At;       // in the unit of its line
   std::uint8_t Unit = kUnitMil;
   Orientation Turn;
+  std::size_t Line = 0;  // its Add line within the device's lines, the edit line 0
 };
 
 struct DeviceConnection {
@@ -30,7 +31,8 @@ struct DeviceConnection {
 
 struct DeviceVariant {
   std::string Package;
-  std::string Name;  // empty for the one variant of a device that names none
+  std::string Name;      // empty for the one variant of a device that names none
+  std::size_t Line = 0;  // its Package line within the device's lines
 };
 
 struct DeviceAttribute {

@@ -7,6 +7,7 @@
 
 #include "core/complete/complete_index.h"
 #include "core/complete/complete_part.h"
+#include "core/kicad/kicad_text.h"
 #include "core/script/section_index.h"
 #include "sexpr_reader.h"
 
@@ -52,7 +53,7 @@ TEST(KicadSymbol, TheSampleSymbolsReadBackWithThePinsOfTheirModels) {
     ASSERT_EQ(pins.size(), modelPins.size());
     for (std::size_t p = 0; p < pins.size(); ++p) {
       const Sexpr& pin = *pins[p];
-      EXPECT_EQ(pin.First("name")->List[1].Atom, modelPins[p]->Name.Shown);
+      EXPECT_EQ(pin.First("name")->List[1].Atom, KicadPinName(modelPins[p]->Name.Shown));
       EXPECT_EQ(pin.First("number")->List[1].Atom, std::to_string(p + 1));
       const Sexpr& at = *pin.First("at");
       const double mm = MilsPerUnit(models[s].GridUnit) * 0.0254;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 namespace tarvik {
 namespace {
@@ -46,6 +47,45 @@ TEST(KicadText, StringsAreQuotedUtf8WithTheirSpecialBytesEscaped) {
   // Valid UTF-8 stays; a Latin-1 byte becomes its UTF-8 form.
   EXPECT_EQ(KicadQuoted("caf\xc3\xa9"), "\"caf\xc3\xa9\"");
   EXPECT_EQ(KicadQuoted("caf\xe9"), "\"caf\xc3\xa9\"");
+}
+
+TEST(KicadText, PinNamesDropTheirAtPartAndWriteBarsAsKicadDoes) {
+  struct Case {
+    const char* Script;
+    const char* Kicad;
+  };
+  const Case cases[] = {
+      {"GND", "GND"},
+      {"GND@11", "GND"},
+      {"VCC@1@2", "VCC"},
+      {"!RESET!", "~{RESET}"},
+      {"!RESET", "~{RESET}"},
+      {"!CS!/WR", "~{CS}/WR"},
+      {"A!B!C", "A~{B}C"},
+      {"!RD!@3", "~{RD}"},
+      {"!!X", "X"},
+      {"@1", "~"},
+      {"", "~"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KicadPinName(c.Script), c.Kicad) << c.Script;
+}
+
+TEST(KicadText, OneLineTextsJoinTheirBlanksAndAreCutBetweenCharacters) {
+  struct Case {
+    std::string Bytes;
+    std::size_t Max;
+    std::string Line;
+  };
+  const Case cases[] = {
+      {"two  words", 20, "two words"},
+      {" line\n break\r\n ", 20, "line break"},
+      {"abcdefghij", 10, "abcdefghij"},
+      {"abcdefghijk", 10, "abcdefg..."},
+      {"abc  defghijk", 10, "abc def..."},
+      {"abcdef\xC3\xA9ghi", 10, "abcdef..."},   // the cut does not split the UTF-8 "e acute"
+      {"abcde\xE9ghijk", 10, "abcde\xE9g..."},  // a Latin-1 text is cut at the byte
+  };
+  for (const Case& c : cases) EXPECT_EQ(KicadOneLine(c.Bytes, c.Max), c.Line) << c.Bytes;
 }
 
 }  // namespace
