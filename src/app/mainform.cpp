@@ -39,6 +39,7 @@
 #include "app/pane_splitters.h"
 #include "app/part_inspector.h"
 #include "app/path_opener.h"
+#include "app/picture_colours.h"
 #include "app/picture_export.h"
 #include "app/picture_zoom.h"
 #include "app/place_memory.h"
@@ -324,8 +325,13 @@ bool TForm1::DrawThumbnail(std::size_t record, QImage& preview) const {
   const std::unique_ptr<PartDrawing> alone = Complete->Current().Alone();
   const LineList lines = alone->PartLines(*found);
   PartDrawn drawn = PartDrawn::kNoPart;
-  RenderDrawing([&](Surface& surface) { drawn = DrawPart(*alone, *found, lines, surface); },
-                preview);
+  const PicturePalette palette = Colours->Palette();
+  RenderDrawing(
+      [&](Surface& surface) {
+        PaletteSurface shown(surface, palette);
+        drawn = DrawPart(*alone, *found, lines, shown);
+      },
+      preview);
   return drawn != PartDrawn::kNoPart;
 }
 
@@ -602,7 +608,8 @@ void TForm1::DrawPreview(LineList lines) {
   PartDrawing& drawing = Complete->Current();
   PartDrawn drawn = PartDrawn::kWhole;
   const bool whole = DrawWatch->Watch([&](DrawingProgress& progress) {
-    drawn = previewGrid_.Render(drawing, shownPart_, shownSection_, I->Canvas(), &progress);
+    drawn = previewGrid_.Render(drawing, shownPart_, shownSection_, I->Canvas(), &progress,
+                                Colours->Palette());
     return drawn != PartDrawn::kStopped;
   });
   const DrawnPart shown = drawing.Drawn();
@@ -631,7 +638,8 @@ void TForm1::RedrawPreview() {
   const std::unique_ptr<PartDrawing> again = Complete->Current().AsBefore();
   PartDrawn drawn = PartDrawn::kWhole;
   const bool whole = DrawWatch->Watch([&](DrawingProgress& progress) {
-    drawn = previewGrid_.Render(*again, shownPart_, shownSection_, I->Canvas(), &progress);
+    drawn = previewGrid_.Render(*again, shownPart_, shownSection_, I->Canvas(), &progress,
+                                Colours->Palette());
     return drawn != PartDrawn::kStopped;
   });
   std::optional<QRectF> hiddenBox;
@@ -720,6 +728,7 @@ QString TForm1::SaveSettings() {
   Splitters->Store(document);
   Inspector->Store(document);
   Layers->Store(document);
+  Colours->Store(document);
   Placement->Store(document);
   const QString error = WriteIniFile(document, settingsPath_);
   if (error.isEmpty()) IniFile = std::move(document);

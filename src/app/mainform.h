@@ -43,6 +43,7 @@ class DrawingWatch;
 class FindInFolderDialog;
 class PaneSplitters;
 class LayerViews;
+class PictureColours;
 class PartInspector;
 class PathOpener;
 class RoomSharing;
@@ -165,6 +166,8 @@ class TForm1 : public QMainWindow {
   PartInspector* Inspector = nullptr;
   // The layers the complete drawing shows, chosen at once.
   LayerViews* Layers = nullptr;
+  // The picture's colours: light, or dark.
+  PictureColours* Colours = nullptr;
   PaneSplitters* Splitters = nullptr;
   RoomSharing* Sharing = nullptr;
   WindowPlacement* Placement = nullptr;

@@ -16,6 +16,7 @@
 #include "app/mainform.h"
 #include "app/message_boxes.h"
 #include "app/part_inspector.h"
+#include "app/picture_colours.h"
 #include "app/preview_picture.h"
 #include "app/script_watcher.h"
 #include "app/section_filter.h"
@@ -144,7 +145,7 @@ void TForm1::ShowNoSection() {
   PacMemo->clear();
   shownSection_.clear();
   Inspector->NoPart();
-  I->Canvas().fill(Qt::white);
+  I->Canvas().fill(QColor::fromRgb(InPalette(kWhite, Colours->Palette())));
   I->setToolTip({});
   I->update();
   UpdateCaption();

@@ -21,6 +21,7 @@
 #include "app/pane_splitters.h"
 #include "app/part_inspector.h"
 #include "app/path_opener.h"
+#include "app/picture_colours.h"
 #include "app/picture_pan.h"
 #include "app/picture_zoom.h"
 #include "app/preview_picture.h"
@@ -68,6 +69,11 @@ void TForm1::BuildRoom() {
   Pan = new PicturePan(SB, I, this);
   Inspector = new PartInspector(ViewMenu, statusBar(), I, Pan, PacMemo, this);
   Layers = new LayerViews(ViewMenu, statusBar(), Complete, this);
+  Colours = new PictureColours(ViewMenu, this);
+  connect(Colours, &PictureColours::Changed, this, [this] {
+    RedrawPreview();
+    Thumbnails->StartOver();
+  });
   const QList<QWidget*> columnControls = {DirEdt, FileLst, TypeObjet_RG, LST};
   Splitters = new PaneSplitters(PanLeft, columnControls, PanTopR, PacMemo, this);
   Sharing = new RoomSharing(this, Splitters, Thumbnails->Pane, Thumbnails->LeastWidth(),
@@ -107,6 +113,7 @@ void TForm1::RestoreRoom() {
   Zoom->Restore(IniFile);
   Inspector->Restore(IniFile);
   Layers->Restore(IniFile);
+  Colours->Restore(IniFile);
 }
 
 void TForm1::InspectShownPart(const RViewParams& view) {

@@ -22,5 +22,6 @@ inline const QString kMemoHeightKey = QStringLiteral("MemoHeight");
 inline const QString kPadNumbersKey = QStringLiteral("PadNumbers");
 inline const QString kLayerPresetKey = QStringLiteral("LayerPreset");
 inline const QString kKeepHiddenLayersKey = QStringLiteral("KeepHiddenLayers");
+inline const QString kDarkBackgroundKey = QStringLiteral("DarkBackground");
 
 }  // namespace tarvik

@@ -90,9 +90,10 @@ bool PreviewGrid::Fits(const QImage& image, const std::string& key) const {
 }
 
 PartDrawn PreviewGrid::Render(PartDrawing& drawing, const RPacInfo& part, const LineList& lines,
-                              QImage& image, DrawingProgress* progress) {
-  const std::optional<std::string> key = drawing.Fit(part, lines);
+                              QImage& image, DrawingProgress* progress, PicturePalette palette) {
+  std::optional<std::string> key = drawing.Fit(part, lines);
   if (!key) return PartDrawn::kNoPart;
+  key->push_back(palette == PicturePalette::kDark ? 'D' : 'L');
   if (Fits(image, *key)) {
     std::memcpy(image.bits(), grid_.constBits(), static_cast<std::size_t>(grid_.sizeInBytes()));
     ++copies_;
@@ -102,7 +103,8 @@ PartDrawn PreviewGrid::Render(PartDrawing& drawing, const RPacInfo& part, const 
       QPainter painter(&image);
       FramePainter(painter, image);
       PainterSurface surface(painter);
-      SettingsRecorder recorder(surface, settings_);
+      PaletteSurface shown(surface, palette);
+      SettingsRecorder recorder(shown, settings_);
       drawing.DrawBackground(recorder);
     }
     grid_ = image.copy();
@@ -111,10 +113,11 @@ PartDrawn PreviewGrid::Render(PartDrawing& drawing, const RPacInfo& part, const 
   QPainter painter(&image);
   FramePainter(painter, image);
   PainterSurface surface(painter);
+  PaletteSurface shown(surface, palette);
   // No command draws with a setting it did not make itself; what the background left set is put
   // back all the same, so that a copied background never depends on that.
-  settings_.ApplyTo(surface);
-  return drawing.DrawShapes(surface, progress) ? PartDrawn::kWhole : PartDrawn::kStopped;
+  settings_.ApplyTo(shown);
+  return drawing.DrawShapes(shown, progress) ? PartDrawn::kWhole : PartDrawn::kStopped;
 }
 
 }  // namespace tarvik

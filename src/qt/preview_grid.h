@@ -13,16 +13,18 @@
 #include "core/part_drawing.h"
 #include "core/script/line_list.h"
 #include "core/surface/colour.h"
+#include "core/surface/picture_palette.h"
 #include "core/surface/surface.h"
 
 namespace tarvik {
 
 class PreviewGrid {
  public:
-  // Repaints image with the part, whose lines are given, as DrawPart draws it. A progress, when
-  // given, may stop the drawing between two shapes.
+  // Repaints image with the part, whose lines are given, as DrawPart draws it, in the palette.
+  // A progress, when given, may stop the drawing between two shapes.
   PartDrawn Render(PartDrawing& drawing, const RPacInfo& part, const LineList& lines, QImage& image,
-                   DrawingProgress* progress = nullptr);
+                   DrawingProgress* progress = nullptr,
+                   PicturePalette palette = PicturePalette::kLight);
 
   // How many backgrounds were copied rather than drawn.
   std::size_t Copies() const { return copies_; }

@@ -1,0 +1,95 @@
+// The dark background: every drawing shown on it with its colours turned for it, the light
+// picture back exactly when it is turned off, and the choice kept.
+#include "app/picture_colours.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "app/complete_drawing.h"
+#include "app/preview_picture.h"
+#include "window_test.h"
+
+namespace tarvik {
+namespace {
+
+using testing::ReadBytes;
+
+const QByteArray kPart =
+    "Grid mil;\n"
+    "Edit 'P.pac';\n"
+    "Layer 21;\n"
+    "Wire 10 (-100 -50) (100 -50) (100 50) (-100 50) (-100 -50);\n"
+    "Pad '1' 60 Round (-50 0);\n"
+    "Text 'P' (0 60);\n";
+
+// The picture's colours, the most common first.
+std::vector<QRgb> Ranked(const QImage& image) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) & 0xFFFFFF];
+  }
+  std::vector<std::pair<int, QRgb>> ranked;
+  for (const auto& [colour, count] : counts) ranked.emplace_back(count, colour);
+  std::sort(ranked.rbegin(), ranked.rend());
+  std::vector<QRgb> colours;
+  for (const auto& entry : ranked) colours.push_back(entry.second);
+  return colours;
+}
+
+QRgb MostCommon(const QImage& image) {
+  return Ranked(image).front();
+}
+
+class PictureColoursTest : public testing::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    AddScript("part.scr", kPart);
+    OpenOn("part.scr");
+    ASSERT_EQ(form_->State().CurItemName, "'P.pac'");
+  }
+  QImage Picture() { return form_->I->Canvas().copy(); }
+};
+
+TEST_F(PictureColoursTest, EachDrawingTurnsDarkAndBackExactly) {
+  for (const bool complete : {false, true}) {
+    form_->Complete->SetOn(complete);
+    const QImage light = Picture();
+    EXPECT_EQ(MostCommon(light), 0xFFFFFFu) << complete;
+
+    form_->Colours->DarkAct->trigger();
+    const QImage dark = Picture();
+    EXPECT_EQ(MostCommon(dark), InPalette(kWhite, PicturePalette::kDark)) << complete;
+    // What is drawn in a colour in full, off the edges, is drawn in that colour's dark one.
+    const QRgb drawn = Ranked(light)[1];
+    for (int y = 0; y < light.height(); ++y) {
+      for (int x = 0; x < light.width(); ++x) {
+        if ((light.pixel(x, y) & 0xFFFFFF) != drawn) continue;
+        ASSERT_EQ(dark.pixel(x, y) & 0xFFFFFF, InPalette(drawn, PicturePalette::kDark))
+            << complete << " at " << x << "," << y;
+      }
+    }
+
+    form_->Colours->DarkAct->trigger();
+    EXPECT_EQ(Picture(), light) << complete;
+  }
+}
+
+TEST_F(PictureColoursTest, TheChoiceIsKept) {
+  form_->Colours->DarkAct->trigger();
+  Close();
+  EXPECT_TRUE(ReadBytes(SettingsPath()).contains("\nDarkBackground=1\n"));
+  Open();
+  EXPECT_TRUE(form_->Colours->DarkAct->isChecked());
+  ASSERT_EQ(form_->State().CurItemName, "'P.pac'");
+  EXPECT_EQ(MostCommon(Picture()), InPalette(kWhite, PicturePalette::kDark));
+}
+
+}  // namespace
+}  // namespace tarvik
