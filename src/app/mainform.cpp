@@ -609,7 +609,7 @@ void TForm1::DrawPreview(LineList lines) {
   PartDrawn drawn = PartDrawn::kWhole;
   const bool whole = DrawWatch->Watch([&](DrawingProgress& progress) {
     drawn = previewGrid_.Render(drawing, shownPart_, shownSection_, I->Canvas(), &progress,
-                                Colours->Palette());
+                                Colours->Look());
     return drawn != PartDrawn::kStopped;
   });
   const DrawnPart shown = drawing.Drawn();
@@ -639,7 +639,7 @@ void TForm1::RedrawPreview() {
   PartDrawn drawn = PartDrawn::kWhole;
   const bool whole = DrawWatch->Watch([&](DrawingProgress& progress) {
     drawn = previewGrid_.Render(*again, shownPart_, shownSection_, I->Canvas(), &progress,
-                                Colours->Palette());
+                                Colours->Look());
     return drawn != PartDrawn::kStopped;
   });
   std::optional<QRectF> hiddenBox;

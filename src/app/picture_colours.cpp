@@ -12,23 +12,47 @@ PictureColours::PictureColours(QMenu* viewMenu, QObject* parent) : QObject(paren
   DarkAct->setObjectName(QStringLiteral("DarkAct"));
   DarkAct->setCheckable(true);
   DarkAct->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+B")));
+  SeeThroughAct = viewMenu->addAction(QStringLiteral("See-through layers"));
+  SeeThroughAct->setObjectName(QStringLiteral("SeeThroughAct"));
+  SeeThroughAct->setCheckable(true);
+  SeeThroughAct->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+T")));
   connect(DarkAct, &QAction::toggled, this, &PictureColours::Changed);
+  connect(SeeThroughAct, &QAction::toggled, this, &PictureColours::Changed);
+}
+
+PictureLook PictureColours::Look() const {
+  return {Palette(), SeeThroughAct->isChecked()};
 }
 
 PicturePalette PictureColours::Palette() const {
   return DarkAct->isChecked() ? PicturePalette::kDark : PicturePalette::kLight;
 }
 
+namespace {
+
+void RestoreSwitch(QAction* action, const IniDocument& settings, const QString& key) {
+  action->setChecked(settings.Value(kSettingsSection, key, QString()).trimmed() ==
+                     QStringLiteral("1"));
+}
+
+// A switch never turned on is not written: the file keeps only what the user chose.
+void StoreSwitch(const QAction* action, IniDocument& settings, const QString& key) {
+  if (action->isChecked() || settings.HasValue(kSettingsSection, key)) {
+    settings.SetValue(kSettingsSection, key,
+                      action->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  }
+}
+
+}  // namespace
+
 void PictureColours::Restore(const IniDocument& settings) {
-  DarkAct->setChecked(settings.Value(kSettingsSection, kDarkBackgroundKey, QString()).trimmed() ==
-                      QStringLiteral("1"));
+  RestoreSwitch(DarkAct, settings, kDarkBackgroundKey);
+  RestoreSwitch(SeeThroughAct, settings, kSeeThroughKey);
 }
 
 void PictureColours::Store(IniDocument& settings) const {
-  if (DarkAct->isChecked() || settings.HasValue(kSettingsSection, kDarkBackgroundKey)) {
-    settings.SetValue(kSettingsSection, kDarkBackgroundKey,
-                      DarkAct->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-  }
+  StoreSwitch(DarkAct, settings, kDarkBackgroundKey);
+  StoreSwitch(SeeThroughAct, settings, kSeeThroughKey);
 }
 
 }  // namespace tarvik

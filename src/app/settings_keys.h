@@ -23,5 +23,6 @@ inline const QString kPadNumbersKey = QStringLiteral("PadNumbers");
 inline const QString kLayerPresetKey = QStringLiteral("LayerPreset");
 inline const QString kKeepHiddenLayersKey = QStringLiteral("KeepHiddenLayers");
 inline const QString kDarkBackgroundKey = QStringLiteral("DarkBackground");
+inline const QString kSeeThroughKey = QStringLiteral("SeeThroughLayers");
 
 }  // namespace tarvik

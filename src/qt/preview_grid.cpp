@@ -90,10 +90,10 @@ bool PreviewGrid::Fits(const QImage& image, const std::string& key) const {
 }
 
 PartDrawn PreviewGrid::Render(PartDrawing& drawing, const RPacInfo& part, const LineList& lines,
-                              QImage& image, DrawingProgress* progress, PicturePalette palette) {
+                              QImage& image, DrawingProgress* progress, const PictureLook& look) {
   std::optional<std::string> key = drawing.Fit(part, lines);
   if (!key) return PartDrawn::kNoPart;
-  key->push_back(palette == PicturePalette::kDark ? 'D' : 'L');
+  key->push_back(look.Palette == PicturePalette::kDark ? 'D' : 'L');
   if (Fits(image, *key)) {
     std::memcpy(image.bits(), grid_.constBits(), static_cast<std::size_t>(grid_.sizeInBytes()));
     ++copies_;
@@ -103,7 +103,7 @@ PartDrawn PreviewGrid::Render(PartDrawing& drawing, const RPacInfo& part, const 
       QPainter painter(&image);
       FramePainter(painter, image);
       PainterSurface surface(painter);
-      PaletteSurface shown(surface, palette);
+      PaletteSurface shown(surface, look.Palette);
       SettingsRecorder recorder(shown, settings_);
       drawing.DrawBackground(recorder);
     }
@@ -112,8 +112,9 @@ PartDrawn PreviewGrid::Render(PartDrawing& drawing, const RPacInfo& part, const 
   }
   QPainter painter(&image);
   FramePainter(painter, image);
+  if (look.SeeThrough) painter.setOpacity(kSeeThroughOpacity);
   PainterSurface surface(painter);
-  PaletteSurface shown(surface, palette);
+  PaletteSurface shown(surface, look.Palette);
   // No command draws with a setting it did not make itself; what the background left set is put
   // back all the same, so that a copied background never depends on that.
   settings_.ApplyTo(shown);

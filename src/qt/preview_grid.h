@@ -18,13 +18,21 @@
 
 namespace tarvik {
 
+// How the window shows a part: in a palette, and with its shapes letting those beneath them show
+// through, so that what lies under a pad stays in sight.
+struct PictureLook {
+  PicturePalette Palette = PicturePalette::kLight;
+  bool SeeThrough = false;
+};
+// How much of a shape covers what lies beneath it when seen through.
+inline constexpr double kSeeThroughOpacity = 0.6;
+
 class PreviewGrid {
  public:
-  // Repaints image with the part, whose lines are given, as DrawPart draws it, in the palette.
+  // Repaints image with the part, whose lines are given, as DrawPart draws it, looking as asked.
   // A progress, when given, may stop the drawing between two shapes.
   PartDrawn Render(PartDrawing& drawing, const RPacInfo& part, const LineList& lines, QImage& image,
-                   DrawingProgress* progress = nullptr,
-                   PicturePalette palette = PicturePalette::kLight);
+                   DrawingProgress* progress = nullptr, const PictureLook& look = {});
 
   // How many backgrounds were copied rather than drawn.
   std::size_t Copies() const { return copies_; }

@@ -1,5 +1,6 @@
 // The dark background: every drawing shown on it with its colours turned for it, the light
-// picture back exactly when it is turned off, and the choice kept.
+// picture back exactly when it is turned off, and the choice kept. See-through layers: what lies
+// under a pad shows through it.
 #include "app/picture_colours.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/complete_drawing.h"
+#include "app/part_inspector.h"
 #include "app/preview_picture.h"
 #include "window_test.h"
 
@@ -26,7 +28,9 @@ const QByteArray kPart =
     "Layer 21;\n"
     "Wire 10 (-100 -50) (100 -50) (100 50) (-100 50) (-100 -50);\n"
     "Pad '1' 60 Round (-50 0);\n"
-    "Text 'P' (0 60);\n";
+    "Text 'P' (0 60);\n"
+    "Layer 51;\n"
+    "Wire 4 (-50 -40) (-50 40);\n";
 
 // The picture's colours, the most common first.
 std::vector<QRgb> Ranked(const QImage& image) {
@@ -55,6 +59,8 @@ class PictureColoursTest : public testing::WindowTest {
     ASSERT_EQ(form_->State().CurItemName, "'P.pac'");
   }
   QImage Picture() { return form_->I->Canvas().copy(); }
+  // The picture's pixel at a point of the script, shown at 100%.
+  QPoint PixelOf(double x, double y) { return form_->Inspector->ToWidget(QPointF(x, y)).toPoint(); }
 };
 
 TEST_F(PictureColoursTest, EachDrawingTurnsDarkAndBackExactly) {
@@ -81,12 +87,33 @@ TEST_F(PictureColoursTest, EachDrawingTurnsDarkAndBackExactly) {
   }
 }
 
-TEST_F(PictureColoursTest, TheChoiceIsKept) {
+TEST_F(PictureColoursTest, WhatLiesUnderAPadShowsThroughIt) {
+  form_->Complete->SetOn(true);
+  // The documentation line runs down through the pad's ring, left of its drill: along it, the
+  // ring is drawn over the line; beside it, over the background.
+  const QPoint line = PixelOf(-50, 24);
+  const QPoint beside = PixelOf(-62, 24);
+  const QImage solid = Picture();
+  EXPECT_EQ(solid.pixel(line), solid.pixel(beside));
+
+  form_->Colours->SeeThroughAct->trigger();
+  const QImage seen = Picture();
+  EXPECT_NE(seen.pixel(line), seen.pixel(beside));
+  EXPECT_NE(seen.pixel(beside), solid.pixel(beside));
+
+  form_->Colours->SeeThroughAct->trigger();
+  EXPECT_EQ(Picture(), solid);
+}
+
+TEST_F(PictureColoursTest, TheChoicesAreKept) {
   form_->Colours->DarkAct->trigger();
+  form_->Colours->SeeThroughAct->trigger();
   Close();
   EXPECT_TRUE(ReadBytes(SettingsPath()).contains("\nDarkBackground=1\n"));
+  EXPECT_TRUE(ReadBytes(SettingsPath()).contains("\nSeeThroughLayers=1\n"));
   Open();
   EXPECT_TRUE(form_->Colours->DarkAct->isChecked());
+  EXPECT_TRUE(form_->Colours->SeeThroughAct->isChecked());
   ASSERT_EQ(form_->State().CurItemName, "'P.pac'");
   EXPECT_EQ(MostCommon(Picture()), InPalette(kWhite, PicturePalette::kDark));
 }
