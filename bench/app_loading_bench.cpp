@@ -204,7 +204,8 @@ void BM_LoadingFirstShowAgainstEmptyWindow(benchmark::State& state) {
   const auto shownAfter = [&](const QByteArray& openPath) {
     QTemporaryDir settings;
     const Clock::time_point start = Clock::now();
-    tarvik::TForm1 form(settings.filePath("config.ini"), openPath);
+    tarvik::TForm1 form(settings.filePath("config.ini"), openPath, nullptr,
+                        tarvik::TForm1::StartOpening::kOnceShown);
     form.show();
     const bool exposed = QTest::qWaitForWindowExposed(&form, kWaitMs);
     const double shown = SecondsSince(start);

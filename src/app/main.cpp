@@ -17,7 +17,8 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/tarvik.svg")));
   // QApplication took its own options out of argv; the name is kept as the bytes it came in.
   const QByteArray openPath = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-  tarvik::TForm1 form(tarvik::DefaultConfigFilePath(), openPath);
+  tarvik::TForm1 form(tarvik::DefaultConfigFilePath(), openPath, nullptr,
+                      tarvik::TForm1::StartOpening::kOnceShown);
   form.show();
   return QApplication::exec();
 }

@@ -122,7 +122,8 @@ QString MemoText(const LineList& lines) {
 
 }  // namespace
 
-TForm1::TForm1(QString settingsPath, const QByteArray& openPath, QWidget* parent)
+TForm1::TForm1(QString settingsPath, const QByteArray& openPath, QWidget* parent,
+               StartOpening opening)
     : QMainWindow(parent), settingsPath_(std::move(settingsPath)) {
   setObjectName(QStringLiteral("Form1"));
   // The features in the one order they can be built in.
@@ -146,10 +147,17 @@ TForm1::TForm1(QString settingsPath, const QByteArray& openPath, QWidget* parent
   // The settings read and the remembered folder listed once everything is there to take them.
   FormCreate();
   Complete->Restore(IniFile);
-  // What the command line names, else where the last run ended.
-  if (openPath.isEmpty() || !Opener->Open(openPath)) RestorePlace();
+  if (opening == StartOpening::kAtOnce) {
+    OpenStartingPlace(openPath);
+  } else {
+    startPath_ = openPath;
+  }
   Thumbnails->Restore(IniFile);
   RestoreRoom();
+}
+
+void TForm1::OpenStartingPlace(const QByteArray& openPath) {
+  if (openPath.isEmpty() || !Opener->Open(openPath)) RestorePlace();
 }
 
 TForm1::~TForm1() = default;
@@ -677,6 +685,13 @@ void TForm1::DrawWhatCameMeanwhile() {
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   closed_ = false;
+  if (startPath_) {
+    // Opened from the event loop, once the window has been put on the screen.
+    QTimer::singleShot(0, this, [this, path = *std::exchange(startPath_, std::nullopt)] {
+      const BusyCursor busy;
+      OpenStartingPlace(path);
+    });
+  }
   if (screenFollowed_ || windowHandle() == nullptr) return;
   screenFollowed_ = true;
   connect(windowHandle(), &QWindow::screenChanged, this, [this] {

@@ -78,9 +78,15 @@ class TForm1 : public QMainWindow {
   static constexpr int kStartWidth = 586;
   static constexpr int kStartHeight = 495;
 
+  // When the starting place (the script or folder named, else where the last run ended) is
+  // opened: at once, or once the window shows, so that it shows at empty-window time however
+  // long the script then takes to read.
+  enum class StartOpening { kAtOnce, kOnceShown };
+
   // settingsPath names the settings file read at start and written at close. A script file or a
   // folder named by openPath, in the file system's bytes, is opened in place of the last run's.
-  explicit TForm1(QString settingsPath, const QByteArray& openPath = {}, QWidget* parent = nullptr);
+  explicit TForm1(QString settingsPath, const QByteArray& openPath = {}, QWidget* parent = nullptr,
+                  StartOpening opening = StartOpening::kAtOnce);
   ~TForm1() override;
 
   const ViewerState& State() const { return state_; }
@@ -241,6 +247,8 @@ class TForm1 : public QMainWindow {
   void InspectShownPart(const RViewParams& view);
   // Reopens the file, kind and section of the last run when they are still there.
   void RestorePlace();
+  // Opens what the command line named, else where the last run ended.
+  void OpenStartingPlace(const QByteArray& openPath);
   SectionPlace CurrentPlace() const;
   void SelectKindQuietly(int kind);
   // LST's row of the place's section, or -1.
@@ -278,6 +286,8 @@ class TForm1 : public QMainWindow {
   std::optional<LineList> pendingSection_;
   bool redrawPending_ = false;
   bool screenFollowed_ = false;
+  // The starting place waiting for the window to show, when it is opened then.
+  std::optional<QByteArray> startPath_;
 };
 
 }  // namespace tarvik

@@ -63,6 +63,24 @@ TEST_F(PathOpenerTest, AFileOnTheCommandLineOpensInItsFolderInPlaceOfTheLastPlac
   EXPECT_EQ(form.Notice->text(), "No packages in this file; 2 symbols");
 }
 
+TEST_F(PathOpenerTest, StartedAsTheProgramIsTheWindowShowsBeforeTheScriptIsRead) {
+  LeaveAPlace();
+  for (const QByteArray& path : {QFile::encodeName(lib_ + "/logic.scr"), QByteArray()}) {
+    form_ =
+        std::make_unique<TForm1>(SettingsPath(), path, nullptr, TForm1::StartOpening::kOnceShown);
+    form_->show();
+    // Shown, and nothing read yet: that waits for the event loop.
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_TRUE(form_->State().CurFileName.isEmpty());
+    EXPECT_EQ(form_->LST->count(), 0);
+    QCoreApplication::processEvents();
+    // The script named, then where that run ended.
+    EXPECT_EQ(form_->State().CurFileName, "logic.scr");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    Close();
+  }
+}
+
 TEST_F(PathOpenerTest, NamesAreTakenFromTheCurrentFolderAndAsBytes) {
   {
     std::ofstream(QFile::encodeName(lib_).toStdString() + "/caf\xe9.scr", std::ios::binary)
