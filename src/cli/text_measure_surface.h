@@ -12,34 +12,20 @@
 #include <utility>
 #include <vector>
 
-#include "core/surface/surface.h"
+#include "core/surface/null_surface.h"
 #include "qt/painter_surface.h"
 
 namespace tarvik {
 
-class TextMeasureSurface : public Surface {
+class TextMeasureSurface : public NullSurface {
  public:
   // startGui makes sure a QGuiApplication exists.
   explicit TextMeasureSurface(std::function<void()> startGui);
   ~TextMeasureSurface() override;
 
-  void SetPenColour(Colour) override {}
-  void SetPenWidth(int) override {}
-  void SetFillColour(Colour) override {}
-  void ClearFill() override {}
   void SetFont(int height, const std::string& name) override;
-  void MoveTo(int, int) override {}
-  void LineTo(int, int) override {}
-  void Rectangle(int, int, int, int) override {}
-  void Ellipse(int, int, int, int) override {}
-  void Arc(int, int, int, int, int, int, int, int) override {}
   int TextWidth(std::string_view text) override;
   int TextHeight(std::string_view text) override;
-  void TextOut(int, int, int, std::string_view) override {}
-  void CurveTo(int, int, double) override {}
-  void Polygon(const std::vector<SurfacePoint>&) override {}
-  void SetTextColour(Colour) override {}
-  void MirroredTextOut(int, int, int, std::string_view) override {}
 
  private:
   // The preview's own surface, on a picture of one pixel: its metrics do not depend on the

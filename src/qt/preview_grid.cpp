@@ -5,70 +5,57 @@
 #include <utility>
 #include <vector>
 
+#include "core/surface/forwarding_surface.h"
 #include "qt/painter_surface.h"
 #include "qt/preview_image.h"
 
 namespace tarvik {
 // Passes every call on, noting the settings it leaves.
-class PreviewGrid::SettingsRecorder : public Surface {
+class PreviewGrid::SettingsRecorder : public ForwardingSurface {
  public:
-  SettingsRecorder(Surface& inner, Settings& settings) : inner_(inner), settings_(settings) {}
+  SettingsRecorder(Surface& inner, Settings& settings)
+      : ForwardingSurface(inner), settings_(settings) {}
 
   void SetPenColour(Colour c) override {
     settings_.Pen = c;
-    inner_.SetPenColour(c);
+    Inner().SetPenColour(c);
   }
   void SetPenWidth(int width) override {
     settings_.PenWidth = width;
-    inner_.SetPenWidth(width);
+    Inner().SetPenWidth(width);
   }
   void SetFillColour(Colour c) override {
     settings_.Fill = c;
     settings_.Cleared = false;
-    inner_.SetFillColour(c);
+    Inner().SetFillColour(c);
   }
   void ClearFill() override {
     settings_.Fill.reset();
     settings_.Cleared = true;
-    inner_.ClearFill();
+    Inner().ClearFill();
   }
   void SetFont(int height, const std::string& name) override {
     settings_.Font.emplace(height, name);
-    inner_.SetFont(height, name);
+    Inner().SetFont(height, name);
   }
   void MoveTo(int x, int y) override {
     settings_.Position.emplace(x, y);
-    inner_.MoveTo(x, y);
+    Inner().MoveTo(x, y);
   }
   void LineTo(int x, int y) override {
     settings_.Position.emplace(x, y);
-    inner_.LineTo(x, y);
+    Inner().LineTo(x, y);
   }
-  void Rectangle(int x1, int y1, int x2, int y2) override { inner_.Rectangle(x1, y1, x2, y2); }
-  void Ellipse(int x1, int y1, int x2, int y2) override { inner_.Ellipse(x1, y1, x2, y2); }
-  void Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) override {
-    inner_.Arc(x1, y1, x2, y2, sx, sy, ex, ey);
-  }
-  int TextWidth(std::string_view text) override { return inner_.TextWidth(text); }
-  int TextHeight(std::string_view text) override { return inner_.TextHeight(text); }
   void CurveTo(int x, int y, double sweep) override {
     settings_.Position.emplace(x, y);
-    inner_.CurveTo(x, y, sweep);
+    Inner().CurveTo(x, y, sweep);
   }
-  void Polygon(const std::vector<SurfacePoint>& points) override { inner_.Polygon(points); }
   void SetTextColour(Colour c) override {
     settings_.Text = c;
-    inner_.SetTextColour(c);
-  }
-  void MirroredTextOut(int x, int y, int angle, std::string_view text) override {
-    inner_.MirroredTextOut(x, y, angle, text);
-  }
-  void TextOut(int x, int y, int angle, std::string_view text) override {
-    inner_.TextOut(x, y, angle, text);
+    Inner().SetTextColour(c);
   }
 
  private:
-  Surface& inner_;
   Settings& settings_;
 };
 

@@ -5,31 +5,23 @@
 #include "core/classic/render_state.h"
 #include "core/classic/section_renderer.h"
 #include "core/script/section_index.h"
+#include "core/surface/null_surface.h"
 
 namespace tarvik {
 namespace {
 
 // Notes whether anything was drawn since it was last asked.
-class InkDetector : public Surface {
+class InkDetector : public NullSurface {
  public:
   bool TakeInk() { return std::exchange(ink_, false); }
 
-  void SetPenColour(Colour) override {}
-  void SetPenWidth(int) override {}
-  void SetFillColour(Colour) override {}
-  void ClearFill() override {}
-  void SetFont(int, const std::string&) override {}
-  void MoveTo(int, int) override {}
   void LineTo(int, int) override { ink_ = true; }
   void Rectangle(int, int, int, int) override { ink_ = true; }
   void Ellipse(int, int, int, int) override { ink_ = true; }
   void Arc(int, int, int, int, int, int, int, int) override { ink_ = true; }
-  int TextWidth(std::string_view) override { return 0; }
-  int TextHeight(std::string_view) override { return 0; }
   void TextOut(int, int, int, std::string_view) override { ink_ = true; }
   void CurveTo(int, int, double) override { ink_ = true; }
   void Polygon(const std::vector<SurfacePoint>&) override { ink_ = true; }
-  void SetTextColour(Colour) override {}
   void MirroredTextOut(int, int, int, std::string_view) override { ink_ = true; }
 
  private:

@@ -39,61 +39,19 @@ Colour InPalette(Colour colour, PicturePalette palette) {
 }
 
 PaletteSurface::PaletteSurface(Surface& inner, PicturePalette palette)
-    : inner_(inner), palette_(palette) {
+    : ForwardingSurface(inner), palette_(palette) {
   // Texts drawn before any text colour is set take the surface's default, which is black.
-  if (palette_ != PicturePalette::kLight) inner_.SetTextColour(Shown(kBlack));
+  if (palette_ != PicturePalette::kLight) Inner().SetTextColour(Shown(kBlack));
 }
 
 void PaletteSurface::SetPenColour(Colour c) {
-  inner_.SetPenColour(Shown(c));
-}
-void PaletteSurface::SetPenWidth(int width) {
-  inner_.SetPenWidth(width);
+  Inner().SetPenColour(Shown(c));
 }
 void PaletteSurface::SetFillColour(Colour c) {
-  inner_.SetFillColour(Shown(c));
-}
-void PaletteSurface::ClearFill() {
-  inner_.ClearFill();
-}
-void PaletteSurface::SetFont(int height, const std::string& name) {
-  inner_.SetFont(height, name);
-}
-void PaletteSurface::MoveTo(int x, int y) {
-  inner_.MoveTo(x, y);
-}
-void PaletteSurface::LineTo(int x, int y) {
-  inner_.LineTo(x, y);
-}
-void PaletteSurface::Rectangle(int x1, int y1, int x2, int y2) {
-  inner_.Rectangle(x1, y1, x2, y2);
-}
-void PaletteSurface::Ellipse(int x1, int y1, int x2, int y2) {
-  inner_.Ellipse(x1, y1, x2, y2);
-}
-void PaletteSurface::Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) {
-  inner_.Arc(x1, y1, x2, y2, sx, sy, ex, ey);
-}
-int PaletteSurface::TextWidth(std::string_view text) {
-  return inner_.TextWidth(text);
-}
-int PaletteSurface::TextHeight(std::string_view text) {
-  return inner_.TextHeight(text);
-}
-void PaletteSurface::TextOut(int x, int y, int angle, std::string_view text) {
-  inner_.TextOut(x, y, angle, text);
-}
-void PaletteSurface::CurveTo(int x, int y, double sweep) {
-  inner_.CurveTo(x, y, sweep);
-}
-void PaletteSurface::Polygon(const std::vector<SurfacePoint>& points) {
-  inner_.Polygon(points);
+  Inner().SetFillColour(Shown(c));
 }
 void PaletteSurface::SetTextColour(Colour c) {
-  inner_.SetTextColour(Shown(c));
-}
-void PaletteSurface::MirroredTextOut(int x, int y, int angle, std::string_view text) {
-  inner_.MirroredTextOut(x, y, angle, text);
+  Inner().SetTextColour(Shown(c));
 }
 
 }  // namespace tarvik

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/surface/surface.h"
+#include "core/surface/forwarding_surface.h"
 
 namespace tarvik {
 
@@ -15,32 +15,17 @@ enum class PicturePalette : std::uint8_t { kLight, kDark };
 Colour InPalette(Colour colour, PicturePalette palette);
 
 // Draws onto another surface in a palette; on the light one it changes nothing.
-class PaletteSurface final : public Surface {
+class PaletteSurface final : public ForwardingSurface {
  public:
   PaletteSurface(Surface& inner, PicturePalette palette);
 
   void SetPenColour(Colour c) override;
-  void SetPenWidth(int width) override;
   void SetFillColour(Colour c) override;
-  void ClearFill() override;
-  void SetFont(int height, const std::string& name) override;
-  void MoveTo(int x, int y) override;
-  void LineTo(int x, int y) override;
-  void Rectangle(int x1, int y1, int x2, int y2) override;
-  void Ellipse(int x1, int y1, int x2, int y2) override;
-  void Arc(int x1, int y1, int x2, int y2, int sx, int sy, int ex, int ey) override;
-  int TextWidth(std::string_view text) override;
-  int TextHeight(std::string_view text) override;
-  void TextOut(int x, int y, int angle, std::string_view text) override;
-  void CurveTo(int x, int y, double sweep) override;
-  void Polygon(const std::vector<SurfacePoint>& points) override;
   void SetTextColour(Colour c) override;
-  void MirroredTextOut(int x, int y, int angle, std::string_view text) override;
 
  private:
   Colour Shown(Colour c) const { return InPalette(c, palette_); }
 
-  Surface& inner_;
   PicturePalette palette_;
 };
 
