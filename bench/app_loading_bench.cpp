@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "../tests/support/generated_library.h"
@@ -186,9 +187,19 @@ BENCHMARK(BM_LoadingCompleteAgainstReferences)
     ->UseRealTime()
     ->Iterations(3);
 
-// From the start of a window given a 200 MB script, as "tarvik FILE.scr" starts, until it shows,
-// against the same for a window given nothing: first_show_per_empty. listed_ms is the time until
-// its list is filled.
+// When the window is first painted.
+class FirstPaint : public QObject {
+ public:
+  std::optional<Clock::time_point> At;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !At) At = Clock::now();
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+// From the start of a window given a 200 MB script, as "tarvik FILE.scr" starts, until it is
+// first painted, against the same for a window given nothing: first_show_per_empty. listed_ms is
+// the time until its list is filled.
 void BM_LoadingFirstShowAgainstEmptyWindow(benchmark::State& state) {
   constexpr int kWaitMs = 60000;
   QTemporaryDir folder;
@@ -206,9 +217,12 @@ void BM_LoadingFirstShowAgainstEmptyWindow(benchmark::State& state) {
     const Clock::time_point start = Clock::now();
     tarvik::TForm1 form(settings.filePath("config.ini"), openPath, nullptr,
                         tarvik::TForm1::StartOpening::kOnceShown);
+    FirstPaint painted;
+    form.installEventFilter(&painted);
     form.show();
-    const bool exposed = QTest::qWaitForWindowExposed(&form, kWaitMs);
-    const double shown = SecondsSince(start);
+    const bool exposed = QTest::qWaitForWindowExposed(&form, kWaitMs) &&
+                         QTest::qWaitFor([&] { return painted.At.has_value(); }, kWaitMs);
+    const double shown = exposed ? std::chrono::duration<double>(*painted.At - start).count() : -1;
     bool filled = true;
     if (!openPath.isEmpty()) {
       filled = QTest::qWaitFor([&] { return form.LST->count() > 0; }, kWaitMs);
