@@ -38,6 +38,7 @@ class QScrollArea;
 namespace tarvik {
 
 class CompleteDrawing;
+class ConnectionPicker;
 class DirEdit;
 class DrawingWatch;
 class FindInFolderDialog;
@@ -127,6 +128,8 @@ class TForm1 : public QMainWindow {
   QGroupBox* TypeObjet_RG = nullptr;
   QRadioButton* TypeObjet_Packages = nullptr;
   QRadioButton* TypeObjet_Symbols = nullptr;
+  // Offered while the drawing chosen lists devices.
+  QRadioButton* TypeObjet_Devices = nullptr;
   SectionListBox* LST = nullptr;
   QFrame* PanRight = nullptr;
   QFrame* PanTopR = nullptr;
@@ -154,6 +157,8 @@ class TForm1 : public QMainWindow {
   ScriptWatcher* Watcher = nullptr;
   // The complete drawing beside the classic one, switched in the View menu.
   CompleteDrawing* Complete = nullptr;
+  // A device's connections, one of them marked in the picture.
+  ConnectionPicker* Connections = nullptr;
   // The standing notes on the left of the status line.
   StatusNotice* Notice = nullptr;
   // The preview's drawing under way: the wait cursor, its progress, Escape to stop it.
@@ -214,6 +219,13 @@ class TForm1 : public QMainWindow {
   // script or when the window was closed meanwhile.
   std::optional<PartList> ListParts(int kind);
   int SelectedKind() const;
+  QRadioButton* KindButton(int kind) const;
+  // The kind buttons offer the kinds the drawing chosen lists; a kind no longer offered falls
+  // back to packages, and the status line says so.
+  void OfferKinds();
+  // A device's connections and what it lacks, once it is drawn; the connection picked marked.
+  void BuildConnections();
+  void ShowConnections(const DrawnPart& shown);
   void DrawPreview(LineList lines);
   // After a drawing: a note on the picture when the user stopped it.
   void Stopped(bool whole);

@@ -144,6 +144,7 @@ void TForm1::ShowNoSection() {
   PacMemo->clear();
   shownSection_.clear();
   Inspector->NoPart();
+  ShowConnections({});
   I->Canvas().fill(Qt::white);
   I->setToolTip({});
   I->update();
