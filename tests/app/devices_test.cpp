@@ -26,7 +26,10 @@
 #include "app/find_in_folder_dialog.h"
 #include "app/picture_export.h"
 #include "app/preview_picture.h"
+#include "app/section_gallery.h"
 #include "app/status_notice.h"
+#include "app/thumbnail_gallery.h"
+#include "app/thumbnail_source.h"
 #include "core/complete/connection_mark.h"
 #include "core/complete/device_picture.h"
 #include "core/complete/layer_roles.h"
@@ -239,6 +242,29 @@ TEST_F(DevicesTest, ExportsWriteTheDevicesAsTheRendererDoes) {
     EXPECT_EQ(ReadBytes(windowAll + "/" + file), ReadBytes(CliPath("all") + "/" + file))
         << file.toStdString();
   }
+}
+
+TEST_F(DevicesTest, TheGalleryShowsTheDevicesAsTheRendererDrawsThem) {
+  TForm1& form = OpenOnDevice();
+  form.Thumbnails->GalleryBesideAct->trigger();
+  ASSERT_EQ(form.Thumbnails->View->model()->rowCount(), 2);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        QApplication::processEvents();
+        return !form.Thumbnails->View->Drawing() &&
+               form.Thumbnails->View->Thumbnails().Count() == 2;
+      },
+      testing::kEventWaitMs));
+  const auto record = form.LST->item(0)->data(kSectionRecordRole).toULongLong();
+  const QImage* thumbnail = form.Thumbnails->View->Thumbnails().Find(record, 1);
+  ASSERT_NE(thumbnail, nullptr);
+  const RunResult run = RunRenderExe({lib_ + "/lib.scr", "--section", "BUF.dev", "--complete",
+                                      "--devices", "-o", CliPath("BUF.png")});
+  ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+  const QImage expected = QImage(CliPath("BUF.png"))
+                              .scaled(ThumbnailSource::kSide, ThumbnailSource::kSide,
+                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  EXPECT_EQ(Rgb(*thumbnail), Rgb(expected));
 }
 
 TEST_F(DevicesTest, PickingAConnectionMarksItsPinAndItsPad) {
