@@ -41,19 +41,18 @@ QRadioButton* TForm1::KindButton(int kind) const {
 
 void TForm1::OfferKinds() {
   const std::vector<int> kinds = Complete->Current().Kinds();
-  for (QRadioButton* button : {TypeObjet_Packages, TypeObjet_Symbols, TypeObjet_Devices}) {
-    const int kind = button == TypeObjet_Devices   ? kDevices
-                     : button == TypeObjet_Symbols ? kSymbols
-                                                   : kPackages;
+  for (const int kind : {kPackages, kSymbols, kDevices}) {
+    QRadioButton* button = KindButton(kind);
     const bool offered = std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
     button->setEnabled(offered);
     if (button == TypeObjet_Devices) button->setToolTip(offered ? kDevicesOnTip : kDevicesOffTip);
     if (!offered && button->isChecked()) {
       // Listed again by whoever changed the drawing, in the kind it falls back to.
       SelectKindQuietly(kPackages);
-      statusBar()->showMessage(QStringLiteral("The classic drawing lists no %1: showing packages")
-                                   .arg(button->text().toLower()),
-                               kStatusMessageMs);
+      statusBar()->showMessage(
+          QStringLiteral("This drawing lists no %1: showing packages (Ctrl+D lists them)")
+              .arg(button->text().toLower()),
+          kStatusMessageMs);
     }
   }
 }
