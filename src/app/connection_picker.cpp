@@ -5,7 +5,9 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 
 #include "qt/display_text.h"
@@ -20,6 +22,25 @@ double Distance(const PicturePoint& point, double x, double y) {
   return std::hypot(point.X - x, point.Y - y);
 }
 
+// As wide as its longest connection, no wider: the picture beside it keeps the room.
+class ConnectionList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+  QSize sizeHint() const override {
+    int widest = 0;
+    for (int row = 0; row < count(); ++row) {
+      widest = std::max(widest, fontMetrics().horizontalAdvance(item(row)->text()));
+    }
+    const int width =
+        widest + 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + kTextMargins;
+    return {width, QListWidget::sizeHint().height()};
+  }
+
+ private:
+  static constexpr int kTextMargins = 12;
+};
+
 }  // namespace
 
 QString ConnectionText(const PartConnection& connection) {
@@ -29,7 +50,7 @@ QString ConnectionText(const PartConnection& connection) {
 ConnectionPicker::ConnectionPicker(QMainWindow* window, QMenu* viewMenu) : QObject(window) {
   Dock = new QDockWidget(QStringLiteral("Connections"), window);
   Dock->setObjectName(QStringLiteral("ConnectionDock"));
-  ConnectionLst = new QListWidget(Dock);
+  ConnectionLst = new ConnectionList(Dock);
   ConnectionLst->setObjectName(QStringLiteral("ConnectionLst"));
   ConnectionLst->setToolTip(
       QStringLiteral("Pick a connection to mark its pin and its pads in the picture"));
@@ -62,6 +83,7 @@ void ConnectionPicker::PartShown(const std::vector<PartConnection>& connections)
     ConnectionLst->setCurrentRow(-1);
   }
   PickAct->setEnabled(!connections_.empty());
+  ConnectionLst->updateGeometry();
   Dock->setVisible(!connections_.empty());
 }
 

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -197,20 +196,21 @@ void TForm1::BuildControls() {
 
   TypeObjet_RG = new QGroupBox(PanLeft);
   TypeObjet_RG->setObjectName(QStringLiteral("TypeObjet_RG"));
-  TypeObjet_RG->setGeometry(8, 169, 137, 55);
+  TypeObjet_RG->setGeometry(8, 169, 137, kKindBoxHeight);
   TypeObjet_Packages = new QRadioButton(QStringLiteral("Packages"), TypeObjet_RG);
   TypeObjet_Packages->setObjectName(QStringLiteral("TypeObjet_Packages"));
   TypeObjet_Symbols = new QRadioButton(QStringLiteral("Symbols"), TypeObjet_RG);
   TypeObjet_Symbols->setObjectName(QStringLiteral("TypeObjet_Symbols"));
   TypeObjet_Devices = new QRadioButton(QStringLiteral("Devices"), TypeObjet_RG);
   TypeObjet_Devices->setObjectName(QStringLiteral("TypeObjet_Devices"));
-  // Symbols and devices share a row: the box keeps the height it had with two kinds.
-  auto* kinds = new QGridLayout(TypeObjet_RG);
+  // Shown only while the drawing lists devices: the box then grows by its row.
+  TypeObjet_Devices->hide();
+  auto* kinds = new QVBoxLayout(TypeObjet_RG);
   kinds->setContentsMargins(8, 4, 8, 4);
   kinds->setSpacing(2);
-  kinds->addWidget(TypeObjet_Packages, 0, 0, 1, 2);
-  kinds->addWidget(TypeObjet_Symbols, 1, 0);
-  kinds->addWidget(TypeObjet_Devices, 1, 1);
+  kinds->addWidget(TypeObjet_Packages);
+  kinds->addWidget(TypeObjet_Symbols);
+  kinds->addWidget(TypeObjet_Devices);
   kindButtons_ = new QButtonGroup(this);
   kindButtons_->addButton(TypeObjet_Packages, 0);
   kindButtons_->addButton(TypeObjet_Symbols, 1);
@@ -219,7 +219,7 @@ void TForm1::BuildControls() {
 
   LST = new SectionListBox(PanLeft);
   LST->setObjectName(QStringLiteral("LST"));
-  LST->setGeometry(8, 230, 137, 201);
+  LST->setGeometry(8, 169 + kKindBoxHeight + kListBelowKinds, 137, 201);
   LST->setUniformItemSizes(true);
 
   PacMemo = new QPlainTextEdit(PanTopR);

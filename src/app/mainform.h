@@ -77,6 +77,10 @@ class TForm1 : public QMainWindow {
  public:
   static constexpr int kStartWidth = 586;
   static constexpr int kStartHeight = 495;
+  // The kind box's height with its two rows of packages and symbols, and the gap below it to
+  // the list.
+  static constexpr int kKindBoxHeight = 55;
+  static constexpr int kListBelowKinds = 6;
 
   // settingsPath names the settings file read at start and written at close. A script file or a
   // folder named by openPath, in the file system's bytes, is opened in place of the last run's.
@@ -128,7 +132,7 @@ class TForm1 : public QMainWindow {
   QGroupBox* TypeObjet_RG = nullptr;
   QRadioButton* TypeObjet_Packages = nullptr;
   QRadioButton* TypeObjet_Symbols = nullptr;
-  // Offered while the drawing chosen lists devices.
+  // Shown while the drawing chosen lists devices.
   QRadioButton* TypeObjet_Devices = nullptr;
   SectionListBox* LST = nullptr;
   QFrame* PanRight = nullptr;
@@ -220,8 +224,9 @@ class TForm1 : public QMainWindow {
   std::optional<PartList> ListParts(int kind);
   int SelectedKind() const;
   QRadioButton* KindButton(int kind) const;
-  // The kind buttons offer the kinds the drawing chosen lists; a kind no longer offered falls
-  // back to packages, and the status line says so.
+  // The kind buttons offer the kinds the drawing chosen lists, the box and the list below it
+  // making room for each; a kind no longer offered falls back to packages, and the status line
+  // says so.
   void OfferKinds();
   // A device's connections and what it lacks, once it is drawn; the connection picked marked.
   void BuildConnections();

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QGroupBox>
+#include <QLayout>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <algorithm>
@@ -21,9 +23,8 @@
 namespace tarvik {
 namespace {
 
-const QString kDevicesOffTip =
-    QStringLiteral("Devices are drawn by the complete drawing: View > Complete drawing (Ctrl+D)");
-const QString kDevicesOnTip = QStringLiteral("List the devices: gates, package and connections");
+const QString kDevicesOffTip = QStringLiteral(
+    "Devices are listed by the complete drawing: View > Complete drawing (Ctrl+D) shows them");
 
 QString MissingText(const std::vector<std::string>& missing) {
   if (missing.empty()) return {};
@@ -41,11 +42,12 @@ QRadioButton* TForm1::KindButton(int kind) const {
 
 void TForm1::OfferKinds() {
   const std::vector<int> kinds = Complete->Current().Kinds();
+  int rows = 0;
   for (const int kind : {kPackages, kSymbols, kDevices}) {
     QRadioButton* button = KindButton(kind);
     const bool offered = std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-    button->setEnabled(offered);
-    if (button == TypeObjet_Devices) button->setToolTip(offered ? kDevicesOnTip : kDevicesOffTip);
+    if (offered && kind == kDevices) ++rows;
+    button->setVisible(offered);
     if (!offered && button->isChecked()) {
       // Listed again by whoever changed the drawing, in the kind it falls back to.
       SelectKindQuietly(kPackages);
@@ -55,6 +57,13 @@ void TForm1::OfferKinds() {
           kStatusMessageMs);
     }
   }
+  TypeObjet_RG->setToolTip(rows == 0 ? kDevicesOffTip : QString());
+  // The box keeps its height for packages and symbols, and grows by a row for devices; the list
+  // below it moves down by as much.
+  const int row = TypeObjet_Devices->sizeHint().height() + TypeObjet_RG->layout()->spacing();
+  TypeObjet_RG->resize(TypeObjet_RG->width(), kKindBoxHeight + rows * row);
+  LST->move(LST->x(), TypeObjet_RG->y() + TypeObjet_RG->height() + kListBelowKinds);
+  PanLeftResize();
 }
 
 void TForm1::BuildConnections() {

@@ -137,7 +137,7 @@ bool TForm1::GoToSection(const SectionPlace& place) {
   const bool loaded = FileLst->currentItem() == file && loadedFolder_ == state_.LastDir &&
                       loadedName_ == place.File;
   // A kind the drawing chosen does not list (devices in the classic drawing) shows packages.
-  const int kind = KindButton(place.Kind)->isEnabled() ? place.Kind : kPackages;
+  const int kind = KindButton(place.Kind)->isHidden() ? kPackages : place.Kind;
   if (loaded) {
     // A kind of its own rebuilds the list, as the user's click on it does.
     if (kind != SelectedKind()) KindButton(kind)->setChecked(true);

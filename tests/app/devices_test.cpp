@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTest>
 #include <cmath>
@@ -144,19 +145,31 @@ class DevicesTest : public testing::WindowTest {
   QString CliPath(const QString& name) const { return scratch_.filePath("cli-" + name); }
 };
 
-TEST_F(DevicesTest, TheDevicesButtonIsOfferedWhileTheCompleteDrawingIsOn) {
+TEST_F(DevicesTest, TheDevicesButtonShowsWhileTheCompleteDrawingIsOn) {
   TForm1& form = OpenOn("lib.scr");
+  const QRect kindBox = form.TypeObjet_RG->geometry();
+  const QRect list = form.LST->geometry();
   EXPECT_TRUE(form.TypeObjet_Packages->isChecked());
-  EXPECT_FALSE(form.TypeObjet_Devices->isEnabled());
-  EXPECT_TRUE(form.TypeObjet_Devices->toolTip().contains("Ctrl+D"))
-      << form.TypeObjet_Devices->toolTip().toStdString();
-  // The three kinds share the box the two had.
-  EXPECT_TRUE(form.TypeObjet_RG->rect().contains(form.TypeObjet_Devices->geometry()));
-  EXPECT_TRUE(form.TypeObjet_RG->rect().contains(form.TypeObjet_Symbols->geometry()));
+  EXPECT_FALSE(form.TypeObjet_Devices->isVisible());
+  EXPECT_TRUE(form.TypeObjet_RG->toolTip().contains("Ctrl+D"))
+      << form.TypeObjet_RG->toolTip().toStdString();
 
+  // The box grows by the devices' row, the list moves down by as much and keeps its bottom.
   ChooseComplete(form, true);
-  ASSERT_TRUE(form.TypeObjet_Devices->isEnabled());
-  EXPECT_FALSE(form.TypeObjet_Devices->toolTip().contains("Ctrl+D"));
+  ASSERT_TRUE(form.TypeObjet_Devices->isVisible());
+  EXPECT_TRUE(form.TypeObjet_RG->toolTip().isEmpty());
+  const int row = form.TypeObjet_RG->height() - kindBox.height();
+  EXPECT_GE(row, form.TypeObjet_Devices->sizeHint().height());
+  EXPECT_EQ(form.TypeObjet_RG->geometry(), kindBox.adjusted(0, 0, 0, row));
+  EXPECT_EQ(form.LST->geometry(), list.adjusted(0, row, 0, 0));
+  const QRadioButton* kinds[] = {form.TypeObjet_Packages, form.TypeObjet_Symbols,
+                                 form.TypeObjet_Devices};
+  for (const QRadioButton* kind : kinds) {
+    EXPECT_TRUE(form.TypeObjet_RG->rect().contains(kind->geometry())) << kind->text().toStdString();
+    EXPECT_GE(kind->height(), kind->sizeHint().height() - 1) << kind->text().toStdString();
+  }
+  EXPECT_LE(kinds[0]->geometry().bottom(), kinds[1]->y());
+  EXPECT_LE(kinds[1]->geometry().bottom(), kinds[2]->y());
   ClickRadio(form.TypeObjet_Devices);
   EXPECT_EQ(Items(form.LST), QStringList({"'BUF.dev'", "'LOST.dev'"}));
   EXPECT_EQ(form.windowTitle(), Title("lib.scr", "'BUF.dev'"));
@@ -165,7 +178,9 @@ TEST_F(DevicesTest, TheDevicesButtonIsOfferedWhileTheCompleteDrawingIsOn) {
   ChooseComplete(form, false);
   EXPECT_TRUE(form.TypeObjet_Packages->isChecked());
   EXPECT_FALSE(form.TypeObjet_Devices->isChecked());
-  EXPECT_FALSE(form.TypeObjet_Devices->isEnabled());
+  EXPECT_FALSE(form.TypeObjet_Devices->isVisible());
+  EXPECT_EQ(form.TypeObjet_RG->geometry(), kindBox);
+  EXPECT_EQ(form.LST->geometry(), list);
   EXPECT_EQ(Items(form.LST), QStringList({"'TWO.pac'"}));
   const QString said = form.statusBar()->currentMessage();
   EXPECT_TRUE(said.contains("devices") && said.contains("packages")) << said.toStdString();
@@ -210,6 +225,8 @@ TEST_F(DevicesTest, ADeviceShowsItsLinesItsPictureAndItsConnections) {
   EXPECT_EQ(Rgb(form.I->Shown()), Rgb(QImage(CliPath("BUF.png"))));
 
   EXPECT_TRUE(form.Connections->Dock->isVisible());
+  // The list is no wider than its connections need: the picture keeps its room.
+  EXPECT_LT(form.Connections->Dock->width(), form.SB->width() / 2);
   EXPECT_EQ(Items(form.Connections->ConnectionLst), QStringList({"G.IN  ->  1", "G.OUT  ->  2"}));
   EXPECT_TRUE(form.Connections->PickAct->isEnabled());
 
