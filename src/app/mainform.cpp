@@ -29,6 +29,7 @@
 #include "app/answering_wait.h"
 #include "app/busy_cursor.h"
 #include "app/complete_drawing.h"
+#include "app/connection_picker.h"
 #include "app/dir_edit.h"
 #include "app/drawing_watch.h"
 #include "app/find_in_folder_dialog.h"
@@ -143,10 +144,14 @@ TForm1::TForm1(QString settingsPath, const QByteArray& openPath, QWidget* parent
   // The room last: its folder and quit items go around export's in the File menu, its zoom
   // after the drawings in the View menu, and its status notes beside the complete drawing's.
   BuildRoom();
+  // A device's connections, after the room: a click on the picture, which the room's pan tells,
+  // picks one.
+  BuildConnections();
   ConnectHandlers();
   // The settings read and the remembered folder listed once everything is there to take them.
   FormCreate();
   Complete->Restore(IniFile);
+  OfferKinds();
   if (opening == StartOpening::kAtOnce) {
     OpenStartingPlace(openPath);
   } else {
@@ -200,24 +205,30 @@ void TForm1::BuildControls() {
 
   TypeObjet_RG = new QGroupBox(PanLeft);
   TypeObjet_RG->setObjectName(QStringLiteral("TypeObjet_RG"));
-  TypeObjet_RG->setGeometry(8, 169, 137, 55);
+  TypeObjet_RG->setGeometry(8, 169, 137, kKindBoxHeight);
   TypeObjet_Packages = new QRadioButton(QStringLiteral("Packages"), TypeObjet_RG);
   TypeObjet_Packages->setObjectName(QStringLiteral("TypeObjet_Packages"));
   TypeObjet_Symbols = new QRadioButton(QStringLiteral("Symbols"), TypeObjet_RG);
   TypeObjet_Symbols->setObjectName(QStringLiteral("TypeObjet_Symbols"));
+  TypeObjet_Devices = new QRadioButton(QStringLiteral("Devices"), TypeObjet_RG);
+  TypeObjet_Devices->setObjectName(QStringLiteral("TypeObjet_Devices"));
+  // Shown only while the drawing lists devices: the box then grows by its row.
+  TypeObjet_Devices->hide();
   auto* kinds = new QVBoxLayout(TypeObjet_RG);
   kinds->setContentsMargins(8, 4, 8, 4);
   kinds->setSpacing(2);
   kinds->addWidget(TypeObjet_Packages);
   kinds->addWidget(TypeObjet_Symbols);
+  kinds->addWidget(TypeObjet_Devices);
   kindButtons_ = new QButtonGroup(this);
   kindButtons_->addButton(TypeObjet_Packages, 0);
   kindButtons_->addButton(TypeObjet_Symbols, 1);
+  kindButtons_->addButton(TypeObjet_Devices, 2);
   TypeObjet_Packages->setChecked(true);
 
   LST = new SectionListBox(PanLeft);
   LST->setObjectName(QStringLiteral("LST"));
-  LST->setGeometry(8, 230, 137, 201);
+  LST->setGeometry(8, 169 + kKindBoxHeight + kListBelowKinds, 137, 201);
   LST->setUniformItemSizes(true);
 
   PacMemo = new QPlainTextEdit(PanTopR);
@@ -318,6 +329,7 @@ void TForm1::BuildCompleteDrawing() {
 }
 
 void TForm1::DrawingChanged() {
+  OfferKinds();
   ChooseThumbnailDrawing();
   if (!loadedPath_.empty()) ListAgainKeepingSection();
 }
@@ -544,6 +556,7 @@ std::optional<PartList> TForm1::ListParts(int kind) {
 }
 
 int TForm1::SelectedKind() const {
+  if (TypeObjet_Devices->isChecked()) return kDevices;
   return TypeObjet_Symbols->isChecked() ? kSymbols : kPackages;
 }
 
@@ -600,6 +613,8 @@ void TForm1::LSTClick() {
 
   LineList lines = Complete->Current().PartLines(pac);
   PacMemo->setPlainText(MemoText(lines));
+  // A part chosen is drawn unmarked; its connections are listed once it is drawn.
+  Complete->Current().Mark(std::nullopt);
   DrawPreview(std::move(lines));
 }
 
@@ -627,6 +642,7 @@ void TForm1::DrawPreview(LineList lines) {
     Complete->Shown(shownSection_);
     shownBox = RectOf(shown.Box);
   }
+  ShowConnections(drawn != PartDrawn::kNoPart ? shown : DrawnPart{});
   Stopped(whole);
   I->update();
   // Another part starts in the middle of what it shows, at any zoom; a fitted view fits it.

@@ -38,6 +38,7 @@ class QScrollArea;
 namespace tarvik {
 
 class CompleteDrawing;
+class ConnectionPicker;
 class DirEdit;
 class DrawingWatch;
 class FindInFolderDialog;
@@ -77,6 +78,10 @@ class TForm1 : public QMainWindow {
  public:
   static constexpr int kStartWidth = 586;
   static constexpr int kStartHeight = 495;
+  // The kind box's height with its two rows of packages and symbols, and the gap below it to
+  // the list.
+  static constexpr int kKindBoxHeight = 55;
+  static constexpr int kListBelowKinds = 6;
 
   // When the starting place (the script or folder named, else where the last run ended) is
   // opened: at once, or once the window shows, so that it shows at empty-window time however
@@ -134,6 +139,8 @@ class TForm1 : public QMainWindow {
   QGroupBox* TypeObjet_RG = nullptr;
   QRadioButton* TypeObjet_Packages = nullptr;
   QRadioButton* TypeObjet_Symbols = nullptr;
+  // Shown while the drawing chosen lists devices.
+  QRadioButton* TypeObjet_Devices = nullptr;
   SectionListBox* LST = nullptr;
   QFrame* PanRight = nullptr;
   QFrame* PanTopR = nullptr;
@@ -161,6 +168,8 @@ class TForm1 : public QMainWindow {
   ScriptWatcher* Watcher = nullptr;
   // The complete drawing beside the classic one, switched in the View menu.
   CompleteDrawing* Complete = nullptr;
+  // A device's connections, one of them marked in the picture.
+  ConnectionPicker* Connections = nullptr;
   // The standing notes on the left of the status line.
   StatusNotice* Notice = nullptr;
   // The preview's drawing under way: the wait cursor, its progress, Escape to stop it.
@@ -223,6 +232,14 @@ class TForm1 : public QMainWindow {
   // script or when the window was closed meanwhile.
   std::optional<PartList> ListParts(int kind);
   int SelectedKind() const;
+  QRadioButton* KindButton(int kind) const;
+  // The kind buttons offer the kinds the drawing chosen lists, the box and the list below it
+  // making room for each; a kind no longer offered falls back to packages, and the status line
+  // says so.
+  void OfferKinds();
+  // A device's connections and what it lacks, once it is drawn; the connection picked marked.
+  void BuildConnections();
+  void ShowConnections(const DrawnPart& shown);
   void DrawPreview(LineList lines);
   // After a drawing: a note on the picture when the user stopped it.
   void Stopped(bool whole);

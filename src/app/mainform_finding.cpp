@@ -80,7 +80,8 @@ void TForm1::BuildFinding() {
   QWidget::setTabOrder(DirEdt->Button(), FileLst);
   QWidget::setTabOrder(FileLst, TypeObjet_Packages);
   QWidget::setTabOrder(TypeObjet_Packages, TypeObjet_Symbols);
-  QWidget::setTabOrder(TypeObjet_Symbols, FilterEdt);
+  QWidget::setTabOrder(TypeObjet_Symbols, TypeObjet_Devices);
+  QWidget::setTabOrder(TypeObjet_Devices, FilterEdt);
   QWidget::setTabOrder(FilterEdt, LST);
 }
 
@@ -115,7 +116,7 @@ QListWidgetItem* TForm1::ListedFile(const QByteArray& name) const {
 
 void TForm1::SelectKindQuietly(int kind) {
   const QSignalBlocker quiet(kindButtons_);
-  (kind == kSymbols ? TypeObjet_Symbols : TypeObjet_Packages)->setChecked(true);
+  KindButton(kind)->setChecked(true);
 }
 
 int TForm1::SectionRow(const SectionPlace& place) const {
@@ -135,15 +136,15 @@ bool TForm1::GoToSection(const SectionPlace& place) {
 
   const bool loaded = FileLst->currentItem() == file && loadedFolder_ == state_.LastDir &&
                       loadedName_ == place.File;
+  // A kind the drawing chosen does not list (devices in the classic drawing) shows packages.
+  const int kind = KindButton(place.Kind)->isHidden() ? kPackages : place.Kind;
   if (loaded) {
     // A kind of its own rebuilds the list, as the user's click on it does.
-    if (place.Kind != SelectedKind()) {
-      (place.Kind == kSymbols ? TypeObjet_Symbols : TypeObjet_Packages)->setChecked(true);
-    }
+    if (kind != SelectedKind()) KindButton(kind)->setChecked(true);
   } else {
     // Chosen before the load, so the file is listed once, in the wanted kind.
     const int kindBefore = SelectedKind();
-    SelectKindQuietly(place.Kind);
+    SelectKindQuietly(kind);
     const int loadsBefore = loads_;
     if (FileLst->currentItem() == file) {
       FileLstDblClick();

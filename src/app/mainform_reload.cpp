@@ -145,6 +145,7 @@ void TForm1::ShowNoSection() {
   PacMemo->clear();
   shownSection_.clear();
   Inspector->NoPart();
+  ShowConnections({});
   I->Canvas().fill(QColor::fromRgb(InPalette(kWhite, Colours->Palette())));
   I->setToolTip({});
   I->update();

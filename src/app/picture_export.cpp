@@ -39,6 +39,7 @@ QString FilterOf(ImageFormat format) {
 }
 
 QString KindWord(int kind) {
+  if (kind == kDevices) return QStringLiteral("devices");
   return kind == kSymbols ? QStringLiteral("symbols") : QStringLiteral("packages");
 }
 

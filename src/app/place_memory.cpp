@@ -7,6 +7,18 @@ namespace {
 
 const QString kPackagesWord = QStringLiteral("Packages");
 const QString kSymbolsWord = QStringLiteral("Symbols");
+const QString kDevicesWord = QStringLiteral("Devices");
+
+QString KindWord(int kind) {
+  if (kind == kDevices) return kDevicesWord;
+  return kind == kSymbols ? kSymbolsWord : kPackagesWord;
+}
+
+int KindOf(const QString& word) {
+  if (word.compare(kSymbolsWord, Qt::CaseInsensitive) == 0) return kSymbols;
+  if (word.compare(kDevicesWord, Qt::CaseInsensitive) == 0) return kDevices;
+  return kPackages;
+}
 
 // The reader trims values and drops one pair of surrounding double quotes, so quoting the names
 // keeps blanks and quotes at either end, as names may have them.
@@ -27,8 +39,7 @@ bool StoreFolder(IniDocument& settings, const QByteArray& folder) {
 bool Store(IniDocument& settings, const SectionPlace& place) {
   return StoreFolder(settings, place.Folder) &&
          settings.SetValueBytes(kSettingsSection, kLastFileKey, Quoted(place.File)) &&
-         settings.SetValue(kSettingsSection, kLastKindKey,
-                           place.Kind == kSymbols ? kSymbolsWord : kPackagesWord) &&
+         settings.SetValue(kSettingsSection, kLastKindKey, KindWord(place.Kind)) &&
          settings.SetValueBytes(kSettingsSection, kLastSectionKey, Quoted(place.Section.toUtf8()));
 }
 
@@ -41,7 +52,7 @@ SectionPlace PlaceFrom(const IniDocument& settings) {
     place.Folder = settings.ValueBytes(kSettingsSection, kLastDirKey, QByteArray());
   place.File = settings.ValueBytes(kSettingsSection, kLastFileKey, QByteArray());
   const QString kind = settings.Value(kSettingsSection, kLastKindKey, kPackagesWord);
-  place.Kind = kind.compare(kSymbolsWord, Qt::CaseInsensitive) == 0 ? kSymbols : kPackages;
+  place.Kind = KindOf(kind);
   place.Section = settings.Value(kSettingsSection, kLastSectionKey, QString());
   return place;
 }

@@ -11,7 +11,7 @@ namespace tarvik {
 struct SectionPlace {
   QByteArray Folder;     // as the file system names it
   QByteArray File;       // name in the folder, likewise
-  int Kind = kPackages;  // kPackages or kSymbols
+  int Kind = kPackages;  // kPackages, kSymbols or kDevices
   QString Section;       // as listed
   int Ordinal = -1;      // its row in the full list of its kind, when known
 };

@@ -11,6 +11,7 @@ namespace {
 QString KindName(int kind, std::size_t count) {
   const bool one = count == 1;
   if (kind == kSymbols) return one ? QStringLiteral("symbol") : QStringLiteral("symbols");
+  if (kind == kDevices) return one ? QStringLiteral("device") : QStringLiteral("devices");
   return one ? QStringLiteral("package") : QStringLiteral("packages");
 }
 
@@ -31,6 +32,11 @@ void StatusNotice::SetFile(const QString& text) {
   ShowNotes();
 }
 
+void StatusNotice::SetPart(const QString& text) {
+  part_ = text;
+  ShowNotes();
+}
+
 void StatusNotice::SetGuide(const QString& text) {
   guide_ = text;
   ShowNotes();
@@ -38,7 +44,7 @@ void StatusNotice::SetGuide(const QString& text) {
 
 void StatusNotice::ShowNotes() {
   QStringList notes;
-  for (const QString* note : {&guide_, &file_, &listing_}) {
+  for (const QString* note : {&guide_, &file_, &listing_, &part_}) {
     if (!note->isEmpty()) notes << *note;
   }
   setText(notes.join(QStringLiteral("; ")));

@@ -1,7 +1,7 @@
 // The status line's standing notes, on its left: what to do first (choose a script, or another
-// folder), what the loaded file lists when it lists nothing of the kind chosen, and what became
-// of the loaded file on disk. Each goes when its cause goes. A passing message covers them while
-// it shows.
+// folder), what the loaded file lists when it lists nothing of the kind chosen, what became
+// of the loaded file on disk, and what the part shown lacks. Each goes when its cause goes. A
+// passing message covers them while it shows.
 #pragma once
 
 #include <QLabel>
@@ -20,6 +20,9 @@ class StatusNotice : public QLabel {
 
   void SetListing(const QString& text);
   void SetFile(const QString& text);
+  // What the part shown lacks, e.g. the symbols and package a device names that the script
+  // does not hold.
+  void SetPart(const QString& text);
   // What to do next, before any script is loaded; shown before the others.
   void SetGuide(const QString& text);
 
@@ -29,6 +32,7 @@ class StatusNotice : public QLabel {
   QString guide_;
   QString listing_;
   QString file_;
+  QString part_;
 };
 
 // How many sections of a kind the script lists.

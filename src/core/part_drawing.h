@@ -4,6 +4,7 @@
 // the gallery, the exports, Find in folder and tarvik-render hold one and never ask which it is.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,6 +59,23 @@ struct PictureBox {
   bool operator==(const PictureBox&) const = default;
 };
 
+// A point of the picture, in pixels, y down.
+struct PicturePoint {
+  double X = 0;
+  double Y = 0;
+  bool operator==(const PicturePoint&) const = default;
+};
+
+// A device's gate pin joined to pads, and where the picture shows them: no pin place when the
+// gate's symbol lacks the pin, no pad places when the package lacks the pads.
+struct PartConnection {
+  std::string Gate;
+  std::string Pin;
+  std::string Pads;  // as the Connect line names them, separated by blanks
+  std::optional<PicturePoint> PinAt;
+  std::vector<PicturePoint> PadsAt;
+};
+
 // What the last part fitted was drawn in.
 struct DrawnPart {
   // Where the script's points went, as the classic drawing's view says it: for the coordinates
@@ -69,6 +87,12 @@ struct DrawnPart {
   // Where the part lies in its picture, hidden layers left out: a view that fits the part fits
   // this box.
   PictureBox Box;
+  // A device's connections of the variant drawn, in the order of its lines; none for a package
+  // or a symbol.
+  std::vector<PartConnection> Connections;
+  // What the part names that the script does not hold, e.g. "package DIL14" or "symbol NAND of
+  // gate A"; the rest is drawn.
+  std::vector<std::string> Missing;
 };
 
 // The listing of a script file read for its names alone.
@@ -94,6 +118,10 @@ class PartDrawing {
   // A copy as this one stood before the last part was fitted: draws that part again exactly as it
   // was drawn, leaving this one as it is.
   virtual std::unique_ptr<PartDrawing> AsBefore() const = 0;
+
+  // The kinds of part this drawing lists (kPackages, kSymbols, kDevices), in the order a chooser
+  // offers them.
+  virtual std::vector<int> Kinds() const = 0;
 
   // The script whose parts are listed and drawn from now on, held as long as the drawing holds
   // it; null lets the one held go. The unit of the script before may carry over, as the window's
@@ -123,6 +151,11 @@ class PartDrawing {
   virtual DrawnPart Drawn() const = 0;
   // The script point drawn at a pixel of the part fitted last; nothing where no point maps.
   virtual std::optional<RScriptPoint> PointAt(double x, double y) const = 0;
+  // Marks a connection of the part fitted last (a place in Drawn().Connections), its pin and its
+  // pads, over the part each time it is drawn from now on, by this drawing and by its copies from
+  // AsBefore; nothing marks none, and a part drawn unmarked looks as it always did. Marked
+  // until another mark is set.
+  virtual void Mark(std::optional<std::size_t> connection) = 0;
   // How a listed part reads as the part model, for inspecting it.
   virtual ModelSource SourceOf(const RPacInfo& part) const = 0;
 

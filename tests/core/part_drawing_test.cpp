@@ -9,11 +9,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/complete/complete_index.h"
+#include "core/complete/connection_mark.h"
 #include "core/complete/device_picture.h"
+#include "core/numeric.h"
 #include "core/script/line_list.h"
 #include "core/script/script_index.h"
 #include "core/surface/recording_surface.h"
@@ -212,6 +215,63 @@ TEST(CompletePartDrawing, DrawsDevicesAsTheirLinesDo) {
     // A device's picture holds its gates' symbols: far more than its own lines draw.
     EXPECT_GT(calls.size(), drawing->PartLines(devices[i]).size()) << devices[i].Name;
   }
+}
+
+TEST(PartDrawing, EachDrawingTellsTheKindsItLists) {
+  EXPECT_EQ(MakePartDrawing(Drawing::kClassic)->Kinds(), (std::vector<int>{kPackages, kSymbols}));
+  EXPECT_EQ(MakePartDrawing(Drawing::kComplete)->Kinds(),
+            (std::vector<int>{kPackages, kSymbols, kDevices}));
+}
+
+// A connection marked is drawn over the device as a ring about its pin and one about each of its
+// pads, after the part's own calls, which stay as they were; a copy from AsBefore marks it too,
+// the copies for thumbnails and exports do not, and no mark gives back the part as it was.
+TEST(CompletePartDrawing, MarksTheConnectionPickedOverTheDeviceOnly) {
+  const std::string path = std::string(TARVIK_EXAMPLES_DIR) + "/forms_and_devices.scr";
+  const std::unique_ptr<PartDrawing> drawing = Loaded(Drawing::kComplete, path);
+  const std::vector<RPacInfo> devices = ListParts(*drawing, kDevices).Records;
+  ASSERT_FALSE(devices.empty());
+  const RPacInfo& device = devices.front();
+  const Calls unmarked = Drawn(*drawing, device);
+  const std::vector<PartConnection> connections = drawing->Drawn().Connections;
+  ASSERT_GT(connections.size(), 1u);
+
+  const std::size_t picked = 1;
+  const PartConnection& connection = connections[picked];
+  ASSERT_TRUE(connection.PinAt.has_value()) << connection.Gate << "." << connection.Pin;
+  ASSERT_FALSE(connection.PadsAt.empty()) << connection.Pads;
+  RecordingSurface rings;
+  rings.SetPenColour(kConnectionMarkColour);
+  rings.SetPenWidth(kConnectionMarkPen);
+  rings.ClearFill();
+  std::vector<PicturePoint> places{*connection.PinAt};
+  places.insert(places.end(), connection.PadsAt.begin(), connection.PadsAt.end());
+  for (const PicturePoint& place : places) {
+    const int x = RoundToInt(place.X);
+    const int y = RoundToInt(place.Y);
+    rings.Ellipse(x - kConnectionMarkRadius, y - kConnectionMarkRadius, x + kConnectionMarkRadius,
+                  y + kConnectionMarkRadius);
+  }
+  Calls marked = unmarked;
+  marked.insert(marked.end(), rings.Calls().begin(), rings.Calls().end());
+
+  drawing->Mark(picked);
+  EXPECT_EQ(Drawn(*drawing, device), marked);
+  EXPECT_EQ(Drawn(*drawing->AsBefore(), device), marked);
+  EXPECT_EQ(Drawn(*drawing->Alone(), device), unmarked);
+  EXPECT_EQ(Drawn(*drawing->Anew(), device), unmarked);
+  drawing->Mark(connections.size());  // no such connection: nothing marked
+  EXPECT_EQ(Drawn(*drawing, device), unmarked);
+  drawing->Mark(std::nullopt);
+  EXPECT_EQ(Drawn(*drawing, device), unmarked);
+
+  // A package has no connections to mark.
+  const std::vector<RPacInfo> packages = ListParts(*drawing, kPackages).Records;
+  ASSERT_FALSE(packages.empty());
+  const Calls package = Drawn(*drawing, packages.front());
+  EXPECT_TRUE(drawing->Drawn().Connections.empty());
+  drawing->Mark(0);
+  EXPECT_EQ(Drawn(*drawing, packages.front()), package);
 }
 
 }  // namespace

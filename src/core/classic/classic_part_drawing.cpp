@@ -142,6 +142,12 @@ std::optional<RScriptPoint> ClassicPartDrawing::PointAt(double x, double y) cons
   return PixToScript(x, y, state_.View);
 }
 
+std::vector<int> ClassicPartDrawing::Kinds() const {
+  return {kPackages, kSymbols};
+}
+
+void ClassicPartDrawing::Mark(std::optional<std::size_t> /*connection*/) {}
+
 ModelSource ClassicPartDrawing::SourceOf(const RPacInfo& part) const {
   ModelSource source;
   if (!script_) return source;

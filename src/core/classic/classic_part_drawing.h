@@ -32,6 +32,8 @@ class ClassicPartDrawing : public PartDrawing {
   std::unique_ptr<PartDrawing> Alone() const override;
   std::unique_ptr<PartDrawing> AsBefore() const override;
 
+  // Packages and symbols: the classic drawing lists no devices.
+  std::vector<int> Kinds() const override;
   void Load(std::shared_ptr<const ScriptIndex> script) override;
   std::function<PartList()> Lister(int kind) const override;
   void Adopt(const PartList& listed) override;
@@ -43,6 +45,8 @@ class ClassicPartDrawing : public PartDrawing {
   bool DrawShapes(Surface& surface, DrawingProgress* progress = nullptr) override;
   DrawnPart Drawn() const override;
   std::optional<RScriptPoint> PointAt(double x, double y) const override;
+  // Its parts have no connections: nothing is marked.
+  void Mark(std::optional<std::size_t> connection) override;
   ModelSource SourceOf(const RPacInfo& part) const override;
 
   void Hide(const HiddenLayers& hidden) override;

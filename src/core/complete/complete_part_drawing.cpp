@@ -4,6 +4,7 @@
 
 #include "core/classic/section_renderer.h"
 #include "core/complete/complete_renderer.h"
+#include "core/complete/connection_mark.h"
 #include "core/complete/device_picture.h"
 #include "core/numeric.h"
 #include "core/script/section_index.h"
@@ -53,25 +54,31 @@ PictureBox BoxOf(const std::vector<Shape>& shapes, const CompleteView& view,
 
 }  // namespace
 
-std::unique_ptr<CompletePartDrawing> CompletePartDrawing::Copy() const {
+std::unique_ptr<CompletePartDrawing> CompletePartDrawing::Copy(bool asBefore) const {
   auto copy = std::make_unique<CompletePartDrawing>();
   copy->script_ = script_;
   copy->listing_ = listing_;
   copy->hidden_ = hidden_;
+  if (asBefore) copy->marked_ = marked_;
   return copy;
 }
 
-// Nothing is carried from one part to the next: a copy draws every part as this one does.
+// Nothing is carried from one part to the next: a copy draws every part as this one does, the
+// mark set on the part shown aside.
 std::unique_ptr<PartDrawing> CompletePartDrawing::Anew() const {
-  return Copy();
+  return Copy(false);
 }
 
 std::unique_ptr<PartDrawing> CompletePartDrawing::Alone() const {
-  return Copy();
+  return Copy(false);
 }
 
 std::unique_ptr<PartDrawing> CompletePartDrawing::AsBefore() const {
-  return Copy();
+  return Copy(true);
+}
+
+std::vector<int> CompletePartDrawing::Kinds() const {
+  return {kPackages, kSymbols, kDevices};
 }
 
 void CompletePartDrawing::Load(std::shared_ptr<const ScriptIndex> script) {
@@ -111,10 +118,17 @@ LineList CompletePartDrawing::PartLines(const RPacInfo& part) const {
   return found == nullptr ? LineList() : CompletePartLines(*script_, *found);
 }
 
-PartReading CompletePartDrawing::Read(const CompletePart& part, const LineList& lines) const {
+PartReading CompletePartDrawing::Read(const CompletePart& part, const LineList& lines) {
+  connections_.clear();
+  missing_.clear();
   // A device draws the symbols and packages it names, found in the listed script; a package or
   // a symbol reads the lines given, which are not copied again.
-  if (part.Kind == kDevices) return ReadListedPart(ListedFrom(script_), part);
+  if (part.Kind == kDevices) {
+    DeviceReading device = ReadDevicePicture(ListedFrom(script_), part);
+    connections_ = std::move(device.Connections);
+    missing_ = std::move(device.Missing);
+    return std::move(device.Picture);
+  }
   return ReadCompletePart(lines, part.Start);
 }
 
@@ -137,13 +151,30 @@ void CompletePartDrawing::DrawBackground(Surface& surface) const {
 bool CompletePartDrawing::DrawShapes(Surface& surface, DrawingProgress* progress) {
   box_ = BoxOf(shapes_, view_, hidden_);
   const bool whole = PaintCompleteShapes(shapes_, view_, surface, hidden_, progress);
+  if (whole && marked_ && *marked_ < connections_.size()) {
+    PaintConnectionMark(connections_[*marked_], view_, surface);
+  }
   // The shapes of a huge part are not held once drawn.
   std::vector<Shape>().swap(shapes_);
   return whole;
 }
 
 DrawnPart CompletePartDrawing::Drawn() const {
-  return {ReadoutView(view_), gridUnit_, layers_, box_};
+  DrawnPart drawn{ReadoutView(view_), gridUnit_, layers_, box_, {}, missing_};
+  const auto pixel = [this](const ShapePoint& point) {
+    return PicturePoint{view_.PixX(point.X), view_.PixY(point.Y)};
+  };
+  for (const ConnectionPlace& place : connections_) {
+    PartConnection connection{place.Gate, place.Pin, place.Pads, std::nullopt, {}};
+    if (place.PinAt) connection.PinAt = pixel(*place.PinAt);
+    for (const ShapePoint& pad : place.PadsAt) connection.PadsAt.push_back(pixel(pad));
+    drawn.Connections.push_back(std::move(connection));
+  }
+  return drawn;
+}
+
+void CompletePartDrawing::Mark(std::optional<std::size_t> connection) {
+  marked_ = connection;
 }
 
 std::optional<RScriptPoint> CompletePartDrawing::PointAt(double x, double y) const {

@@ -11,6 +11,7 @@
 #include "core/complete/complete_index.h"
 #include "core/complete/complete_part.h"
 #include "core/complete/complete_view.h"
+#include "core/complete/device_picture.h"
 #include "core/part_drawing.h"
 
 namespace tarvik {
@@ -23,6 +24,8 @@ class CompletePartDrawing : public PartDrawing {
   std::unique_ptr<PartDrawing> Alone() const override;
   std::unique_ptr<PartDrawing> AsBefore() const override;
 
+  // Packages, symbols and devices.
+  std::vector<int> Kinds() const override;
   // Holds the script; the listing of the one before goes.
   void Load(std::shared_ptr<const ScriptIndex> script) override;
   // Devices (kDevices) are listed too: each draws the symbols and packages it names.
@@ -35,6 +38,7 @@ class CompletePartDrawing : public PartDrawing {
   bool DrawShapes(Surface& surface, DrawingProgress* progress = nullptr) override;
   DrawnPart Drawn() const override;
   std::optional<RScriptPoint> PointAt(double x, double y) const override;
+  void Mark(std::optional<std::size_t> connection) override;
   ModelSource SourceOf(const RPacInfo& part) const override;
 
   void Hide(const HiddenLayers& hidden) override;
@@ -53,10 +57,12 @@ class CompletePartDrawing : public PartDrawing {
     CompletePartList Parts;
   };
 
-  std::unique_ptr<CompletePartDrawing> Copy() const;
+  // A copy on the same script, listing and hidden layers; with the mark when asked.
+  std::unique_ptr<CompletePartDrawing> Copy(bool asBefore) const;
   // The listed part a record stands for, or null.
   const CompletePart* PartOf(const RPacInfo& part) const;
-  PartReading Read(const CompletePart& part, const LineList& lines) const;
+  // Reads the part; a device's connections and what it lacks are kept for Drawn.
+  PartReading Read(const CompletePart& part, const LineList& lines);
 
   std::shared_ptr<const ScriptIndex> script_;
   std::shared_ptr<const Listing> listing_;
@@ -67,6 +73,10 @@ class CompletePartDrawing : public PartDrawing {
   std::uint8_t gridUnit_ = 0;
   std::vector<LayerInUse> layers_;
   PictureBox box_;
+  // A device's connections, and what the script lacks of it.
+  std::vector<ConnectionPlace> connections_;
+  std::vector<std::string> missing_;
+  std::optional<std::size_t> marked_;
 };
 
 }  // namespace tarvik

@@ -1,5 +1,6 @@
 #include "core/complete/device_picture.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -66,8 +67,50 @@ TextShape Label(std::string text, double x, double y, double size) {
   return TextShape{std::move(text), x, y, size, 0, false, false, TextAlignment{}};
 }
 
-std::vector<Shape> PartShapes(const ListedScript& script, const CompletePart& part) {
-  return ReadCompletePart(script.PartLines(part), part.Start).Shapes;
+PartReading ReadPart(const ListedScript& script, const CompletePart& part) {
+  return ReadCompletePart(script.PartLines(part), part.Start);
+}
+
+std::string_view Unquoted(std::string_view word) {
+  if (word.size() >= 2 && word.front() == '\'' && word.back() == '\'') {
+    return word.substr(1, word.size() - 2);
+  }
+  return word;
+}
+
+// Names in a Connect line are matched as the script language matches names: in any case.
+bool SameName(const ElementName& name, std::string_view wanted) {
+  const std::string lowered = LowerAscii(Unquoted(wanted));
+  return LowerAscii(name.Shown) == lowered || LowerAscii(Unquoted(name.Written)) == lowered;
+}
+
+// The places of the named elements of kind in model, placed as at says.
+template <typename Kind>
+std::vector<ShapePoint> PlacesOf(const PartModel& model, std::string_view name,
+                                 const Placement& at) {
+  std::vector<ShapePoint> places;
+  for (const PartElement& element : model.Elements) {
+    const auto* item = std::get_if<Kind>(&element.Item);
+    if (item == nullptr || !SameName(item->Name, name)) continue;
+    places.push_back(at.Point(MilsScale{element.Unit}.Point(item->At)));
+  }
+  return places;
+}
+
+// The pad names of a Connect line's pads word, split at blanks.
+std::vector<std::string> PadNames(std::string_view pads) {
+  std::vector<std::string> names;
+  std::string name;
+  for (const char c : pads) {
+    if (c == ' ' || c == '\t') {
+      if (!name.empty()) names.push_back(std::move(name));
+      name.clear();
+    } else {
+      name.push_back(c);
+    }
+  }
+  if (!name.empty()) names.push_back(std::move(name));
+  return names;
 }
 
 std::string Joined(const std::vector<std::string>& words) {
@@ -96,19 +139,57 @@ class PictureBuilder {
     return std::move(shapes_);
   }
 
+  // The connections of the drawn variant, each with its pin and pads where the picture has them.
+  std::vector<ConnectionPlace> Connections() const {
+    std::vector<ConnectionPlace> places;
+    const std::string drawn = device_.Variants.empty() ? "" : device_.Variants.front().Name;
+    for (const DeviceConnection& connection : device_.Connections) {
+      if (connection.Variant != drawn) continue;
+      ConnectionPlace place{connection.Gate, connection.Pin, connection.Pads, std::nullopt, {}};
+      for (const PlacedPart& gate : gates_) {
+        if (LowerAscii(gate.Name) != LowerAscii(connection.Gate)) continue;
+        const std::vector<ShapePoint> pins = PlacesOf<Pin>(gate.Model, connection.Pin, gate.At);
+        if (!pins.empty()) place.PinAt = pins.front();
+        break;
+      }
+      if (package_) {
+        for (const std::string& pad : PadNames(connection.Pads)) {
+          const std::vector<ShapePoint> pads = PlacesOf<Pad>(package_->Model, pad, package_->At);
+          const std::vector<ShapePoint> smds = PlacesOf<Smd>(package_->Model, pad, package_->At);
+          place.PadsAt.insert(place.PadsAt.end(), pads.begin(), pads.end());
+          place.PadsAt.insert(place.PadsAt.end(), smds.begin(), smds.end());
+        }
+      }
+      places.push_back(std::move(place));
+    }
+    return places;
+  }
+
+  const std::vector<std::string>& Missing() const { return missing_; }
+
  private:
+  // A symbol or package drawn in the picture: its model, and where its points went.
+  struct PlacedPart {
+    std::string Name;
+    PartModel Model;
+    Placement At;
+  };
+
   void AddGate(const DeviceGate& gate, const CompletePart* symbol) {
     const MilsScale scale{gate.Unit};
     const ShapePoint at = scale.Point(gate.At);
     if (!symbol) {
       notes_.push_back("symbol " + gate.Symbol + " of gate " + gate.Name + " is missing");
+      missing_.push_back("symbol " + gate.Symbol + " of gate " + gate.Name);
       AddShape(shapes_, kGateNameLayer,
                Label(gate.Name + ": " + gate.Symbol + " missing", at.X, at.Y, kGateNameSize));
       return;
     }
+    PartReading reading = ReadPart(script_, *symbol);
+    const Placement placement{at.X, at.Y, gate.Turn.Angle, gate.Turn.Mirror};
     std::vector<Shape> placed;
-    AddPlaced(PartShapes(script_, *symbol), {at.X, at.Y, gate.Turn.Angle, gate.Turn.Mirror},
-              placed);
+    AddPlaced(std::move(reading.Shapes), placement, placed);
+    gates_.push_back({gate.Name, std::move(reading.Model), placement});
     const Extent extent = ExtentOf(placed);
     const bool empty = placed.empty();
     shapes_.insert(shapes_.end(), placed.begin(), placed.end());
@@ -124,15 +205,18 @@ class PictureBuilder {
     const double middle = beside ? (gates.MinY + gates.MaxY) / 2 : 0;
     if (!package) {
       notes_.push_back("package " + variant.Package + " is missing");
+      missing_.push_back("package " + variant.Package);
       AddShape(shapes_, kGateNameLayer,
                Label("package " + variant.Package + " missing", left, middle, kGateNameSize));
       return;
     }
-    const std::vector<Shape> shapes = PartShapes(script_, *package);
-    if (shapes.empty()) return;
-    const Extent extent = ExtentOf(shapes);
-    AddPlaced(shapes, {left - extent.MinX, middle - (extent.MinY + extent.MaxY) / 2, 0, false},
-              shapes_);
+    PartReading reading = ReadPart(script_, *package);
+    if (reading.Shapes.empty()) return;
+    const Extent extent = ExtentOf(reading.Shapes);
+    const Placement placement{left - extent.MinX, middle - (extent.MinY + extent.MaxY) / 2, 0,
+                              false};
+    AddPlaced(std::move(reading.Shapes), placement, shapes_);
+    package_ = PlacedPart{variant.Package, std::move(reading.Model), placement};
   }
 
   void AddTable() {
@@ -168,6 +252,9 @@ class PictureBuilder {
   const DeviceModel& device_;
   std::vector<Shape> shapes_;
   std::vector<std::string> notes_;
+  std::vector<std::string> missing_;
+  std::vector<PlacedPart> gates_;
+  std::optional<PlacedPart> package_;
 };
 
 }  // namespace
@@ -194,7 +281,10 @@ DeviceReading ReadDevicePicture(const ListedScript& script, const CompletePart& 
   reading.Picture.GridUnit = device.Start.GridUnit;
   reading.Picture.Model.GridUnit = device.Start.GridUnit;
   reading.Picture.Lines.assign(section.size(), LineCoverage::kNotDrawing);
-  reading.Picture.Shapes = PictureBuilder(script, reading.Device).Build();
+  PictureBuilder builder(script, reading.Device);
+  reading.Picture.Shapes = builder.Build();
+  reading.Connections = builder.Connections();
+  reading.Missing = builder.Missing();
   return reading;
 }
 

@@ -4,8 +4,10 @@
 // the script does not hold is named as missing and the rest is drawn.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/complete/complete_index.h"
 #include "core/complete/complete_part.h"
@@ -19,9 +21,22 @@ inline constexpr int kDeviceTableLayer = 97;
 // Gate names, on the names layer.
 inline constexpr int kGateNameLayer = 95;
 
+// Where a connection of the drawn variant lies in the picture, in mils: its pin on its gate and
+// its pads on the package; no pin place when the gate's symbol has no such pin or is missing.
+struct ConnectionPlace {
+  std::string Gate;
+  std::string Pin;
+  std::string Pads;  // as the Connect line names them, separated by blanks
+  std::optional<ShapePoint> PinAt;
+  std::vector<ShapePoint> PadsAt;
+};
+
 struct DeviceReading {
   DeviceModel Device;
-  PartReading Picture;  // its shapes; its model holds no elements of its own
+  PartReading Picture;                       // its shapes; its model holds no elements of its own
+  std::vector<ConnectionPlace> Connections;  // of the drawn variant, in the order of its lines
+  // What the script does not hold: "symbol NAND of gate A", "package DIL14".
+  std::vector<std::string> Missing;
 };
 
 // A listed part's name (quoted, with its extension) as a device's lines name it: without quotes

@@ -29,19 +29,32 @@ void CollectHits(LineList& lines, int kind, Drawing drawing, const SectionMatche
   }
 }
 
-// The complete drawing's list, both kinds in one pass over the script's index.
+void SortByLine(std::vector<SectionHit>& hits) {
+  std::stable_sort(hits.begin(), hits.end(), [](const SectionHit& a, const SectionHit& b) {
+    return a.LineStart < b.LineStart;
+  });
+}
+
+// The complete drawing's list: packages and symbols in one pass over the script's index, then
+// its devices, listed on their own.
 std::vector<SectionHit> FindMatchingParts(const ScriptIndex& script,
                                           const SectionMatcher& matcher) {
   std::vector<SectionHit> hits;
   int packages = 0;
   int symbols = 0;
-  for (const CompletePart& part : BuildCompleteList(script, kBothKinds)) {
-    int& ordinal = part.Kind == kSymbols ? symbols : packages;
-    if (matcher.Matches(part.Record)) {
-      hits.push_back({part.Kind, ordinal, part.Record.LineStart, part.Record.Name});
+  int devices = 0;
+  const auto collect = [&](const CompletePartList& parts) {
+    for (const CompletePart& part : parts) {
+      int& ordinal = part.Kind == kSymbols ? symbols : part.Kind == kDevices ? devices : packages;
+      if (matcher.Matches(part.Record)) {
+        hits.push_back({part.Kind, ordinal, part.Record.LineStart, part.Record.Name});
+      }
+      ++ordinal;
     }
-    ++ordinal;
-  }
+  };
+  collect(BuildCompleteList(script, kBothKinds));
+  collect(BuildCompleteList(script, kDevices));
+  SortByLine(hits);
   return hits;
 }
 
@@ -52,9 +65,9 @@ std::vector<SectionHit> FindMatchingSections(LineList& lines, const SectionMatch
   std::vector<SectionHit> hits;
   CollectHits(lines, kPackages, drawing, matcher, hits);
   CollectHits(lines, kSymbols, drawing, matcher, hits);
-  std::stable_sort(hits.begin(), hits.end(), [](const SectionHit& a, const SectionHit& b) {
-    return a.LineStart < b.LineStart;
-  });
+  // Devices are drawn by the complete drawing alone.
+  if (drawing == Drawing::kComplete) CollectHits(lines, kDevices, drawing, matcher, hits);
+  SortByLine(hits);
   return hits;
 }
 

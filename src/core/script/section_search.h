@@ -12,14 +12,14 @@
 namespace tarvik {
 
 struct SectionHit {
-  int Kind = kPackages;        // kPackages or kSymbols
+  int Kind = kPackages;        // kPackages, kSymbols, or kDevices in the complete drawing
   int Ordinal = 0;             // its place in the section list of its kind, from 0
   std::int32_t LineStart = 0;  // its "Edit " line in the joined lines
   std::string Name;            // as listed to the user
 };
 
-// The sections of both kinds that the matcher accepts, in file order, found as the section list
-// of the drawing finds them; so lines are joined in place first.
+// The sections of both kinds (and the complete drawing's devices) that the matcher accepts, in file
+// order, found as the section list of the drawing finds them; so lines are joined in place first.
 std::vector<SectionHit> FindMatchingSections(LineList& lines, const SectionMatcher& matcher,
                                              Drawing drawing = Drawing::kClassic);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <variant>
 #include <vector>
@@ -120,6 +121,74 @@ TEST(Devices, AMissingPackageIsNamed) {
   EXPECT_EQ(texts, (std::vector<std::string>{"package NOWHERE missing", "Prefix -",
                                              "Package NOWHERE, drawn", "G$1.P  ->  1",
                                              "package NOWHERE is missing"}));
+}
+
+// Where each connection of the drawn variant lies: its pin placed as its gate is (turned and
+// moved), its pads where the package beside the gates puts them; a pin or pad the parts lack
+// has no place, and a symbol or package the script lacks is named.
+TEST(Devices, ConnectionsLieOnTheirPinsAndPads) {
+  LineList lines{"Grid mil;",
+                 "Edit 'G.sym';",
+                 "Pin 'IN' In None Short R0 Both 0 (-200 0);",
+                 "Pin 'VCC@14' Pwr None Short R0 Both 0 (0 100);",
+                 "Edit 'P.pac';",
+                 "Pad '1' 60 (0 0);",
+                 "Smd '2' 50 20 (100 0);",
+                 "Pad '3' 60 (200 0);",
+                 "Edit 'D.dev';",
+                 "Add G 'A' Next 0 (1000 0);",
+                 "Add G 'B' Next R90 (0 0);",
+                 "Add NONE 'C' Next 0 (0 -2000);",
+                 "Package 'P' 'V';",
+                 "Connect 'A.IN' '1 3' 'b.in' '2' 'A.VCC@14' '9' 'A.NOPIN' '1' 'C.X' '2';",
+                 "Package 'ELSEWHERE' 'W';",
+                 "Connect 'A.IN' '1';"};
+  const CompletePartList devices = BuildCompleteList(lines, kDevices);
+  ASSERT_EQ(devices.size(), 1u);
+  const DeviceReading reading = ReadDevicePicture(lines, devices[0]);
+  EXPECT_TRUE(reading.Missing == (std::vector<std::string>{"symbol NONE of gate C"}));
+  ASSERT_EQ(reading.Connections.size(), 5u);
+  const auto near = [](const ShapePoint& got, double x, double y) {
+    return std::abs(got.X - x) < 1e-9 && std::abs(got.Y - y) < 1e-9;
+  };
+  const ConnectionPlace& in = reading.Connections[0];
+  EXPECT_EQ(in.Gate, "A");
+  EXPECT_EQ(in.Pin, "IN");
+  EXPECT_EQ(in.Pads, "1 3");
+  ASSERT_TRUE(in.PinAt.has_value());
+  EXPECT_TRUE(near(*in.PinAt, 800, 0)) << in.PinAt->X << " " << in.PinAt->Y;
+  ASSERT_EQ(in.PadsAt.size(), 2u);
+  // Gate B turned a quarter: its pin at (-200 0) goes to (0 -200).
+  const ConnectionPlace& turned = reading.Connections[1];
+  ASSERT_TRUE(turned.PinAt.has_value());
+  EXPECT_TRUE(near(*turned.PinAt, 0, -200)) << turned.PinAt->X << " " << turned.PinAt->Y;
+  ASSERT_EQ(turned.PadsAt.size(), 1u);
+  // The package's pads keep their distances, and lie right of every gate.
+  EXPECT_NEAR(in.PadsAt[1].X - in.PadsAt[0].X, 200, 1e-9);
+  EXPECT_NEAR(turned.PadsAt[0].X - in.PadsAt[0].X, 100, 1e-9);
+  EXPECT_NEAR(in.PadsAt[0].Y, turned.PadsAt[0].Y, 1e-9);
+  EXPECT_GT(in.PadsAt[0].X, 1000);
+  // A pin named with the part it belongs to; a pad the package lacks.
+  const ConnectionPlace& supply = reading.Connections[2];
+  ASSERT_TRUE(supply.PinAt.has_value());
+  EXPECT_TRUE(near(*supply.PinAt, 1000, 100));
+  EXPECT_TRUE(supply.PadsAt.empty());
+  EXPECT_FALSE(reading.Connections[3].PinAt.has_value()) << "the symbol has no pin NOPIN";
+  EXPECT_FALSE(reading.Connections[4].PinAt.has_value()) << "gate C has no symbol";
+  EXPECT_EQ(reading.Connections[4].PadsAt.size(), 1u);
+}
+
+TEST(Devices, AMissingPackageLeavesThePadsWithoutPlaces) {
+  LineList lines{"Edit 'S.sym';",      "Pin 'P' In None Short R0 Both 0 (0 0);",
+                 "Edit 'X.dev';",      "Add S 'G$1' (0 0);",
+                 "Package 'NOWHERE';", "Connect 'G$1.P' '1';"};
+  const CompletePartList devices = BuildCompleteList(lines, kDevices);
+  ASSERT_EQ(devices.size(), 1u);
+  const DeviceReading reading = ReadDevicePicture(lines, devices[0]);
+  EXPECT_EQ(reading.Missing, std::vector<std::string>{"package NOWHERE"});
+  ASSERT_EQ(reading.Connections.size(), 1u);
+  EXPECT_TRUE(reading.Connections[0].PinAt.has_value());
+  EXPECT_TRUE(reading.Connections[0].PadsAt.empty());
 }
 
 }  // namespace

@@ -85,6 +85,33 @@ TEST(FindMatchingSections, MatchesTheJoinedCleanedDescriptionOnly) {
   }
 }
 
+// Devices are drawn by the complete drawing alone: it finds them by name and description, each
+// with its place in the list of devices, among the packages and symbols in file order.
+TEST(FindMatchingSections, TheCompleteDrawingFindsDevicesToo) {
+  struct Case {
+    const char* Pattern;
+    Drawing Which;
+    std::vector<std::string> Names;
+  } cases[] = {
+      {"network", Drawing::kComplete, {"'LIB.dev'"}},
+      {"lib.dev", Drawing::kComplete, {"'LIB.dev'"}},
+      {"network", Drawing::kClassic, {}},
+      {"res", Drawing::kComplete, {"'R1.pac'", "'RES.sym'", "'LIB.dev'"}},
+  };
+  for (const Case& c : cases) {
+    LineList lines = kMixedScript;
+    const std::vector<SectionHit> hits =
+        FindMatchingSections(lines, SectionMatcher(c.Pattern), c.Which);
+    EXPECT_EQ(HitNames(hits), c.Names) << c.Pattern;
+    for (const SectionHit& hit : hits) {
+      if (hit.Name == "'LIB.dev'") {
+        EXPECT_EQ(hit.Kind, kDevices);
+        EXPECT_EQ(hit.Ordinal, 0);
+      }
+    }
+  }
+}
+
 TEST(SearchScriptFile, ReadsTheFileOrNamesWhyNot) {
   const std::filesystem::path folder = ::testing::TempDir();
   const std::string path = (folder / "section_search_test.scr").string();

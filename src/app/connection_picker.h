@@ -1,0 +1,51 @@
+// Picking one of a device's connections: a list of its connections (gate, pin, pads) in a dock
+// beside the picture, shown while the part shown has connections, and a View menu action that
+// brings the keyboard to it. The connection picked is marked in the picture; a click on a pin
+// or a pad in the picture picks its connection.
+#pragma once
+
+#include <QObject>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "core/part_drawing.h"
+
+class QAction;
+class QDockWidget;
+class QListWidget;
+class QMainWindow;
+class QMenu;
+
+namespace tarvik {
+
+class ConnectionPicker : public QObject {
+  Q_OBJECT
+
+ public:
+  ConnectionPicker(QMainWindow* window, QMenu* viewMenu);
+
+  // The part shown has these connections: listed, none picked; the dock goes when there are none.
+  void PartShown(const std::vector<PartConnection>& connections);
+  // The connection picked, if any.
+  std::optional<std::size_t> Picked() const;
+  // Picks the connection whose pin or pad lies within reach of the picture's point (x, y) in
+  // pixels, the nearest when several do; false, and nothing changed, when none does.
+  bool PickAt(double x, double y);
+
+  QDockWidget* Dock = nullptr;
+  QListWidget* ConnectionLst = nullptr;
+  QAction* PickAct = nullptr;
+
+ signals:
+  // The user picked another connection, or none.
+  void PickedChanged();
+
+ private:
+  std::vector<PartConnection> connections_;
+};
+
+// How a connection reads in the list: "A.VCC -> 14".
+QString ConnectionText(const PartConnection& connection);
+
+}  // namespace tarvik
