@@ -294,6 +294,10 @@ int PainterSurface::TextHeight(std::string_view /*text*/) {
 }
 
 void PainterSurface::TextOut(int x, int y, int angle, std::string_view text) {
+  DrawTurnedText(x, y, angle, text, false);
+}
+
+void PainterSurface::DrawTurnedText(int x, int y, int angle, std::string_view text, bool mirrored) {
   const ChosenFont& font = Font();
   if (text.empty()) return;
   const QString shown = DisplayText(text);
@@ -305,6 +309,7 @@ void PainterSurface::TextOut(int x, int y, int angle, std::string_view text) {
   painter_.save();
   painter_.translate(x, y);
   painter_.rotate(-(angle % 360));
+  if (mirrored) painter_.scale(-1, 1);
   if (fillSolid_) painter_.fillRect(QRectF(0, 0, width, font.Cell), fillColour_);
   DrawTextAt(font, shown);
   painter_.restore();
@@ -390,14 +395,8 @@ void PainterSurface::Polygon(const std::vector<SurfacePoint>& points) {
   const QPointF shift = StrokeShift(penWidth_);
   const QRectF reach =
       deviceArea_.adjusted(-kPainterReach, -kPainterReach, kPainterReach, kPainterReach);
-  bool nearby = true;
-  for (std::size_t i = 0; i < points.size() && nearby; ++i) {
-    const SurfacePoint& to = points[i];
-    const SurfacePoint& from = points[(i + points.size() - 1) % points.size()];
-    nearby = reach.contains(QPointF(to.X, to.Y));
-    const auto arc = ScreenArcBetween(QPointF(from.X, from.Y), QPointF(to.X, to.Y), to.Sweep);
-    if (arc && arc->Circle.Rx > kMaxPainterRadius) nearby = false;
-  }
+  const bool nearby = OutlineWithin(
+      points, reach, [](const ScreenArc& arc) { return arc.Circle.Rx <= kMaxPainterRadius; });
   if (nearby) {
     QPainterPath path(QPointF(points.front().X, points.front().Y));
     for (std::size_t i = 1; i < points.size(); ++i) {
@@ -418,20 +417,7 @@ void PainterSurface::SetTextColour(Colour c) {
 }
 
 void PainterSurface::MirroredTextOut(int x, int y, int angle, std::string_view text) {
-  const ChosenFont& font = Font();
-  if (text.empty()) return;
-  const QString shown = DisplayText(text);
-  const double width = font.Advance(shown);
-  const double reach = width + font.Cell;
-  if (!deviceArea_.adjusted(-reach, -reach, reach, reach).contains(QPointF(x, y))) return;
-
-  painter_.save();
-  painter_.translate(x, y);
-  painter_.rotate(-(angle % 360));
-  painter_.scale(-1, 1);
-  if (fillSolid_) painter_.fillRect(QRectF(0, 0, width, font.Cell), fillColour_);
-  DrawTextAt(font, shown);
-  painter_.restore();
+  DrawTurnedText(x, y, angle, text, true);
 }
 
 }  // namespace tarvik

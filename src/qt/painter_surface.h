@@ -90,6 +90,8 @@ class PainterSurface : public Surface {
   };
   static ChosenFont ChooseFont(int height, const std::string& name);
   const ChosenFont& Font();
+  // Text turned by angle about its top-left corner at (x, y), mirrored left to right if asked.
+  void DrawTurnedText(int x, int y, int angle, std::string_view text, bool mirrored);
   void DrawTextAt(const ChosenFont& font, const QString& text);
 
   QPainter& painter_;

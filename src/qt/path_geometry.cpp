@@ -48,6 +48,18 @@ std::optional<ScreenArc> ScreenArcBetween(QPointF from, QPointF to, double sweep
   return arc;
 }
 
+bool OutlineWithin(const std::vector<SurfacePoint>& points, const QRectF& reach,
+                   const std::function<bool(const ScreenArc&)>& arcFits) {
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const SurfacePoint& to = points[i];
+    const SurfacePoint& from = points[(i + points.size() - 1) % points.size()];
+    if (!reach.contains(QPointF(to.X, to.Y))) return false;
+    const auto arc = ScreenArcBetween(QPointF(from.X, from.Y), QPointF(to.X, to.Y), to.Sweep);
+    if (arc && !arcFits(*arc)) return false;
+  }
+  return true;
+}
+
 void AppendArcPoints(QPolygonF& points, QPointF from, QPointF to, double sweepDegrees,
                      double maxSagitta) {
   if (sweepDegrees == 0 || !(std::fabs(sweepDegrees) < 360)) return;

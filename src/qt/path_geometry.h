@@ -5,6 +5,7 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct ScreenArc {
   double Sweep = 0;     // radians, counterclockwise positive
 };
 std::optional<ScreenArc> ScreenArcBetween(QPointF from, QPointF to, double sweepDegrees);
+
+// Whether every corner of a closed outline lies in reach and each curved side, from the corner
+// before it, is one that arcFits takes.
+bool OutlineWithin(const std::vector<SurfacePoint>& points, const QRectF& reach,
+                   const std::function<bool(const ScreenArc&)>& arcFits);
 
 // The points between from and to on the arc that turns by sweepDegrees, such that the chords
 // through them stray at most maxSagitta from the arc (but never more than kMaxChordsPerArc of

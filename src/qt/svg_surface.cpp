@@ -275,14 +275,8 @@ void SvgSurface::Polygon(const std::vector<SurfacePoint>& points) {
   EndPath();
   if (points.empty()) return;
   const QRectF reach = QRectF(0, 0, side_, side_).adjusted(-kReach, -kReach, kReach, kReach);
-  bool nearby = true;
-  for (std::size_t i = 0; i < points.size() && nearby; ++i) {
-    const SurfacePoint& to = points[i];
-    const SurfacePoint& from = points[(i + points.size() - 1) % points.size()];
-    nearby = reach.contains(QPointF(to.X, to.Y));
-    const auto arc = ScreenArcBetween(QPointF(from.X, from.Y), QPointF(to.X, to.Y), to.Sweep);
-    if (arc && !reach.contains(arc->Circle.Centre)) nearby = false;
-  }
+  const bool nearby = OutlineWithin(
+      points, reach, [&reach](const ScreenArc& arc) { return reach.contains(arc.Circle.Centre); });
   sink_("<path " + FillAttribute() + " " + StrokeAttributes() + " d=\"");
   if (nearby) {
     QPointF at(points.front().X, points.front().Y);

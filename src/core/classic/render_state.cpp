@@ -8,27 +8,27 @@ RendererState::RendererState() {
   LayerColours[kSymbolOutlineLayer] = kMaroon;
 }
 
+namespace {
+
+// The origin sits 275 pixels in from the left and up from the bottom of a 500-pixel-wide frame.
+RViewParams ViewAtHome(float unitFactor, float scale, std::int32_t viewHeight) {
+  return RViewParams{.UnitFactor = unitFactor,
+                     .Scale = scale,
+                     .OffsetX = 275,
+                     .OffsetY = 275,
+                     .ViewWidth = 500,
+                     .ViewHeight = viewHeight};
+}
+
+}  // namespace
+
 RViewParams StartViewDefaults() {
-  RViewParams view;
-  view.UnitFactor = 0.5f;
-  view.Scale = 0;
-  view.OffsetX = 275;
-  view.OffsetY = 275;
-  view.ViewWidth = 500;
-  view.ViewHeight = 500;
-  return view;
+  return ViewAtHome(0.5f, 0, 500);
 }
 
 RViewParams LoadedViewDefaults(std::uint8_t gridUnit, float previousUnitFactor) {
-  RViewParams view;
   const float factor = classic::MilsPerUnit(gridUnit);
-  view.UnitFactor = factor != 0.0f ? factor : previousUnitFactor;
-  view.Scale = 1.0f;
-  view.OffsetX = 275;
-  view.OffsetY = 275;
-  view.ViewWidth = 500;
-  view.ViewHeight = 400;
-  return view;
+  return ViewAtHome(factor != 0.0f ? factor : previousUnitFactor, 1.0f, 400);
 }
 
 }  // namespace tarvik

@@ -101,40 +101,38 @@ void DrawLine(Surface& surface, int x1, int y1, int x2, int y2) {
 // Each pass draws one line on either side of the origin.
 constexpr int kLinesPerPass = 2;
 
+enum class GridLines { kVertical, kHorizontal };
+
 // Walks outwards from the origin one step at a time until the last lines drawn lie on or beyond
 // both edges. The walkers are singles: with a step far below a pixel they can stop moving, so
 // the number of lines is bounded too.
-void DrawVerticalLines(Surface& surface, const RViewParams& view, float step, int width,
-                       int height) {
+void DrawGridLines(Surface& surface, const RViewParams& view, float step, int width, int height,
+                   GridLines lines) {
+  const bool vertical = lines == GridLines::kVertical;
+  const auto toPix = [&](float at) { return vertical ? XToPix(view, at) : YToPix(view, at); };
+  // Walker a goes left, or down the part and so down the picture; walker b the other way.
+  const auto withinEdges = [&](int pa, int pb) {
+    return vertical ? pa > 0 || pb < width : pa < height || pb > 0;
+  };
+  const auto drawAt = [&](int pix) {
+    if (vertical) {
+      DrawLine(surface, pix, 0, pix, height);
+    } else {
+      DrawLine(surface, 0, pix, width, pix);
+    }
+  };
   float a = 0;
   float b = 0;
-  int xa = XToPix(view, a);
-  int xb = XToPix(view, b);
-  for (int drawn = 0; (xa > 0 || xb < width) && drawn < kMaxGridLinesPerDirection;
+  int pa = toPix(a);
+  int pb = toPix(b);
+  for (int drawn = 0; withinEdges(pa, pb) && drawn < kMaxGridLinesPerDirection;
        drawn += kLinesPerPass) {
-    xa = XToPix(view, a);
-    xb = XToPix(view, b);
+    pa = toPix(a);
+    pb = toPix(b);
     a = ToSingle(double{a} - step);
     b = ToSingle(double{b} + step);
-    DrawLine(surface, xa, 0, xa, height);
-    DrawLine(surface, xb, 0, xb, height);
-  }
-}
-
-void DrawHorizontalLines(Surface& surface, const RViewParams& view, float step, int width,
-                         int height) {
-  float a = 0;
-  float b = 0;
-  int ya = YToPix(view, a);
-  int yb = YToPix(view, b);
-  for (int drawn = 0; (ya < height || yb > 0) && drawn < kMaxGridLinesPerDirection;
-       drawn += kLinesPerPass) {
-    ya = YToPix(view, a);
-    yb = YToPix(view, b);
-    a = ToSingle(double{a} - step);
-    b = ToSingle(double{b} + step);
-    DrawLine(surface, 0, ya, width, ya);
-    DrawLine(surface, 0, yb, width, yb);
+    drawAt(pa);
+    drawAt(pb);
   }
 }
 
@@ -147,8 +145,8 @@ void DrawGrid(Surface& surface, const RViewParams& view, Colour fillColour, Colo
   surface.SetPenWidth(1);
   surface.Rectangle(0, 0, width, height);
   const float step = MilsToUnits(view, 100);
-  DrawVerticalLines(surface, view, step, width, height);
-  DrawHorizontalLines(surface, view, step, width, height);
+  DrawGridLines(surface, view, step, width, height, GridLines::kVertical);
+  DrawGridLines(surface, view, step, width, height, GridLines::kHorizontal);
 }
 
 }  // namespace tarvik

@@ -355,18 +355,24 @@ LineList ScriptIndex::JoinedLines() const {
   return lines;
 }
 
-ScriptIndexResult ReadScriptIndex(const std::string& path, TextKept kept, std::uint64_t maxBytes) {
+namespace {
+
+ScriptIndexResult IndexOfWholeFile(WholeFile file) {
   ScriptIndexResult result;
-  if (kept == TextKept::kYes) {
-    WholeFile file = ReadWholeFile(path, maxBytes);
-    if (file.Ok()) {
-      result.Index = ScriptIndex(std::move(file.Bytes));
-    } else {
-      result.Error = std::move(file.Error);
-      result.TooLarge = file.TooLarge;
-    }
-    return result;
+  if (file.Ok()) {
+    result.Index = ScriptIndex(std::move(file.Bytes));
+  } else {
+    result.Error = std::move(file.Error);
+    result.TooLarge = file.TooLarge;
   }
+  return result;
+}
+
+}  // namespace
+
+ScriptIndexResult ReadScriptIndex(const std::string& path, TextKept kept, std::uint64_t maxBytes) {
+  if (kept == TextKept::kYes) return IndexOfWholeFile(ReadWholeFile(path, maxBytes));
+  ScriptIndexResult result;
   ScriptIndexer indexer(result.Index, false);
   std::size_t offset = 0;
   bool ended = false;
@@ -417,14 +423,7 @@ ScriptIndexResult ReadScriptIndex(const OpenedScript& opened, std::uint64_t maxB
     result.TooLarge = opened.TooLarge;
     return result;
   }
-  WholeFile file = ReadWholeFile(opened.File, opened.Path, maxBytes);
-  if (file.Ok()) {
-    result.Index = ScriptIndex(std::move(file.Bytes));
-  } else {
-    result.Error = std::move(file.Error);
-    result.TooLarge = file.TooLarge;
-  }
-  return result;
+  return IndexOfWholeFile(ReadWholeFile(opened.File, opened.Path, maxBytes));
 }
 
 ScriptIndexResult LoadScriptIndex(const std::string& path, TextKept kept, std::uint64_t maxBytes) {

@@ -11,12 +11,22 @@ namespace {
 
 constexpr double kMilsPerMm = 1000.0 / 25.4;
 
-struct LayerWord {
+// A word of the language and what it means.
+template <typename Meaning>
+struct Word {
   std::string_view Name;
-  int Number;
+  Meaning Means;
 };
 
-constexpr std::array<LayerWord, 59> kUsualLayers = {{
+template <typename Meaning, std::size_t N>
+std::optional<Meaning> MeaningOf(std::string_view word, const std::array<Word<Meaning>, N>& words) {
+  for (const Word<Meaning>& known : words) {
+    if (known.Name == word) return known.Means;
+  }
+  return std::nullopt;
+}
+
+constexpr std::array<Word<int>, 59> kUsualLayers = {{
     {"top", 1},        {"bottom", 16},    {"pads", 17},      {"vias", 18},      {"unrouted", 19},
     {"dimension", 20}, {"tplace", 21},    {"bplace", 22},    {"torigins", 23},  {"borigins", 24},
     {"tnames", 25},    {"bnames", 26},    {"tvalues", 27},   {"bvalues", 28},   {"tstop", 29},
@@ -31,13 +41,58 @@ constexpr std::array<LayerWord, 59> kUsualLayers = {{
     {"route12", 12},   {"route13", 13},   {"route14", 14},   {"route15", 15},
 }};
 
+constexpr std::array<Word<double>, 4> kPinLengths = {{
+    {"point", 0},
+    {"short", 100},
+    {"middle", 200},
+    {"long", 300},
+}};
+
+constexpr std::array<Word<PinFunction>, 4> kPinFunctions = {{
+    {"none", PinFunction{}},
+    {"dot", PinFunction{true, false}},
+    {"clk", PinFunction{false, true}},
+    {"dotclk", PinFunction{true, true}},
+}};
+
+constexpr std::array<Word<PinVisibility>, 4> kPinVisibilities = {{
+    {"off", PinVisibility::kOff},
+    {"pad", PinVisibility::kPad},
+    {"pin", PinVisibility::kPin},
+    {"both", PinVisibility::kBoth},
+}};
+
+constexpr std::array<Word<PinDirection>, 10> kPinDirections = {{
+    {"nc", PinDirection::kNc},
+    {"in", PinDirection::kIn},
+    {"out", PinDirection::kOut},
+    {"i/o", PinDirection::kIo},
+    {"io", PinDirection::kIo},
+    {"oc", PinDirection::kOc},
+    {"hiz", PinDirection::kHiz},
+    {"pas", PinDirection::kPas},
+    {"pwr", PinDirection::kPwr},
+    {"sup", PinDirection::kSup},
+}};
+
+constexpr std::array<Word<PadShape>, 5> kPadShapes = {{
+    {"square", PadShape::kSquare},
+    {"round", PadShape::kRound},
+    {"octagon", PadShape::kOctagon},
+    {"long", PadShape::kLong},
+    {"offset", PadShape::kOffset},
+}};
+
+constexpr std::array<Word<TextFont>, 3> kTextFonts = {{
+    {"vector", TextFont::kVector},
+    {"proportional", TextFont::kProportional},
+    {"fixed", TextFont::kFixed},
+}};
+
 }  // namespace
 
 std::optional<int> UsualLayerNamed(std::string_view lowerWord) {
-  for (const LayerWord& layer : kUsualLayers) {
-    if (layer.Name == lowerWord) return layer.Number;
-  }
-  return std::nullopt;
+  return MeaningOf(lowerWord, kUsualLayers);
 }
 
 double MilsPerUnit(std::uint8_t unitCode) {
@@ -79,49 +134,23 @@ std::string_view UnitName(std::uint8_t unitCode) {
 }
 
 std::optional<double> PinLengthNamed(std::string_view word) {
-  if (word == "point") return 0;
-  if (word == "short") return 100;
-  if (word == "middle") return 200;
-  if (word == "long") return 300;
-  return std::nullopt;
+  return MeaningOf(word, kPinLengths);
 }
 
 std::optional<PinFunction> PinFunctionNamed(std::string_view word) {
-  if (word == "none") return PinFunction{};
-  if (word == "dot") return PinFunction{true, false};
-  if (word == "clk") return PinFunction{false, true};
-  if (word == "dotclk") return PinFunction{true, true};
-  return std::nullopt;
+  return MeaningOf(word, kPinFunctions);
 }
 
 std::optional<PinVisibility> PinVisibilityNamed(std::string_view word) {
-  if (word == "off") return PinVisibility::kOff;
-  if (word == "pad") return PinVisibility::kPad;
-  if (word == "pin") return PinVisibility::kPin;
-  if (word == "both") return PinVisibility::kBoth;
-  return std::nullopt;
+  return MeaningOf(word, kPinVisibilities);
 }
 
 std::optional<PinDirection> PinDirectionNamed(std::string_view word) {
-  if (word == "nc") return PinDirection::kNc;
-  if (word == "in") return PinDirection::kIn;
-  if (word == "out") return PinDirection::kOut;
-  if (word == "i/o" || word == "io") return PinDirection::kIo;
-  if (word == "oc") return PinDirection::kOc;
-  if (word == "hiz") return PinDirection::kHiz;
-  if (word == "pas") return PinDirection::kPas;
-  if (word == "pwr") return PinDirection::kPwr;
-  if (word == "sup") return PinDirection::kSup;
-  return std::nullopt;
+  return MeaningOf(word, kPinDirections);
 }
 
 std::optional<PadShape> PadShapeNamed(std::string_view word) {
-  if (word == "square") return PadShape::kSquare;
-  if (word == "round") return PadShape::kRound;
-  if (word == "octagon") return PadShape::kOctagon;
-  if (word == "long") return PadShape::kLong;
-  if (word == "offset") return PadShape::kOffset;
-  return std::nullopt;
+  return MeaningOf(word, kPadShapes);
 }
 
 bool IsPadFlag(std::string_view word) {
@@ -135,10 +164,7 @@ bool IsSmdFlag(std::string_view word) {
 }
 
 std::optional<TextFont> TextFontNamed(std::string_view word) {
-  if (word == "vector") return TextFont::kVector;
-  if (word == "proportional") return TextFont::kProportional;
-  if (word == "fixed") return TextFont::kFixed;
-  return std::nullopt;
+  return MeaningOf(word, kTextFonts);
 }
 
 namespace classic {
