@@ -5,6 +5,7 @@
 #include "../tests/support/generated_library.h"
 #include "core/complete/complete_index.h"
 #include "core/script/line_list.h"
+#include "core/script/script_index.h"
 #include "core/script/section_index.h"
 
 namespace {
@@ -38,5 +39,32 @@ void BM_CompleteList(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CompleteList)->Unit(benchmark::kMillisecond);
+
+// The same two listings from a script's index, as the window lists a loaded script.
+const tarvik::ScriptIndex& LargeIndex() {
+  static const tarvik::ScriptIndex kIndex(tarvik::testing::GenerateLibrary(10'000, 100));
+  return kIndex;
+}
+
+void BM_ClassicListFromIndex(benchmark::State& state) {
+  LargeIndex();  // built before the timing starts
+  for (auto _ : state) {
+    tarvik::PacNameList names;
+    tarvik::PacRecordList records;
+    LargeIndex().ListSections(tarvik::kPackages, names, records);
+    benchmark::DoNotOptimize(names.data());
+  }
+}
+BENCHMARK(BM_ClassicListFromIndex)->Unit(benchmark::kMillisecond);
+
+void BM_CompleteListFromIndex(benchmark::State& state) {
+  LargeIndex();
+  for (auto _ : state) {
+    const tarvik::CompletePartList parts =
+        tarvik::BuildCompleteList(LargeIndex(), tarvik::kPackages);
+    benchmark::DoNotOptimize(parts.data());
+  }
+}
+BENCHMARK(BM_CompleteListFromIndex)->Unit(benchmark::kMillisecond);
 
 }  // namespace
