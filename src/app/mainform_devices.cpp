@@ -17,6 +17,7 @@
 #include "app/message_boxes.h"
 #include "app/picture_pan.h"
 #include "app/preview_picture.h"
+#include "app/room_sharing.h"
 #include "app/status_notice.h"
 #include "qt/display_text.h"
 
@@ -68,6 +69,7 @@ void TForm1::OfferKinds() {
 
 void TForm1::BuildConnections() {
   Connections = new ConnectionPicker(this, ViewMenu);
+  Sharing->AddDock(Connections->Dock);
   connect(Connections, &ConnectionPicker::PickedChanged, this, [this] {
     Complete->Current().Mark(Connections->Picked());
     RedrawPreview();

@@ -18,22 +18,27 @@ RoomSharing::RoomSharing(QMainWindow* window, PaneSplitters* splitters, QWidget*
       splitters_(splitters),
       gallery_(gallery),
       galleryWanted_(gallery->minimumWidth()),
-      galleryLeast_(std::min(galleryLeast, galleryWanted_)),
-      legend_(legend) {
-  legend_->setMinimumWidth(kLegendLeast);
-  for (QObject* watched : {static_cast<QObject*>(window_), static_cast<QObject*>(gallery_),
-                           static_cast<QObject*>(legend_)}) {
-    watched->installEventFilter(this);
-  }
+      galleryLeast_(std::min(galleryLeast, galleryWanted_)) {
+  window_->installEventFilter(this);
+  gallery_->installEventFilter(this);
+  AddDock(legend);
+}
+
+void RoomSharing::AddDock(QDockWidget* dock) {
+  dock->setMinimumWidth(kLegendLeast);
+  dock->installEventFilter(this);
+  docks_.push_back(dock);
 }
 
 void RoomSharing::Share() {
   const bool galleryShown = !gallery_->isHidden();
-  const bool legendShown = !legend_->isHidden() && !legend_->isFloating();
+  const bool docksShown = std::any_of(docks_.begin(), docks_.end(), [](const QDockWidget* dock) {
+    return !dock->isHidden() && !dock->isFloating();
+  });
   // What is left beside the picture's claim goes to each panel's least width first, then to
-  // the column, the gallery and the legend in turn.
+  // the column, the gallery and the docks in turn.
   int spare = window_->width() - kPictureClaim - PaneSplitters::kColumnLeast -
-              (galleryShown ? galleryLeast_ : 0) - (legendShown ? kLegendLeast : 0);
+              (galleryShown ? galleryLeast_ : 0) - (docksShown ? kLegendLeast : 0);
   spare = std::max(0, spare);
   const int column =
       PaneSplitters::kColumnLeast +
@@ -45,7 +50,9 @@ void RoomSharing::Share() {
                                    : galleryWanted_;
   if (galleryShown) spare -= gallery - galleryLeast_;
   gallery_->setFixedWidth(gallery);
-  legend_->setMaximumWidth(legendShown ? kLegendLeast + spare : QWIDGETSIZE_MAX);
+  for (QDockWidget* dock : docks_) {
+    dock->setMaximumWidth(docksShown ? kLegendLeast + spare : QWIDGETSIZE_MAX);
+  }
   // Laid out now, so that the picture's pane has its size before anything fits into it.
   if (QWidget* central = window_->centralWidget(); central != nullptr && central->layout()) {
     central->layout()->activate();

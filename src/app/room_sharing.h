@@ -1,10 +1,12 @@
 // The window's width shared with the picture first: as the window narrows, the left column, the
-// gallery beside it and the layer legend give way, each down to a small least width, before the
-// picture gives any; as it widens again they come back to the widths they had. A remembered
-// column width from a larger screen thus never leaves the picture a sliver.
+// gallery beside it and the docks on its right (the layer legend, a device's connections) give way,
+// each down to a small least width, before the picture gives any; as it widens again they come back
+// to the widths they had. A remembered column width from a larger screen thus never leaves the
+// picture a sliver.
 #pragma once
 
 #include <QObject>
+#include <vector>
 
 class QDockWidget;
 class QMainWindow;
@@ -28,6 +30,10 @@ class RoomSharing : public QObject {
   RoomSharing(QMainWindow* window, PaneSplitters* splitters, QWidget* gallery, int galleryLeast,
               QDockWidget* legend, QObject* parent);
 
+  // One more dock beside the picture that gives way as the legend does. The docks stand in one
+  // column, so that they share one least width and one allowance.
+  void AddDock(QDockWidget* dock);
+
   // Gives each panel its width for the window's width of now.
   void Share();
 
@@ -40,7 +46,7 @@ class RoomSharing : public QObject {
   QWidget* gallery_;
   int galleryWanted_;
   int galleryLeast_;
-  QDockWidget* legend_;
+  std::vector<QDockWidget*> docks_;
 };
 
 }  // namespace tarvik

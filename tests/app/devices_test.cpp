@@ -27,6 +27,7 @@
 #include "app/find_in_folder_dialog.h"
 #include "app/picture_export.h"
 #include "app/preview_picture.h"
+#include "app/room_sharing.h"
 #include "app/section_gallery.h"
 #include "app/status_notice.h"
 #include "app/thumbnail_gallery.h"
@@ -236,6 +237,20 @@ TEST_F(DevicesTest, ADeviceShowsItsLinesItsPictureAndItsConnections) {
   EXPECT_FALSE(form.Connections->Dock->isVisible());
   EXPECT_FALSE(form.Connections->PickAct->isEnabled());
   EXPECT_EQ(form.Connections->ConnectionLst->count(), 0);
+}
+
+TEST_F(DevicesTest, TheConnectionsGiveWayToThePictureAsTheWindowNarrows) {
+  TForm1& form = OpenOnDevice();
+  ASSERT_TRUE(form.Connections->Dock->isVisible());
+  const int least = RoomSharing::kLegendLeast;
+  form.resize(RoomSharing::kPictureClaim + 96 + least + 10, 560);
+  QApplication::processEvents();
+  EXPECT_LE(form.Connections->Dock->width(), least + 10);
+  EXPECT_GE(form.SB->width(), RoomSharing::kPictureClaim - 10);
+  // Wider, the list has its width again.
+  form.resize(1400, 560);
+  QApplication::processEvents();
+  EXPECT_GT(form.Connections->Dock->width(), least + 10);
 }
 
 TEST_F(DevicesTest, ExportsWriteTheDevicesAsTheRendererDoes) {
