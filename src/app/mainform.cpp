@@ -1,4 +1,5 @@
 #include "app/mainform.h"
+#include "app/script_loading.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -128,7 +129,8 @@ TForm1::TForm1(QString settingsPath, const QByteArray& openPath, QWidget* parent
     : QMainWindow(parent), settingsPath_(std::move(settingsPath)) {
   setObjectName(QStringLiteral("Form1"));
   // The features in the one order they can be built in.
-  // The watcher first: FormCreate lists the remembered folder, and what it lists is watched.
+  // The loading and the watcher first: FormCreate lists the remembered folder, whose guide asks
+  // whether a script is loaded, and what it lists is watched.
   BuildReload();
   // The controls every feature hangs on, and the preview's drawing.
   BuildControls();
@@ -313,7 +315,7 @@ void TForm1::BuildExport() {
   Kicad = new KicadLibraryExport(this, FileMenu, [this] {
     KicadLibraryExport::Shown shown;
     if (state_.CurFileName.isEmpty()) return shown;
-    shown.ScriptPath = loadedPath_;
+    shown.ScriptPath = Loading->Path();
     shown.Folder = QtFolderName(state_.LastDir);
     return shown;
   });
@@ -331,7 +333,7 @@ void TForm1::BuildCompleteDrawing() {
 void TForm1::DrawingChanged() {
   OfferKinds();
   ChooseThumbnailDrawing();
-  if (!loadedPath_.empty()) ListAgainKeepingSection();
+  if (!Loading->Path().empty()) ListAgainKeepingSection();
 }
 
 void TForm1::ChooseThumbnailDrawing() {
@@ -443,7 +445,7 @@ bool TForm1::EnterFolder(const QByteArray& folder) {
     return false;
   }
   ShowFileNames(listing.Names, listing.NameBytes);
-  Notice->SetGuide(loadedPath_.empty() ? FirstViewGuide(listing.Names.size()) : QString());
+  Notice->SetGuide(Loading->Path().empty() ? FirstViewGuide(listing.Names.size()) : QString());
   state_.LastDir = folder;
   DirEdt->SetFolder(folder);
   Watcher->WatchFolder(folder);
@@ -466,7 +468,7 @@ void TForm1::DirEdtChange(const QByteArray& folder) {
 
 void TForm1::FileLstDblClick() {
   const QListWidgetItem* item = FileLst->currentItem();
-  if (item == nullptr || readingScript_) return;
+  if (item == nullptr || Loading->Busy()) return;
   const QString name = item->text();
   QByteArray nameBytes = item->data(kFileNameBytesRole).toByteArray();
   if (nameBytes.isEmpty()) nameBytes = QFile::encodeName(name);
@@ -482,48 +484,31 @@ void TForm1::FileLstDblClick() {
   if (!read) return;
   ScriptIndexResult& loaded = *read;
   if (!loaded.Ok()) {
-    Watcher->WatchFile(QByteArray::fromStdString(loadedPath_));
+    Watcher->WatchFile(QByteArray::fromStdString(Loading->Path()));
     ShowErrorBox(this, DisplayText(loaded.Error));
     return;
   }
   AdoptScript(std::make_shared<const ScriptIndex>(std::move(loaded.Index)), path);
-  loadedFolder_ = state_.LastDir;
-  loadedName_ = nameBytes;
+  Loading->Named(state_.LastDir, nameBytes);
   state_.CurFileName = name;
   state_.CurItemName.clear();
   UpdateCaption();
   RefreshPacList(SelectedKind());
-  if (changedWhileReading_) FileChangedOnDisk();
+  if (Loading->ChangeKept()) FileChangedOnDisk();
 }
 
 std::optional<ScriptIndexResult> TForm1::ReadInPlaceOfScript(const std::string& path) {
-  if (readingScript_) return std::nullopt;
-  readingScript_ = true;
-  changedWhileReading_ = false;
-  // A file may be opened or read forever (a mount that hangs, a log that never ends): both run
-  // on a thread of their own, the window answering, and a close ends the wait.
-  const auto closed = [this] { return closed_; };
-  const std::optional<std::shared_ptr<const OpenedScript>> opened =
-      RunAnswering<std::shared_ptr<const OpenedScript>>(
-          [path] { return std::make_shared<const OpenedScript>(OpenScriptFile(path)); }, closed);
-  std::optional<ScriptIndexResult> loaded;
-  if (opened) {
-    const std::shared_ptr<const OpenedScript> file = *opened;
-    if (file->Ok()) {
-      // The script replaced goes before the new one is read, so that a reload never holds two.
-      state_.PacRecords.clear();
-      state_.FileLines.reset();
-    }
-    loaded = RunAnswering<ScriptIndexResult>(
-        [file, reading = scriptReading_] { return reading(*file); }, closed);
-    // Failed once the script was let go: nothing of it may stay listed.
-    if (loaded && !loaded->Ok() && file->Ok()) {
-      Filter->SetSections({});
-      ShowNoSection();
-    }
-  }
-  readingScript_ = false;
-  return loaded;
+  return Loading->Read(
+      path,
+      [this] {
+        state_.PacRecords.clear();
+        state_.FileLines.reset();
+      },
+      // Failed once the script was let go: nothing of it may stay listed.
+      [this] {
+        Filter->SetSections({});
+        ShowNoSection();
+      });
 }
 
 void TForm1::AdoptScript(std::shared_ptr<const ScriptIndex> script, std::string path) {
@@ -536,22 +521,15 @@ void TForm1::AdoptScript(std::shared_ptr<const ScriptIndex> script, std::string 
   Layers->ScriptLoaded();
   Notice->SetFile({});
   Notice->SetGuide({});
-  loadedPath_ = std::move(path);
-  ++loads_;
+  Loading->Adopted(std::move(path));
 }
 
 std::optional<PartList> TForm1::ListParts(int kind) {
   if (!state_.FileLines) return std::nullopt;
   // Listed on a thread of its own, the window answering: a change of the file told meanwhile is
   // read once the listing is over, as one told during a read is.
-  const bool reading = std::exchange(readingScript_, true);
-  std::optional<PartList> parts = Complete->ListParts(kind, [this] { return closed_; });
-  readingScript_ = reading;
-  if (!reading && changedWhileReading_) {
-    QTimer::singleShot(0, this, [this] {
-      if (changedWhileReading_) FileChangedOnDisk();
-    });
-  }
+  std::optional<PartList> parts;
+  Loading->WhileBusy([&] { parts = Complete->ListParts(kind, [this] { return closed_; }); });
   return parts;
 }
 

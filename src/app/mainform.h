@@ -53,6 +53,7 @@ class KicadLibraryExport;
 class PictureZoom;
 class PicturePan;
 class PreviewPicture;
+class ScriptLoading;
 class ScriptWatcher;
 class SectionFilter;
 class ShortcutsHelp;
@@ -127,11 +128,6 @@ class TForm1 : public QMainWindow {
   // again when it is the one loaded. False when it cannot be loaded.
   bool OpenScript(const QByteArray& folder, const QByteArray& fileName);
 
-  // Reads an opened script file into its index, on a thread of its own. A test puts another in
-  // its place to hold a read at a point it controls; whatever it uses, it must own.
-  using ScriptReading = std::function<ScriptIndexResult(const OpenedScript&)>;
-  void SetScriptReading(ScriptReading reading) { scriptReading_ = std::move(reading); }
-
   // Controls, named as the user interface names them.
   QFrame* PanLeft = nullptr;
   DirEdit* DirEdt = nullptr;
@@ -164,6 +160,8 @@ class TForm1 : public QMainWindow {
   KicadLibraryExport* Kicad = nullptr;
   // Thumbnails of the sections listed, beside the list or in its place.
   ThumbnailGallery* Thumbnails = nullptr;
+  // The loaded file, read on a thread of its own, one read at a time.
+  ScriptLoading* Loading = nullptr;
   // Follows the shown folder and the loaded file on disk.
   ScriptWatcher* Watcher = nullptr;
   // The complete drawing beside the classic one, switched in the View menu.
@@ -222,8 +220,7 @@ class TForm1 : public QMainWindow {
   void AdoptScript(std::shared_ptr<const ScriptIndex> script, std::string path);
   // Reads the script at path, letting the loaded one go once the new one is open: a file that
   // cannot be opened leaves it shown, a read that fails after leaves nothing listed. Nothing
-  // when the window was closed meanwhile, or a script is being read already. A change of the
-  // file watched that is told meanwhile sets changedWhileReading_.
+  // when the window was closed meanwhile, or a script is being read already.
   std::optional<ScriptIndexResult> ReadInPlaceOfScript(const std::string& path);
   // Lists the loaded script's sections of a kind in LST, through the filter; the status line
   // says so when there are none.
@@ -282,18 +279,9 @@ class TForm1 : public QMainWindow {
   QButtonGroup* kindButtons_ = nullptr;
   // LST's current row when the mouse went down, to tell a click on the selected item.
   int lstRowAtPress_ = -1;
-  // The folder and the name of the loaded file, and how many loads have succeeded.
-  QByteArray loadedFolder_;
-  QByteArray loadedName_;
-  int loads_ = 0;
-  // The loaded file as the file system names it.
-  std::string loadedPath_;
   // The section the user last chose; a reload shows it again as soon as the file has it.
   QString followedSection_;
   bool reloading_ = false;
-  bool readingScript_ = false;        // a script is being read, the window answering meanwhile
-  bool changedWhileReading_ = false;  // the file watched changed while it was being read
-  ScriptReading scriptReading_ = [](const OpenedScript& file) { return ReadScriptIndex(file); };
   bool closed_ = false;  // the user closed the window: a read waited for is abandoned
   // The section the picture shows and its record.
   LineList shownSection_;

@@ -18,6 +18,7 @@
 #include "app/dir_edit.h"
 #include "app/find_in_folder_dialog.h"
 #include "app/mainform.h"
+#include "app/script_loading.h"
 
 #include "app/folder_listing.h"
 #include "app/message_boxes.h"
@@ -134,8 +135,8 @@ bool TForm1::GoToSection(const SectionPlace& place) {
   if (file == nullptr) return false;
   Filter->Clear();
 
-  const bool loaded = FileLst->currentItem() == file && loadedFolder_ == state_.LastDir &&
-                      loadedName_ == place.File;
+  const bool loaded = FileLst->currentItem() == file && Loading->Folder() == state_.LastDir &&
+                      Loading->Name() == place.File;
   // A kind the drawing chosen does not list (devices in the classic drawing) shows packages.
   const int kind = KindButton(place.Kind)->isHidden() ? kPackages : place.Kind;
   if (loaded) {
@@ -145,13 +146,13 @@ bool TForm1::GoToSection(const SectionPlace& place) {
     // Chosen before the load, so the file is listed once, in the wanted kind.
     const int kindBefore = SelectedKind();
     SelectKindQuietly(kind);
-    const int loadsBefore = loads_;
+    const int loadsBefore = Loading->Loads();
     if (FileLst->currentItem() == file) {
       FileLstDblClick();
     } else {
       FileLst->setCurrentItem(file);
     }
-    if (loads_ == loadsBefore) {
+    if (Loading->Loads() == loadsBefore) {
       // The file could not be read and the user was told; the list shown is still of this kind.
       SelectKindQuietly(kindBefore);
       return false;
@@ -171,8 +172,8 @@ SectionPlace TForm1::CurrentPlace() const {
   place.Kind = SelectedKind();
   // The file shown is the place, also when the user went on to list another folder.
   if (!state_.CurFileName.isEmpty()) {
-    place.Folder = loadedFolder_;
-    place.File = loadedName_;
+    place.Folder = Loading->Folder();
+    place.File = Loading->Name();
     place.Section = state_.CurItemName;
   }
   return place;
@@ -206,14 +207,14 @@ bool TForm1::OpenScript(const QByteArray& folder, const QByteArray& fileName) {
     return false;
   }
   Filter->Clear();
-  const int loadsBefore = loads_;
+  const int loadsBefore = Loading->Loads();
   if (FileLst->currentItem() == file) {
     FileLstDblClick();
   } else {
     FileLst->setCurrentItem(file);
   }
   FileLst->scrollToItem(file);
-  return loads_ != loadsBefore;
+  return Loading->Loads() != loadsBefore;
 }
 
 }  // namespace tarvik

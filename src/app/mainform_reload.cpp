@@ -18,6 +18,7 @@
 #include "app/part_inspector.h"
 #include "app/picture_colours.h"
 #include "app/preview_picture.h"
+#include "app/script_loading.h"
 #include "app/script_watcher.h"
 #include "app/section_filter.h"
 #include "app/status_notice.h"
@@ -27,6 +28,8 @@
 namespace tarvik {
 
 void TForm1::BuildReload() {
+  Loading = new ScriptLoading([this] { return closed_; }, this);
+  connect(Loading, &ScriptLoading::ChangeDue, this, &TForm1::FileChangedOnDisk);
   Watcher = new ScriptWatcher(this);
   connect(Watcher, &ScriptWatcher::FolderChanged, this, &TForm1::FolderChangedOnDisk);
   connect(Watcher, &ScriptWatcher::FileChanged, this, &TForm1::FileChangedOnDisk);
@@ -53,7 +56,7 @@ void TForm1::FolderChangedOnDisk() {
   // The file chosen stays chosen while it is there; the loaded one is chosen again once it is
   // back. Neither is loaded anew from here: the file's own watch does that.
   QByteArray keep = currentName;
-  if (keep.isEmpty() && loadedFolder_ == state_.LastDir) keep = loadedName_;
+  if (keep.isEmpty() && Loading->Folder() == state_.LastDir) keep = Loading->Name();
   const int row = keep.isEmpty() ? -1 : static_cast<int>(listing.NameBytes.indexOf(keep));
   if (row >= 0) {
     const QSignalBlocker quiet(FileLst);
@@ -62,19 +65,13 @@ void TForm1::FolderChangedOnDisk() {
 }
 
 void TForm1::FileChangedOnDisk() {
-  if (readingScript_) {
-    changedWhileReading_ = true;
-    return;
-  }
-  do {
-    changedWhileReading_ = false;
-    ReadLoadedScriptAgain();
-  } while (changedWhileReading_ && !closed_);
+  Loading->ChangedOnDisk([this] { ReadLoadedScriptAgain(); });
 }
 
 void TForm1::ReadLoadedScriptAgain() {
-  if (loadedPath_.empty()) return;
-  std::optional<ScriptIndexResult> read = ReadInPlaceOfScript(loadedPath_);
+  const std::string path = Loading->Path();
+  if (path.empty()) return;
+  std::optional<ScriptIndexResult> read = ReadInPlaceOfScript(path);
   if (!read) return;
   ScriptIndexResult& loaded = *read;
   if (!loaded.Ok()) {
@@ -83,13 +80,13 @@ void TForm1::ReadLoadedScriptAgain() {
     // such until it is back or another is loaded.
     statusBar()->showMessage(DisplayText(loaded.Error), kStatusMessageMs);
     std::error_code error;
-    if (!std::filesystem::exists(loadedPath_, error) && !error) {
+    if (!std::filesystem::exists(path, error) && !error) {
       Notice->SetFile(
           QStringLiteral("\"%1\" was deleted; shown as last read").arg(state_.CurFileName));
     }
     return;
   }
-  AdoptScript(std::make_shared<const ScriptIndex>(std::move(loaded.Index)), loadedPath_);
+  AdoptScript(std::make_shared<const ScriptIndex>(std::move(loaded.Index)), path);
   ListAgainKeepingSection();
 }
 
@@ -127,9 +124,7 @@ void TForm1::ForgetScript() {
     const QSignalBlocker quiet(FileLst);
     FileLst->setCurrentItem(nullptr);
   }
-  loadedPath_.clear();
-  loadedFolder_.clear();
-  loadedName_.clear();
+  Loading->Forget();
   followedSection_.clear();
   Watcher->WatchFile({});
   Complete->ScriptClosed();

@@ -24,6 +24,7 @@
 #include "app/folder_listing.h"
 #include "app/path_opener.h"
 #include "app/picture_export.h"
+#include "app/script_loading.h"
 #include "app/script_name.h"
 #include "app/script_watcher.h"
 #include "app/status_notice.h"
@@ -52,7 +53,7 @@ class ReadGate {
   bool Released() const { return released_; }
   int Reads() const { return reads_; }
 
-  static TForm1::ScriptReading Reading(const std::shared_ptr<ReadGate>& gate) {
+  static ScriptLoading::Reading Reading(const std::shared_ptr<ReadGate>& gate) {
     return [gate](const OpenedScript& file) {
       ++gate->reads_;
       if (gate->hold_.exchange(false)) {
@@ -147,7 +148,7 @@ class ReadingDuringChangeTest : public testing::WindowTest {
 
   ReadGate& GateReads(TForm1& form) {
     gate_ = std::make_shared<ReadGate>();
-    form.SetScriptReading(ReadGate::Reading(gate_));
+    form.Loading->SetReading(ReadGate::Reading(gate_));
     return *gate_;
   }
 
