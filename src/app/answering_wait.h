@@ -29,6 +29,8 @@ std::optional<Result> RunAnswering(std::function<Result()> work,
   std::future<Result> done = task->get_future();
   std::thread([task] { (*task)(); }).detach();
   const InputHeldBack held;
+  // What waits to be painted (a window just shown) is painted now, not after the first wait.
+  QCoreApplication::processEvents();
   while (done.wait_for(kPoll) != std::future_status::ready) {
     QCoreApplication::processEvents();
     if (abandon()) return std::nullopt;

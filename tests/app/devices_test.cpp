@@ -180,6 +180,9 @@ TEST_F(DevicesTest, TheDevicesButtonShowsWhileTheCompleteDrawingIsOn) {
   EXPECT_TRUE(form.TypeObjet_Packages->isChecked());
   EXPECT_FALSE(form.TypeObjet_Devices->isChecked());
   EXPECT_FALSE(form.TypeObjet_Devices->isVisible());
+  // The connections' dock went with the device: the room it leaves is shared out from the event
+  // loop.
+  QApplication::processEvents();
   EXPECT_EQ(form.TypeObjet_RG->geometry(), kindBox);
   EXPECT_EQ(form.LST->geometry(), list);
   EXPECT_EQ(Items(form.LST), QStringList({"'TWO.pac'"}));
