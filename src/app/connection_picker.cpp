@@ -93,6 +93,22 @@ std::optional<std::size_t> ConnectionPicker::Picked() const {
   return static_cast<std::size_t>(row);
 }
 
+std::optional<PartConnection> ConnectionPicker::PickedConnection() const {
+  const std::optional<std::size_t> picked = Picked();
+  if (!picked) return std::nullopt;
+  return connections_[*picked];
+}
+
+void ConnectionPicker::PickLike(const PartConnection& connection) {
+  const auto same = std::find_if(
+      connections_.begin(), connections_.end(), [&connection](const PartConnection& listed) {
+        return listed.Gate == connection.Gate && listed.Pin == connection.Pin;
+      });
+  if (same != connections_.end()) {
+    ConnectionLst->setCurrentRow(static_cast<int>(same - connections_.begin()));
+  }
+}
+
 bool ConnectionPicker::PickAt(double x, double y) {
   std::optional<std::size_t> nearest;
   double best = kPickReach;

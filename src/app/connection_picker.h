@@ -29,6 +29,9 @@ class ConnectionPicker : public QObject {
   void PartShown(const std::vector<PartConnection>& connections);
   // The connection picked, if any.
   std::optional<std::size_t> Picked() const;
+  std::optional<PartConnection> PickedConnection() const;
+  // Picks the connection of the same gate and pin, when the part shown has it.
+  void PickLike(const PartConnection& connection);
   // Picks the connection whose pin or pad lies within reach of the picture's point (x, y) in
   // pixels, the nearest when several do; false, and nothing changed, when none does.
   bool PickAt(double x, double y);

@@ -591,9 +591,13 @@ void TForm1::LSTClick() {
 
   LineList lines = Complete->Current().PartLines(pac);
   PacMemo->setPlainText(MemoText(lines));
-  // A part chosen is drawn unmarked; its connections are listed once it is drawn.
+  // A part chosen is drawn unmarked; its connections are listed once it is drawn. Read again
+  // from disk, it keeps the connection picked while it still has it.
+  const std::optional<PartConnection> picked =
+      reloading_ ? Connections->PickedConnection() : std::nullopt;
   Complete->Current().Mark(std::nullopt);
   DrawPreview(std::move(lines));
+  if (picked) Connections->PickLike(*picked);
 }
 
 void TForm1::DrawPreview(LineList lines) {

@@ -28,6 +28,7 @@
 #include "app/picture_export.h"
 #include "app/preview_picture.h"
 #include "app/room_sharing.h"
+#include "app/script_loading.h"
 #include "app/section_gallery.h"
 #include "app/status_notice.h"
 #include "app/thumbnail_gallery.h"
@@ -48,6 +49,7 @@ using testing::ClickRadio;
 using testing::Items;
 using testing::ReadBytes;
 using testing::Row;
+using testing::WriteBytes;
 
 // A gate of two pins, a package of two pads, a device joining them, and a device whose symbol
 // and package are not in the script.
@@ -353,6 +355,22 @@ TEST_F(DevicesTest, PickingAConnectionMarksItsPinAndItsPad) {
   ClickItem(form.LST, Row(form.LST, "'BUF.dev'"));
   EXPECT_EQ(form.Connections->Picked(), std::nullopt);
   EXPECT_EQ(Rgb(form.I->Shown()), unmarked);
+}
+
+TEST_F(DevicesTest, TheConnectionPickedStaysPickedWhenTheFileIsReadAgain) {
+  TForm1& form = OpenOnDevice();
+  form.Connections->ConnectionLst->setCurrentRow(1);
+  ASSERT_EQ(form.Connections->Picked(), std::optional<std::size_t>(1));
+  const QImage marked = Rgb(form.I->Shown());
+  const int loads = form.Loading->Loads();
+
+  // Saved again with a line added at its end: the device and its connections are as they were.
+  WriteBytes(lib_ + "/lib.scr", kLibrary + "Edit 'MORE.pac';\n");
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return form.Loading->Loads() > loads; }, testing::kEventWaitMs));
+  EXPECT_EQ(form.State().CurItemName, "'BUF.dev'");
+  EXPECT_EQ(form.Connections->Picked(), std::optional<std::size_t>(1));
+  EXPECT_EQ(Rgb(form.I->Shown()), marked);
 }
 
 TEST_F(DevicesTest, FindInFolderFindsDevicesByNameAndDescriptionAndOpensThem) {
