@@ -102,6 +102,14 @@ QFont MemoFont() {
 constexpr std::size_t kMemoBytes = std::size_t{1} << 20;
 constexpr std::size_t kMemoLineBytes = std::size_t{64} << 10;
 
+// The panes of a layout side by side, no margin around or between them.
+template <typename Layout>
+Layout* Seamless(Layout* layout) {
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  return layout;
+}
+
 QRectF RectOf(const PictureBox& box) {
   return {QPointF(box.Left, box.Top), QPointF(box.Right, box.Bottom)};
 }
@@ -175,9 +183,7 @@ void TForm1::BuildControls() {
 
   auto* central = new QWidget(this);
   setCentralWidget(central);
-  auto* columns = new QHBoxLayout(central);
-  columns->setContentsMargins(0, 0, 0, 0);
-  columns->setSpacing(0);
+  auto* columns = Seamless(new QHBoxLayout(central));
 
   PanLeft = NewPanel("PanLeft", central);
   PanLeft->setFixedWidth(kPanLeftWidth);
@@ -187,9 +193,7 @@ void TForm1::BuildControls() {
   PanRight->setFrameStyle(QFrame::NoFrame);
   columns->addWidget(PanRight, 1);
 
-  auto* rows = new QVBoxLayout(PanRight);
-  rows->setContentsMargins(0, 0, 0, 0);
-  rows->setSpacing(0);
+  auto* rows = Seamless(new QVBoxLayout(PanRight));
   PanTopR = NewPanel("PanTopR", PanRight);
   PanTopR->setFixedHeight(kPanTopRHeight);
   rows->addWidget(PanTopR);
