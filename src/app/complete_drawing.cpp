@@ -11,6 +11,7 @@
 #include <QStatusBar>
 
 #include "app/answering_wait.h"
+#include "app/menu_actions.h"
 #include "app/settings_keys.h"
 #include "app/status_notice.h"
 #include "core/complete/complete_index.h"
@@ -36,10 +37,8 @@ QIcon Swatch(Colour ink) {
 
 CompleteDrawing::CompleteDrawing(QMainWindow* window, QMenu* viewMenu) : QObject(window) {
   viewMenu->addSeparator();
-  CompleteAct = viewMenu->addAction(QStringLiteral("Complete drawing"));
-  CompleteAct->setObjectName(QStringLiteral("CompleteAct"));
-  CompleteAct->setCheckable(true);
-  CompleteAct->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+  CompleteAct = AddToggle(viewMenu, QStringLiteral("Complete drawing"), "CompleteAct",
+                          {QKeySequence(QStringLiteral("Ctrl+D"))});
   CompleteAct->setToolTip(
       QStringLiteral("Draw every command as library scripts write it today, to scale and "
                      "coloured by layer"));

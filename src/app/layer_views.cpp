@@ -8,6 +8,7 @@
 #include <QStatusBar>
 
 #include "app/complete_drawing.h"
+#include "app/menu_actions.h"
 #include "app/settings_keys.h"
 #include "core/complete/layer_roles.h"
 #include "core/script/script_words.h"
@@ -75,9 +76,8 @@ LayerViews::LayerViews(QMenu* viewMenu, QStatusBar* statusBar, CompleteDrawing* 
   }
   PresetActs.front()->setChecked(true);
   LayersMenu->addSeparator();
-  KeepAct = LayersMenu->addAction(QStringLiteral("Keep hidden layers for other scripts"));
-  KeepAct->setObjectName(QStringLiteral("KeepHiddenAct"));
-  KeepAct->setCheckable(true);
+  KeepAct = AddToggle(LayersMenu, QStringLiteral("Keep hidden layers for other scripts"),
+                      "KeepHiddenAct");
 
   HiddenLbl = new QLabel(statusBar);
   HiddenLbl->setObjectName(QStringLiteral("HiddenLbl"));

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/menu_actions.h"
 #include "app/picture_pan.h"
 #include "app/preview_picture.h"
 #include "app/settings_keys.h"
@@ -50,14 +51,10 @@ PartInspector::PartInspector(QMenu* viewMenu, QStatusBar* statusBar, PreviewPict
                              PicturePan* pan, QPlainTextEdit* memo, QObject* parent)
     : QObject(parent), picture_(picture), memo_(memo) {
   viewMenu->addSeparator();
-  NumbersAct = viewMenu->addAction(QStringLiteral("Pad and pin numbers"));
-  NumbersAct->setObjectName(QStringLiteral("NumbersAct"));
-  NumbersAct->setCheckable(true);
-  NumbersAct->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-  MeasureAct = viewMenu->addAction(QStringLiteral("Measure"));
-  MeasureAct->setObjectName(QStringLiteral("MeasureAct"));
-  MeasureAct->setCheckable(true);
-  MeasureAct->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+  NumbersAct = AddToggle(viewMenu, QStringLiteral("Pad and pin numbers"), "NumbersAct",
+                         {QKeySequence(QStringLiteral("Ctrl+N"))});
+  MeasureAct = AddToggle(viewMenu, QStringLiteral("Measure"), "MeasureAct",
+                         {QKeySequence(QStringLiteral("Ctrl+M"))});
   MeasureAct->setToolTip(QStringLiteral("Drag over the picture to measure (or Shift+drag)"));
 
   ObjectLbl = new QLabel(statusBar);

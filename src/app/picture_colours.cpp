@@ -3,19 +3,16 @@
 #include <QAction>
 #include <QMenu>
 
+#include "app/menu_actions.h"
 #include "app/settings_keys.h"
 
 namespace tarvik {
 
 PictureColours::PictureColours(QMenu* viewMenu, QObject* parent) : QObject(parent) {
-  DarkAct = viewMenu->addAction(QStringLiteral("Dark background"));
-  DarkAct->setObjectName(QStringLiteral("DarkAct"));
-  DarkAct->setCheckable(true);
-  DarkAct->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+B")));
-  SeeThroughAct = viewMenu->addAction(QStringLiteral("See-through layers"));
-  SeeThroughAct->setObjectName(QStringLiteral("SeeThroughAct"));
-  SeeThroughAct->setCheckable(true);
-  SeeThroughAct->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+T")));
+  DarkAct = AddToggle(viewMenu, QStringLiteral("Dark background"), "DarkAct",
+                      {QKeySequence(QStringLiteral("Ctrl+Shift+B"))});
+  SeeThroughAct = AddToggle(viewMenu, QStringLiteral("See-through layers"), "SeeThroughAct",
+                            {QKeySequence(QStringLiteral("Ctrl+Shift+T"))});
   connect(DarkAct, &QAction::toggled, this, &PictureColours::Changed);
   connect(SeeThroughAct, &QAction::toggled, this, &PictureColours::Changed);
 }

@@ -14,6 +14,7 @@
 
 #include "app/busy_cursor.h"
 #include "app/find_in_folder_dialog.h"
+#include "app/menu_actions.h"
 #include "app/message_boxes.h"
 #include "core/output_names.h"
 #include "qt/display_text.h"
@@ -107,10 +108,8 @@ std::unique_ptr<PartDrawing> DrawingOf(const PictureExport::Shown& shown) {
 }
 
 QAction* FormatAction(QMenu* menu, QActionGroup* group, const QString& text, const char* name) {
-  QAction* action = group->addAction(text);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setCheckable(true);
-  menu->addAction(action);
+  QAction* action = AddToggle(menu, text, name);
+  group->addAction(action);
   return action;
 }
 

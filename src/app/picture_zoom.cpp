@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/menu_actions.h"
 #include "app/preview_picture.h"
 #include "app/settings_keys.h"
 #include "core/classic/section_renderer.h"
@@ -24,14 +25,6 @@ constexpr int kWheelStep = 120;
 // Steps count as equal this close, so that a fitted zoom next to a step steps past it.
 constexpr double kSameZoom = 1e-3;
 const QString kFitWord = QStringLiteral("fit");
-
-QAction* ZoomAction(QMenu* menu, const QString& text, const char* name,
-                    const QList<QKeySequence>& shortcuts) {
-  QAction* action = menu->addAction(text);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcuts(shortcuts);
-  return action;
-}
 
 double Clamped(double zoom) {
   return std::clamp(zoom, PictureZoom::kMinZoom, PictureZoom::kMaxZoom);
@@ -70,14 +63,14 @@ PictureZoom::PictureZoom(QMenu* viewMenu, QStatusBar* statusBar, QScrollArea* pa
       picture_(picture),
       redraw_(std::move(redraw)) {
   viewMenu->addSeparator();
-  ZoomInAct = ZoomAction(viewMenu, QStringLiteral("Zoom in"), "ZoomInAct",
-                         {QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+="))});
+  ZoomInAct = AddAction(viewMenu, QStringLiteral("Zoom in"), "ZoomInAct",
+                        {QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+="))});
   ZoomOutAct =
-      ZoomAction(viewMenu, QStringLiteral("Zoom out"), "ZoomOutAct", {QKeySequence::ZoomOut});
-  ActualSizeAct = ZoomAction(viewMenu, QStringLiteral("Actual size"), "ActualSizeAct",
-                             {QKeySequence(QStringLiteral("Ctrl+0"))});
-  FitAct = ZoomAction(viewMenu, QStringLiteral("Fit to window"), "FitAct",
-                      {QKeySequence(QStringLiteral("Ctrl+9"))});
+      AddAction(viewMenu, QStringLiteral("Zoom out"), "ZoomOutAct", {QKeySequence::ZoomOut});
+  ActualSizeAct = AddAction(viewMenu, QStringLiteral("Actual size"), "ActualSizeAct",
+                            {QKeySequence(QStringLiteral("Ctrl+0"))});
+  FitAct = AddAction(viewMenu, QStringLiteral("Fit to window"), "FitAct",
+                     {QKeySequence(QStringLiteral("Ctrl+9"))});
   FitAct->setCheckable(true);
   connect(ZoomInAct, &QAction::triggered, this, [this] { ZoomIn(); });
   connect(ZoomOutAct, &QAction::triggered, this, [this] { ZoomOut(); });

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "app/menu_actions.h"
 #include "app/section_gallery.h"
 #include "app/section_list_box.h"
 #include "app/settings_keys.h"
@@ -43,10 +44,7 @@ GalleryMode ModeNamed(const QString& name) {
 
 QAction* ModeAction(QMenu* menu, QActionGroup* group, const QString& text, const char* name,
                     const QString& shortcut) {
-  QAction* action = menu->addAction(text);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setCheckable(true);
-  action->setShortcut(QKeySequence(shortcut));
+  QAction* action = AddToggle(menu, text, name, {QKeySequence(shortcut)});
   group->addAction(action);
   return action;
 }
