@@ -67,4 +67,15 @@ void BM_CompleteListFromIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_CompleteListFromIndex)->Unit(benchmark::kMillisecond);
 
+// Every kind at once without the settings, as Find in folder lists.
+void BM_CompleteListForFinding(benchmark::State& state) {
+  LargeIndex();
+  for (auto _ : state) {
+    const tarvik::CompletePartList parts =
+        tarvik::BuildCompleteList(LargeIndex(), tarvik::kEveryKind, tarvik::ListedFor::kFinding);
+    benchmark::DoNotOptimize(parts.data());
+  }
+}
+BENCHMARK(BM_CompleteListForFinding)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -136,7 +136,10 @@ class FirstUnit {
 // Told the joined lines in order, each with where it lies in the text, it lists the parts.
 class PartIndexer {
  public:
-  PartIndexer(std::uint8_t firstUnit, int kind) : kind_(kind) { settings_.GridUnit = firstUnit; }
+  PartIndexer(std::uint8_t firstUnit, int kind, ListedFor purpose)
+      : kind_(kind), withSettings_(purpose == ListedFor::kDrawing) {
+    settings_.GridUnit = firstUnit;
+  }
 
   void Visit(std::int32_t index, std::string_view line, std::size_t offset) {
     const std::string_view word = FirstWordOf(line);
@@ -147,7 +150,7 @@ class PartIndexer {
       if (open_) open_->Record.DescrStart = index;
     }
     if (inDescription_) return VisitDescription(index, line);
-    if (!MayChangeSettings(line)) return;
+    if (!withSettings_ || !MayChangeSettings(line)) return;
     for (const ScriptCommand& command : ReadCommands(line)) ApplySetting(command, settings_);
   }
 
@@ -171,8 +174,10 @@ class PartIndexer {
     const std::vector<ScriptCommand> commands = ReadCommands(line);
     const std::optional<EditLine> edit = ReadEditLine(commands);
     const bool wanted = edit && edit->Kind != 0 &&
-                        (kind_ == edit->Kind || (kind_ == kBothKinds && edit->Kind != kDevices));
+                        (kind_ == kEveryKind || kind_ == edit->Kind ||
+                         (kind_ == kBothKinds && edit->Kind != kDevices));
     if (wanted) Open(index, offset, *edit);
+    if (!withSettings_) return;
     for (std::size_t i = 1; i < commands.size(); ++i) ApplySetting(commands[i], settings_);
   }
 
@@ -199,6 +204,7 @@ class PartIndexer {
   }
 
   int kind_;
+  bool withSettings_;
   CarriedSettings settings_;
   DescriptionEnd description_;
   bool inDescription_ = false;
@@ -218,15 +224,18 @@ CompletePartList ListJoinedParts(const LineList& lines, int kind) {
   FirstUnit first;
   for (std::int32_t i = 0; i < count && !first.Visit(lines[static_cast<std::size_t>(i)]); ++i) {
   }
-  PartIndexer indexer(first.Unit(), kind);
+  PartIndexer indexer(first.Unit(), kind, ListedFor::kDrawing);
   for (std::int32_t i = 0; i < count; ++i) indexer.Visit(i, lines[static_cast<std::size_t>(i)], 0);
   return indexer.Finish(count - 1, 0);
 }
 
-CompletePartList BuildCompleteList(const ScriptIndex& script, int kind) {
+CompletePartList BuildCompleteList(const ScriptIndex& script, int kind, ListedFor purpose) {
   FirstUnit first;
-  script.ForEachJoinedLine([&](std::string_view line, std::size_t) { return !first.Visit(line); });
-  PartIndexer indexer(first.Unit(), kind);
+  if (purpose == ListedFor::kDrawing) {
+    script.ForEachJoinedLine(
+        [&](std::string_view line, std::size_t) { return !first.Visit(line); });
+  }
+  PartIndexer indexer(first.Unit(), kind, purpose);
   std::int32_t count = 0;
   script.ForEachJoinedLine([&](std::string_view line, std::size_t offset) {
     // Line numbers are 32-bit, as the classic listing's.

@@ -19,6 +19,12 @@ class ScriptIndex;
 
 // Both packages and symbols, for BuildCompleteList; devices (kDevices) are listed on their own.
 inline constexpr int kBothKinds = 0;
+// Packages, symbols and devices in one listing, for finding parts by name.
+inline constexpr int kEveryKind = -1;
+
+// What a listing is for: drawing its parts needs the settings in force at each part; finding
+// them by name or description does not, and the listing then leaves them as they start.
+enum class ListedFor : std::uint8_t { kDrawing, kFinding };
 
 // Layers a part draws on before it selects one.
 inline constexpr int kPackageStartLayer = kSilkscreenTopLayer;
@@ -45,7 +51,8 @@ using CompletePartList = std::vector<CompletePart>;
 // word is "description" to the first ";" outside quotes. Any edit line ends the part before it.
 CompletePartList BuildCompleteList(LineList& lines, int kind);
 // The same from a script's index, one joined line at a time, keeping no copy of its lines.
-CompletePartList BuildCompleteList(const ScriptIndex& script, int kind);
+CompletePartList BuildCompleteList(const ScriptIndex& script, int kind,
+                                   ListedFor purpose = ListedFor::kDrawing);
 // The lines of a part listed from script, as SectionLines gives them from its joined lines.
 LineList CompletePartLines(const ScriptIndex& script, const CompletePart& part);
 

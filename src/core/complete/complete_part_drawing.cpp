@@ -207,7 +207,9 @@ NameListing CompletePartDrawing::ForEachName(
   // Listed from the index, as the window lists: no list of lines, no joined copy.
   const ScriptIndexResult loaded = LoadScriptIndex(path, TextKept::kYes, maxBytes);
   if (!loaded.Ok()) return {loaded.Error, loaded.TooLarge};
-  for (const CompletePart& part : BuildCompleteList(loaded.Index, kind)) take(part.Record.Name);
+  for (const CompletePart& part : BuildCompleteList(loaded.Index, kind, ListedFor::kFinding)) {
+    take(part.Record.Name);
+  }
   return {};
 }
 

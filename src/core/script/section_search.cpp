@@ -35,8 +35,7 @@ void SortByLine(std::vector<SectionHit>& hits) {
   });
 }
 
-// The complete drawing's list: packages and symbols in one pass over the script's index, then
-// its devices, listed on their own.
+// The complete drawing's list of every kind, in one pass over the script's index.
 std::vector<SectionHit> FindMatchingParts(const ScriptIndex& script,
                                           const SectionMatcher& matcher) {
   std::vector<SectionHit> hits;
@@ -52,9 +51,7 @@ std::vector<SectionHit> FindMatchingParts(const ScriptIndex& script,
       ++ordinal;
     }
   };
-  collect(BuildCompleteList(script, kBothKinds));
-  collect(BuildCompleteList(script, kDevices));
-  SortByLine(hits);
+  collect(BuildCompleteList(script, kEveryKind, ListedFor::kFinding));
   return hits;
 }
 

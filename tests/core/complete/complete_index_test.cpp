@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/script/script_index.h"
@@ -205,24 +207,26 @@ TEST(BuildCompleteList, NamesAndLookUpByEditLine) {
   EXPECT_EQ(FindPartAt(parts, 9), nullptr);
 }
 
+// Scripts of every form the listing reads: cases, breaks, continued lines, quotes, settings.
+const std::vector<std::string> kOddTexts = {
+    ""s,
+    "Edit 'a.pac';"s,
+    "Grid mm;\nLayer 21;\nEDIT 'SOT23.PAC';\nWire 0.1 (0 0) (1 0);\nedit 'r.Pac';\n"s,
+    "  Edit 'OPAMP.SYM';\r\nPin 'A' (0 0);\r\nEdit 'DUAL.dev';\r\nEdit 'b.pac';\r\n"s,
+    "Layer 21; Edit 'not.pac';\nEdit R1.pac; Layer 51;\nWire 1 (0 0) (1 1);\n"s,
+    "Edit 'a.pac';\rDescription 'one\rtwo';\rWire;\rEdit 'b.sym';\r"s,
+    "Edit 'a.pac';\nDescription 'it''s; open\nEdit 'b.pac';\nDescription 'x';\n"s,
+    "Edit 'a.pac';\nWire 1 (0 0) \\\n(1 1);\nEdit 'b.pac';\nWire 1 \\"s,
+    "Ed\\\nit 'a.pac';\nChange Drill 1.2\\\n;\nEdit 'b.pac';\n"s,
+    "\\\nEdit 'a.pac';\n\\\n\\\n"s,
+    "Grid mil;\nEdit 'a.pac';\nWi\0re;\nEdit 'b.pac';\n"s,
+    "Edit 'a.pac';\nGrid inch;\nChange Size 0.1;\nEdit 'b.pac';\nText 'x' (0 0);\n"s,
+};
+
 // The window lists from the script's index, one joined line at a time, without a copy of the
 // whole: each text must list the same parts, from the same settings, with the same lines.
 TEST(BuildCompleteList, FromTheIndexAsFromTheJoinedLines) {
-  const std::vector<std::string> texts = {
-      ""s,
-      "Edit 'a.pac';"s,
-      "Grid mm;\nLayer 21;\nEDIT 'SOT23.PAC';\nWire 0.1 (0 0) (1 0);\nedit 'r.Pac';\n"s,
-      "  Edit 'OPAMP.SYM';\r\nPin 'A' (0 0);\r\nEdit 'DUAL.dev';\r\nEdit 'b.pac';\r\n"s,
-      "Layer 21; Edit 'not.pac';\nEdit R1.pac; Layer 51;\nWire 1 (0 0) (1 1);\n"s,
-      "Edit 'a.pac';\rDescription 'one\rtwo';\rWire;\rEdit 'b.sym';\r"s,
-      "Edit 'a.pac';\nDescription 'it''s; open\nEdit 'b.pac';\nDescription 'x';\n"s,
-      "Edit 'a.pac';\nWire 1 (0 0) \\\n(1 1);\nEdit 'b.pac';\nWire 1 \\"s,
-      "Ed\\\nit 'a.pac';\nChange Drill 1.2\\\n;\nEdit 'b.pac';\n"s,
-      "\\\nEdit 'a.pac';\n\\\n\\\n"s,
-      "Grid mil;\nEdit 'a.pac';\nWi\0re;\nEdit 'b.pac';\n"s,
-      "Edit 'a.pac';\nGrid inch;\nChange Size 0.1;\nEdit 'b.pac';\nText 'x' (0 0);\n"s,
-  };
-  for (const std::string& text : texts) {
+  for (const std::string& text : kOddTexts) {
     const ScriptIndex index(text);
     EXPECT_EQ(fuzzing::CompleteListDifference(index, index.JoinedLines()), "")
         << "text: " << ::testing::PrintToString(text);
@@ -230,6 +234,35 @@ TEST(BuildCompleteList, FromTheIndexAsFromTheJoinedLines) {
   const std::string library = testing::GenerateLibrary(30, 20);
   const ScriptIndex index(library);
   EXPECT_EQ(fuzzing::CompleteListDifference(index, index.JoinedLines()), "");
+}
+
+// Finding parts lists every kind in one pass without the settings: the same parts, in file order,
+// with the same lines and descriptions as the three listings for drawing.
+TEST(BuildCompleteList, ForFindingListsEveryKindAsTheListingsForDrawing) {
+  std::vector<std::string> texts = kOddTexts;
+  texts.push_back(testing::GenerateLibrary(30, 20));
+  for (const std::string& text : texts) {
+    const ScriptIndex index(text);
+    CompletePartList drawn;
+    for (const int kind : {kPackages, kSymbols, kDevices}) {
+      for (CompletePart& part : BuildCompleteList(index, kind)) drawn.push_back(std::move(part));
+    }
+    std::stable_sort(drawn.begin(), drawn.end(), [](const CompletePart& a, const CompletePart& b) {
+      return a.Record.LineStart < b.Record.LineStart;
+    });
+    const CompletePartList found = BuildCompleteList(index, kEveryKind, ListedFor::kFinding);
+    ASSERT_EQ(found.size(), drawn.size()) << ::testing::PrintToString(text);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      const RPacInfo& a = found[i].Record;
+      const RPacInfo& b = drawn[i].Record;
+      EXPECT_EQ(found[i].Kind, drawn[i].Kind);
+      EXPECT_EQ(std::tie(a.Name, a.LineStart, a.LineEnd, a.DescrStart, a.DescrEnd, a.Descr),
+                std::tie(b.Name, b.LineStart, b.LineEnd, b.DescrStart, b.DescrEnd, b.Descr))
+          << ::testing::PrintToString(text) << " part " << i;
+      EXPECT_EQ(std::tie(found[i].TextStart, found[i].TextEnd),
+                std::tie(drawn[i].TextStart, drawn[i].TextEnd));
+    }
+  }
 }
 
 }  // namespace
