@@ -1,12 +1,14 @@
 #include "app/connection_picker.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -50,11 +52,21 @@ QString ConnectionText(const PartConnection& connection) {
 ConnectionPicker::ConnectionPicker(QMainWindow* window, QMenu* viewMenu) : QObject(window) {
   Dock = new QDockWidget(QStringLiteral("Connections"), window);
   Dock->setObjectName(QStringLiteral("ConnectionDock"));
-  ConnectionLst = new ConnectionList(Dock);
+  auto* panel = new QWidget(Dock);
+  auto* rows = new QVBoxLayout(panel);
+  rows->setContentsMargins(0, 0, 0, 0);
+  VariantBox = new QComboBox(panel);
+  VariantBox->setObjectName(QStringLiteral("VariantBox"));
+  VariantBox->setToolTip(QStringLiteral("The package variant drawn, with its connections"));
+  VariantBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  VariantBox->hide();
+  rows->addWidget(VariantBox);
+  ConnectionLst = new ConnectionList(panel);
   ConnectionLst->setObjectName(QStringLiteral("ConnectionLst"));
   ConnectionLst->setToolTip(
       QStringLiteral("Pick a connection to mark its pin and its pads in the picture"));
-  Dock->setWidget(ConnectionLst);
+  rows->addWidget(ConnectionLst, 1);
+  Dock->setWidget(panel);
   window->addDockWidget(Qt::RightDockWidgetArea, Dock);
   Dock->hide();
 
@@ -70,10 +82,20 @@ ConnectionPicker::ConnectionPicker(QMainWindow* window, QMenu* viewMenu) : QObje
     }
   });
   connect(ConnectionLst, &QListWidget::currentRowChanged, this, [this] { emit PickedChanged(); });
+  connect(VariantBox, &QComboBox::activated, this,
+          [this](int index) { emit VariantChosen(static_cast<std::size_t>(index)); });
 }
 
-void ConnectionPicker::PartShown(const std::vector<PartConnection>& connections) {
+void ConnectionPicker::PartShown(const std::vector<PartConnection>& connections,
+                                 const std::vector<std::string>& variants, std::size_t variant) {
   connections_ = connections;
+  {
+    const QSignalBlocker quiet(VariantBox);
+    VariantBox->clear();
+    for (const std::string& name : variants) VariantBox->addItem(DisplayText(name));
+    VariantBox->setCurrentIndex(static_cast<int>(variant));
+  }
+  VariantBox->setVisible(variants.size() > 1);
   {
     const QSignalBlocker quiet(ConnectionLst);
     ConnectionLst->clear();
@@ -84,7 +106,7 @@ void ConnectionPicker::PartShown(const std::vector<PartConnection>& connections)
   }
   PickAct->setEnabled(!connections_.empty());
   ConnectionLst->updateGeometry();
-  Dock->setVisible(!connections_.empty());
+  Dock->setVisible(!connections_.empty() || variants.size() > 1);
 }
 
 std::optional<std::size_t> ConnectionPicker::Picked() const {

@@ -314,6 +314,7 @@ void TForm1::BuildExport() {
     shown.Folder = QtFolderName(state_.LastDir);
     shown.Kind = SelectedKind();
     shown.Listed = &state_.PacRecords;
+    shown.Variant = Complete->Current().Drawn().Variant;
     return shown;
   });
   Kicad = new KicadLibraryExport(this, FileMenu, [this] {
@@ -600,6 +601,8 @@ void TForm1::LSTClick() {
   const std::optional<PartConnection> picked =
       reloading_ ? Connections->PickedConnection() : std::nullopt;
   Complete->Current().Mark(std::nullopt);
+  // A device chosen shows its first package variant; read again, the one shown.
+  if (!reloading_) Complete->Current().ShowVariant(0);
   DrawPreview(std::move(lines));
   if (picked) Connections->PickLike(*picked);
 }

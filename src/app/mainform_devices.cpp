@@ -74,6 +74,13 @@ void TForm1::BuildConnections() {
     Complete->Current().Mark(Connections->Picked());
     RedrawPreview();
   });
+  // Another variant draws another package, with connections of its own: none picked.
+  connect(Connections, &ConnectionPicker::VariantChosen, this, [this](std::size_t variant) {
+    if (shownSection_.empty()) return;
+    Complete->Current().ShowVariant(variant);
+    Complete->Current().Mark(std::nullopt);
+    DrawPreview(shownSection_);
+  });
   // A click on a pin or a pad picks its connection; the click goes on to the inspector too.
   connect(Pan, &PicturePan::Clicked, this, [this](QPointF at) {
     const double zoom = I->Zoom() > 0 ? I->Zoom() : 1;
@@ -82,7 +89,7 @@ void TForm1::BuildConnections() {
 }
 
 void TForm1::ShowConnections(const DrawnPart& shown) {
-  Connections->PartShown(shown.Connections);
+  Connections->PartShown(shown.Connections, shown.Variants, shown.Variant);
   Notice->SetPart(MissingText(shown.Missing));
 }
 

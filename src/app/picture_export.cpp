@@ -193,6 +193,7 @@ bool PictureExport::SavePreviewTo(const QString& path) {
   {
     const BusyCursor busy;
     const std::unique_ptr<PartDrawing> drawing = DrawingOf(shown);
+    drawing->ShowVariant(shown.Variant);
     error = WritePartPicture(*drawing, *shown.Section, *format, LocalPath(path));
   }
   if (!error.empty()) {

@@ -35,6 +35,7 @@ class PictureExport : public QObject {
     QString FileName;
     QString Folder;  // the folder listed, proposed until pictures were written elsewhere
     int Kind = kPackages;
+    std::size_t Variant = 0;  // the package variant of the device shown
   };
   using ShownNow = std::function<Shown()>;
 

@@ -93,6 +93,10 @@ struct DrawnPart {
   // What the part names that the script does not hold, e.g. "package DIL14" or "symbol NAND of
   // gate A"; the rest is drawn.
   std::vector<std::string> Missing;
+  // A device's package variants ("SO14 (variant D)"), and the place of the one drawn among them;
+  // none for a package or a symbol.
+  std::vector<std::string> Variants;
+  std::size_t Variant = 0;
 };
 
 // The listing of a script file read for its names alone.
@@ -156,6 +160,10 @@ class PartDrawing {
   // AsBefore; nothing marks none, and a part drawn unmarked looks as it always did. Marked
   // until another mark is set.
   virtual void Mark(std::optional<std::size_t> connection) = 0;
+  // The package variant (a place among a device's Package lines) that devices are drawn with from
+  // now on, by this drawing and by its copies from AsBefore; the first where a device has no such
+  // variant. Packages and symbols are drawn as ever.
+  virtual void ShowVariant(std::size_t variant) = 0;
   // How a listed part reads as the part model, for inspecting it.
   virtual ModelSource SourceOf(const RPacInfo& part) const = 0;
 

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QImage>
@@ -256,6 +257,61 @@ TEST_F(DevicesTest, TheConnectionsGiveWayToThePictureAsTheWindowNarrows) {
   form.resize(1400, 560);
   QApplication::processEvents();
   EXPECT_GT(form.Connections->Dock->width(), least + 10);
+}
+
+TEST_F(DevicesTest, AnotherVariantDrawsItsPackageAndItsConnections) {
+  // BUF in two variants: on TWO, and on ONE, a package of one pad whose pins both go to it.
+  AddScript("variants.scr", kLibrary +
+                                "Edit 'ONE.pac';\nSmd 'A' 40 40 (0 0);\n"
+                                "Edit 'BUF2.dev';\n"
+                                "Add GATE 'G' Next 0 (0 0);\n"
+                                "Package 'TWO' 'T';\n"
+                                "Connect 'G.IN' '1' 'G.OUT' '2';\n"
+                                "Package 'ONE' 'O';\n"
+                                "Connect 'G.IN' 'A' 'G.OUT' 'A';\n");
+  TForm1& form = OpenOn("variants.scr");
+  ChooseComplete(form, true);
+  ClickRadio(form.TypeObjet_Devices);
+  ClickItem(form.LST, Row(form.LST, "'BUF2.dev'"));
+  QComboBox* variants = form.Connections->VariantBox;
+  ASSERT_TRUE(variants->isVisible());
+  EXPECT_EQ(variants->count(), 2);
+  EXPECT_EQ(variants->itemText(1), "ONE (variant O)");
+  EXPECT_EQ(variants->currentIndex(), 0);
+  const QImage first = Rgb(form.I->Shown());
+  const QString firstSaved = scratch_.filePath("first.png");
+  ASSERT_TRUE(form.Export->SavePreviewTo(firstSaved));
+  const RunResult cli = RunRenderExe({lib_ + "/variants.scr", "--section", "BUF2.dev", "--complete",
+                                      "--devices", "-o", CliPath("BUF2.png")});
+  ASSERT_EQ(cli.ExitCode, 0) << cli.Err.toStdString();
+  EXPECT_EQ(ReadBytes(firstSaved), ReadBytes(CliPath("BUF2.png")));
+
+  // Down on the box draws the second variant: its package, its connections, none picked.
+  form.Connections->ConnectionLst->setCurrentRow(0);
+  QTest::keyClick(variants, Qt::Key_Down);
+  EXPECT_EQ(variants->currentIndex(), 1);
+  EXPECT_EQ(form.Complete->Current().Drawn().Variant, 1u);
+  EXPECT_EQ(Items(form.Connections->ConnectionLst), QStringList({"G.IN  ->  A", "G.OUT  ->  A"}));
+  EXPECT_EQ(form.Connections->Picked(), std::nullopt);
+  EXPECT_NE(Rgb(form.I->Shown()), first);
+  EXPECT_EQ(form.State().CurItemName, "'BUF2.dev'");
+  // Saved, the preview is the variant shown.
+  const QString secondSaved = scratch_.filePath("second.png");
+  ASSERT_TRUE(form.Export->SavePreviewTo(secondSaved));
+  EXPECT_NE(ReadBytes(secondSaved), ReadBytes(firstSaved));
+
+  // Read again after a save, the variant stays; another device starts on its first.
+  const int loads = form.Loading->Loads();
+  WriteBytes(lib_ + "/variants.scr", ReadBytes(lib_ + "/variants.scr") + "Edit 'MORE.pac';\n");
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return form.Loading->Loads() > loads; }, testing::kEventWaitMs));
+  EXPECT_EQ(form.Complete->Current().Drawn().Variant, 1u);
+  EXPECT_EQ(variants->currentIndex(), 1);
+  ClickItem(form.LST, Row(form.LST, "'BUF.dev'"));
+  EXPECT_FALSE(variants->isVisible());
+  ClickItem(form.LST, Row(form.LST, "'BUF2.dev'"));
+  EXPECT_EQ(variants->currentIndex(), 0);
+  EXPECT_EQ(Rgb(form.I->Shown()), first);
 }
 
 TEST_F(DevicesTest, ExportsWriteTheDevicesAsTheRendererDoes) {

@@ -47,6 +47,8 @@ class ClassicPartDrawing : public PartDrawing {
   std::optional<RScriptPoint> PointAt(double x, double y) const override;
   // Its parts have no connections: nothing is marked.
   void Mark(std::optional<std::size_t> connection) override;
+  // Draws no devices.
+  void ShowVariant(std::size_t /*variant*/) override {}
   ModelSource SourceOf(const RPacInfo& part) const override;
 
   void Hide(const HiddenLayers& hidden) override;

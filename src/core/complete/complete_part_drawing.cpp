@@ -59,12 +59,15 @@ std::unique_ptr<CompletePartDrawing> CompletePartDrawing::Copy(bool asBefore) co
   copy->script_ = script_;
   copy->listing_ = listing_;
   copy->hidden_ = hidden_;
-  if (asBefore) copy->marked_ = marked_;
+  if (asBefore) {
+    copy->marked_ = marked_;
+    copy->variant_ = variant_;
+  }
   return copy;
 }
 
 // Nothing is carried from one part to the next: a copy draws every part as this one does, the
-// mark set on the part shown aside.
+// mark and the variant chosen for the part shown aside.
 std::unique_ptr<PartDrawing> CompletePartDrawing::Anew() const {
   return Copy(false);
 }
@@ -121,12 +124,15 @@ LineList CompletePartDrawing::PartLines(const RPacInfo& part) const {
 PartReading CompletePartDrawing::Read(const CompletePart& part, const LineList& lines) {
   connections_.clear();
   missing_.clear();
+  variants_.clear();
   // A device draws the symbols and packages it names, found in the listed script; a package or
   // a symbol reads the lines given, which are not copied again.
   if (part.Kind == kDevices) {
-    DeviceReading device = ReadDevicePicture(ListedFrom(script_), part);
+    DeviceReading device = ReadDevicePicture(ListedFrom(script_), part, variant_);
     connections_ = std::move(device.Connections);
     missing_ = std::move(device.Missing);
+    variants_ = std::move(device.Variants);
+    drawnVariant_ = device.Variant;
     return std::move(device.Picture);
   }
   return ReadCompletePart(lines, part.Start);
@@ -160,7 +166,8 @@ bool CompletePartDrawing::DrawShapes(Surface& surface, DrawingProgress* progress
 }
 
 DrawnPart CompletePartDrawing::Drawn() const {
-  DrawnPart drawn{ReadoutView(view_), gridUnit_, layers_, box_, {}, missing_};
+  DrawnPart drawn{ReadoutView(view_), gridUnit_, layers_,      box_, {},
+                  missing_,           variants_, drawnVariant_};
   const auto pixel = [this](const ShapePoint& point) {
     return PicturePoint{view_.PixX(point.X), view_.PixY(point.Y)};
   };
@@ -175,6 +182,10 @@ DrawnPart CompletePartDrawing::Drawn() const {
 
 void CompletePartDrawing::Mark(std::optional<std::size_t> connection) {
   marked_ = connection;
+}
+
+void CompletePartDrawing::ShowVariant(std::size_t variant) {
+  variant_ = variant;
 }
 
 std::optional<RScriptPoint> CompletePartDrawing::PointAt(double x, double y) const {

@@ -39,6 +39,7 @@ class CompletePartDrawing : public PartDrawing {
   DrawnPart Drawn() const override;
   std::optional<RScriptPoint> PointAt(double x, double y) const override;
   void Mark(std::optional<std::size_t> connection) override;
+  void ShowVariant(std::size_t variant) override;
   ModelSource SourceOf(const RPacInfo& part) const override;
 
   void Hide(const HiddenLayers& hidden) override;
@@ -57,7 +58,7 @@ class CompletePartDrawing : public PartDrawing {
     CompletePartList Parts;
   };
 
-  // A copy on the same script, listing and hidden layers; with the mark when asked.
+  // A copy on the same script, listing and hidden layers; with the mark and variant when asked.
   std::unique_ptr<CompletePartDrawing> Copy(bool asBefore) const;
   // The listed part a record stands for, or null.
   const CompletePart* PartOf(const RPacInfo& part) const;
@@ -76,6 +77,10 @@ class CompletePartDrawing : public PartDrawing {
   // A device's connections, and what the script lacks of it.
   std::vector<ConnectionPlace> connections_;
   std::vector<std::string> missing_;
+  // The package variants of the device fitted last, and the one a device is drawn with.
+  std::vector<std::string> variants_;
+  std::size_t drawnVariant_ = 0;
+  std::size_t variant_ = 0;
   std::optional<std::size_t> marked_;
 };
 

@@ -122,18 +122,22 @@ std::string Joined(const std::vector<std::string>& words) {
   return joined;
 }
 
+std::string VariantText(const DeviceVariant& variant) {
+  return variant.Package + (variant.Name.empty() ? "" : " (variant " + variant.Name + ")");
+}
+
 class PictureBuilder {
  public:
-  PictureBuilder(const ListedScript& script, const DeviceModel& device)
-      : script_(script), device_(device) {}
+  PictureBuilder(const ListedScript& script, const DeviceModel& device, std::size_t variant)
+      : script_(script), device_(device), drawn_(variant < device.Variants.size() ? variant : 0) {}
 
   std::vector<Shape> Build() {
     const CompletePartList symbols = script_.Parts(kSymbols);
     const CompletePartList packages = script_.Parts(kPackages);
     for (const DeviceGate& gate : device_.Gates) AddGate(gate, FindNamedPart(symbols, gate.Symbol));
     if (!device_.Variants.empty()) {
-      const DeviceVariant& first = device_.Variants.front();
-      AddPackage(first, FindNamedPart(packages, first.Package));
+      const DeviceVariant& drawn = device_.Variants[drawn_];
+      AddPackage(drawn, FindNamedPart(packages, drawn.Package));
     }
     AddTable();
     return std::move(shapes_);
@@ -142,9 +146,8 @@ class PictureBuilder {
   // The connections of the drawn variant, each with its pin and pads where the picture has them.
   std::vector<ConnectionPlace> Connections() const {
     std::vector<ConnectionPlace> places;
-    const std::string drawn = device_.Variants.empty() ? "" : device_.Variants.front().Name;
     for (const DeviceConnection& connection : device_.Connections) {
-      if (connection.Variant != drawn) continue;
+      if (connection.Variant != DrawnName()) continue;
       ConnectionPlace place{connection.Gate, connection.Pin, connection.Pads, std::nullopt, {}};
       for (const PlacedPart& gate : gates_) {
         if (LowerAscii(gate.Name) != LowerAscii(connection.Gate)) continue;
@@ -166,6 +169,7 @@ class PictureBuilder {
   }
 
   const std::vector<std::string>& Missing() const { return missing_; }
+  std::size_t Drawn() const { return drawn_; }
 
  private:
   // A symbol or package drawn in the picture: its model, and where its points went.
@@ -225,14 +229,12 @@ class PictureBuilder {
     if (device_.ValueOn) heading += std::string("   Value ") + (*device_.ValueOn ? "on" : "off");
     if (!device_.Technologies.empty()) heading += "   Technologies " + Joined(device_.Technologies);
     rows.push_back(heading);
-    for (const DeviceVariant& variant : device_.Variants) {
-      rows.push_back("Package " + variant.Package +
-                     (variant.Name.empty() ? "" : " (variant " + variant.Name + ")") +
-                     (&variant == &device_.Variants.front() ? ", drawn" : ""));
+    for (std::size_t i = 0; i < device_.Variants.size(); ++i) {
+      rows.push_back("Package " + VariantText(device_.Variants[i]) +
+                     (i == drawn_ ? ", drawn" : ""));
     }
-    const std::string drawn = device_.Variants.empty() ? "" : device_.Variants.front().Name;
     for (const DeviceConnection& connection : device_.Connections) {
-      if (connection.Variant != drawn) continue;
+      if (connection.Variant != DrawnName()) continue;
       rows.push_back(connection.Gate + "." + connection.Pin + "  ->  " + connection.Pads);
     }
     for (const DeviceAttribute& attribute : device_.Attributes) {
@@ -248,8 +250,14 @@ class PictureBuilder {
     }
   }
 
+  const std::string& DrawnName() const {
+    static const std::string kNone;
+    return device_.Variants.empty() ? kNone : device_.Variants[drawn_].Name;
+  }
+
   const ListedScript& script_;
   const DeviceModel& device_;
+  std::size_t drawn_;
   std::vector<Shape> shapes_;
   std::vector<std::string> notes_;
   std::vector<std::string> missing_;
@@ -274,22 +282,28 @@ const CompletePart* FindNamedPart(const CompletePartList& parts, std::string_vie
   return nullptr;
 }
 
-DeviceReading ReadDevicePicture(const ListedScript& script, const CompletePart& device) {
+DeviceReading ReadDevicePicture(const ListedScript& script, const CompletePart& device,
+                                std::size_t variant) {
   const LineList section = script.PartLines(device);
   DeviceReading reading;
   reading.Device = ReadDevice(section, device.Start);
   reading.Picture.GridUnit = device.Start.GridUnit;
   reading.Picture.Model.GridUnit = device.Start.GridUnit;
   reading.Picture.Lines.assign(section.size(), LineCoverage::kNotDrawing);
-  PictureBuilder builder(script, reading.Device);
+  for (const DeviceVariant& listed : reading.Device.Variants) {
+    reading.Variants.push_back(VariantText(listed));
+  }
+  PictureBuilder builder(script, reading.Device, variant);
   reading.Picture.Shapes = builder.Build();
+  reading.Variant = builder.Drawn();
   reading.Connections = builder.Connections();
   reading.Missing = builder.Missing();
   return reading;
 }
 
-DeviceReading ReadDevicePicture(const LineList& lines, const CompletePart& device) {
-  return ReadDevicePicture(ListedFrom(lines), device);
+DeviceReading ReadDevicePicture(const LineList& lines, const CompletePart& device,
+                                std::size_t variant) {
+  return ReadDevicePicture(ListedFrom(lines), device, variant);
 }
 
 PartReading ReadListedPart(const ListedScript& script, const CompletePart& part) {

@@ -1,9 +1,11 @@
 // A device's picture: its gates drawn as their symbols at their Add places with their gate
-// names, the package of its first variant beside them, and below them a table of its prefix,
-// value setting, technologies, variants and connections (gate, pin, pads). A symbol or package
-// the script does not hold is named as missing and the rest is drawn.
+// names, the package of one of its variants (the first unless another is asked for) beside them,
+// and below them a table of its prefix, value setting, technologies, variants and connections
+// (gate, pin, pads). A symbol or package the script does not hold is named as missing and the rest
+// is drawn.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +35,9 @@ struct ConnectionPlace {
 
 struct DeviceReading {
   DeviceModel Device;
+  // Its package variants as the table names them ("SO14 (variant D)"), and the one drawn.
+  std::vector<std::string> Variants;
+  std::size_t Variant = 0;
   PartReading Picture;                       // its shapes; its model holds no elements of its own
   std::vector<ConnectionPlace> Connections;  // of the drawn variant, in the order of its lines
   // What the script does not hold: "symbol NAND of gate A", "package DIL14".
@@ -47,10 +52,13 @@ std::string PartNameKey(std::string_view name);
 // script holds none.
 const CompletePart* FindNamedPart(const CompletePartList& parts, std::string_view name);
 
-// device: a part of kind kDevices listed from script.
-DeviceReading ReadDevicePicture(const ListedScript& script, const CompletePart& device);
+// device: a part of kind kDevices listed from script; variant: the place of the package variant
+// to draw among its Package lines, the first when it has no such variant.
+DeviceReading ReadDevicePicture(const ListedScript& script, const CompletePart& device,
+                                std::size_t variant = 0);
 // lines: the whole script, continued lines joined.
-DeviceReading ReadDevicePicture(const LineList& lines, const CompletePart& device);
+DeviceReading ReadDevicePicture(const LineList& lines, const CompletePart& device,
+                                std::size_t variant = 0);
 
 // What the complete drawing draws for a listed part of any kind.
 PartReading ReadListedPart(const ListedScript& script, const CompletePart& part);

@@ -35,6 +35,14 @@ LineList Library() {
                   "Connect 'A.A' '3';"};
 }
 
+std::vector<std::string> TextsOf(const std::vector<Shape>& shapes) {
+  std::vector<std::string> texts;
+  for (const Shape& shape : shapes) {
+    if (const auto* text = std::get_if<TextShape>(&shape.Geometry)) texts.push_back(text->Text);
+  }
+  return texts;
+}
+
 TEST(Devices, ListedOnTheirOwnInAnyCase) {
   LineList lines = Library();
   const CompletePartList devices = BuildCompleteList(lines, kDevices);
@@ -108,6 +116,35 @@ TEST(Devices, PictureOfGatesPackageAndTable) {
   }
   // Only the drawn variant's connections.
   EXPECT_EQ(std::find(texts.begin(), texts.end(), "A.A  ->  3"), texts.end());
+}
+
+// Another variant asked for: its package drawn, marked as drawn in the table, its connections
+// listed and placed; a place beyond the variants draws the first.
+TEST(Devices, TheVariantAskedForIsDrawn) {
+  LineList lines{"Edit 'SO14.pac';", "Layer 1;", "Smd '3' 20 40 (0 0);"};
+  for (const std::string_view line : Library()) lines.push_back(line);
+  const CompletePartList devices = BuildCompleteList(lines, kDevices);
+  ASSERT_EQ(devices.size(), 1u);
+  const DeviceReading second = ReadDevicePicture(lines, devices[0], 1);
+  EXPECT_EQ(second.Variants, (std::vector<std::string>{"DIL14 (variant N)", "SO14 (variant D)"}));
+  EXPECT_EQ(second.Variant, 1u);
+  const std::vector<std::string> texts = TextsOf(second.Picture.Shapes);
+  EXPECT_TRUE(std::any_of(second.Picture.Shapes.begin(), second.Picture.Shapes.end(),
+                          [](const Shape& shape) { return shape.Layer == kTopCopperLayer; }))
+      << "the SO14's SMD is not drawn";
+  for (const char* expected :
+       {"Package DIL14 (variant N)", "Package SO14 (variant D), drawn", "A.A  ->  3"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+  }
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), "A.A  ->  1"), texts.end());
+  ASSERT_EQ(second.Connections.size(), 1u);
+  EXPECT_EQ(second.Connections[0].Pads, "3");
+  EXPECT_EQ(second.Connections[0].PadsAt.size(), 1u);
+
+  const DeviceReading beyond = ReadDevicePicture(lines, devices[0], 7);
+  EXPECT_EQ(beyond.Variant, 0u);
+  EXPECT_EQ(TextsOf(beyond.Picture.Shapes),
+            TextsOf(ReadDevicePicture(lines, devices[0]).Picture.Shapes));
 }
 
 TEST(Devices, AMissingPackageIsNamed) {
