@@ -53,7 +53,7 @@ class ListWideDelegate : public ShownNameDelegate {
 
 // A name too long for its list is cut short in its middle, where names differ least often; its
 // tooltip gives it whole.
-void ElideInTheMiddle(QListWidget* list) {
+void ElideInTheMiddle(QListView* list) {
   list->setItemDelegate(new ListWideDelegate(list));
   list->setTextElideMode(Qt::ElideMiddle);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

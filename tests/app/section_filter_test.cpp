@@ -30,11 +30,9 @@ class SectionFilterTest : public FindingWindowTest {
   }
 
   // The record index each listed item stands for.
-  static QList<qulonglong> Records(const QListWidget* list) {
+  static QList<qulonglong> Records(const SectionListBox* list) {
     QList<qulonglong> records;
-    for (int row = 0; row < list->count(); ++row) {
-      records << list->item(row)->data(kSectionRecordRole).toULongLong();
-    }
+    for (int row = 0; row < list->count(); ++row) records << list->ItemRecord(row);
     return records;
   }
 };
