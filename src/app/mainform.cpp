@@ -759,6 +759,8 @@ QString TForm1::SaveSettings() {
   Inspector->Store(document);
   Layers->Store(document);
   Colours->Store(document);
+  Export->Store(document);
+  Kicad->Store(document);
   Placement->Store(document);
   const QString error = WriteIniFile(document, settingsPath_);
   if (error.isEmpty()) IniFile = std::move(document);

@@ -346,7 +346,7 @@ TEST_F(DevicesTest, FindInFolderFindsDevicesByNameAndDescriptionAndOpensThem) {
 
   ChooseComplete(form, true);
   dialog.Search();
-  ASSERT_EQ(Items(dialog.HitLst), QStringList({"lib.scr: 'BUF.dev'"}));
+  ASSERT_EQ(Items(dialog.HitLst), QStringList({"lib.scr: 'BUF.dev' (description)"}));
   dialog.PatternEdt->setText("lost");
   dialog.Search();
   ASSERT_EQ(Items(dialog.HitLst), QStringList({"lib.scr: 'LOST.dev'"}));
