@@ -333,7 +333,7 @@ void BM_SelectScriptOfHugePartName(benchmark::State& state) {
       break;
     }
     window->Form->LST->repaint();
-    window->Form->LST->item(0)->data(Qt::ToolTipRole);
+    window->Form->LST->ItemData(0, Qt::ToolTipRole);
     QApplication::processEvents();
     state.PauseTiming();
     peakMiB = PeakMiB();
@@ -378,7 +378,7 @@ void BM_SelectScriptOfUnclosedDescription(benchmark::State& state) {
       state.SkipWithError("the parts were not listed");
       break;
     }
-    window->Form->LST->item(0)->data(Qt::ToolTipRole);
+    window->Form->LST->ItemData(0, Qt::ToolTipRole);
     window->Form->repaint();
     QApplication::processEvents();
     state.PauseTiming();

@@ -88,11 +88,23 @@ const PartDrawing& CompleteDrawing::Current() const {
   return On() ? static_cast<const PartDrawing&>(complete_) : classic_;
 }
 
-std::optional<PartList> CompleteDrawing::ListParts(int kind, const std::function<bool()>& abandon) {
+std::optional<ListedParts> CompleteDrawing::ListParts(int kind,
+                                                      const std::function<bool()>& abandon) {
   // The drawing that started the listing takes it, whatever is chosen once it is done.
   PartDrawing& drawing = Current();
-  std::optional<PartList> listed = RunAnswering<PartList>(drawing.Lister(kind), abandon);
-  if (listed) drawing.Adopt(*listed);
+  std::optional<ListedParts> listed = RunAnswering<ListedParts>(
+      [list = drawing.Lister(kind), script = script_] {
+        ListedParts listed{list(), {}};
+        PartList& parts = listed.Parts;
+        if (!parts.Described && script) {
+          for (RPacInfo& record : parts.Records) script->FillDescription(record);
+          parts.Described = true;
+        }
+        listed.Search = SectionSearchText(parts.Records);
+        return listed;
+      },
+      abandon);
+  if (listed) drawing.Adopt(listed->Parts);
   return listed;
 }
 

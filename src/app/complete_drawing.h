@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/ini_document.h"
+#include "app/section_search_text.h"
 #include "core/classic/classic_part_drawing.h"
 #include "core/complete/complete_part_drawing.h"
 #include "core/part_drawing.h"
@@ -30,6 +31,12 @@ class QMainWindow;
 class QMenu;
 
 namespace tarvik {
+
+// A listing, its descriptions cleaned, with what the section filter looks through.
+struct ListedParts {
+  PartList Parts;
+  SectionSearchText Search;
+};
 
 class CompleteDrawing : public QObject {
   Q_OBJECT
@@ -53,10 +60,12 @@ class CompleteDrawing : public QObject {
   // Hides these layers and shows every other, as the legend's boxes do.
   void SetHidden(HiddenLayers hidden);
 
-  // Lists the parts of kind in the script loaded as the drawing chosen lists them, on a thread of
-  // its own while the window answers; the drawing finds its parts in this listing from now on.
-  // Nothing, and nothing changed, when abandon says so before the listing is done.
-  std::optional<PartList> ListParts(int kind, const std::function<bool()>& abandon);
+  // Lists the parts of kind in the script loaded as the drawing chosen lists them, cleans their
+  // descriptions and makes the filter's search text, all on a thread of its own while the window
+  // answers: the first key typed into the filter finds them ready. The drawing finds its parts in
+  // this listing from now on. Nothing, and nothing changed, when abandon says so before the
+  // listing is done.
+  std::optional<ListedParts> ListParts(int kind, const std::function<bool()>& abandon);
   // How many parts of kind the complete drawing lists in script, without keeping its lines.
   static std::size_t CountParts(const ScriptIndex& script, int kind);
   // The status line's note on a listing of kind that gave listed parts.

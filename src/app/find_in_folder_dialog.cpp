@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/folder_search.h"
@@ -23,6 +24,8 @@ constexpr int kHitRole = Qt::UserRole;
 // How many characters of a hit's text are its file's name.
 constexpr int kFileLengthRole = Qt::UserRole + 1;
 const QString kHitSeparator = QStringLiteral(": ");
+// After a hit whose name does not hold the text: its description does.
+const QString kDescriptionMark = QStringLiteral(" (description)");
 
 // Draws a hit cut short to the list's width by its file's name.
 class HitDelegate : public QStyledItemDelegate {
@@ -97,6 +100,10 @@ FindInFolderDialog::FindInFolderDialog(std::function<ScriptFolder()> source, QWi
   StatusLbl = new QLabel(this);
   StatusLbl->setObjectName(QStringLiteral("StatusLbl"));
   StatusLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  TypingPauseTmr = new QTimer(this);
+  TypingPauseTmr->setObjectName(QStringLiteral("TypingPauseTmr"));
+  TypingPauseTmr->setSingleShot(true);
+  TypingPauseTmr->setInterval(kTypingPause);
 
   auto* query = new QHBoxLayout;
   query->addWidget(PatternEdt, 1);
@@ -106,6 +113,9 @@ FindInFolderDialog::FindInFolderDialog(std::function<ScriptFolder()> source, QWi
   rows->addWidget(HitLst, 1);
   rows->addWidget(StatusLbl);
 
+  // Each key typed puts the search off until typing pauses; Enter searches at once.
+  connect(PatternEdt, &QLineEdit::textEdited, TypingPauseTmr, qOverload<>(&QTimer::start));
+  connect(TypingPauseTmr, &QTimer::timeout, this, &FindInFolderDialog::Search);
   connect(PatternEdt, &QLineEdit::returnPressed, this, &FindInFolderDialog::Search);
   connect(FindBtn, &QPushButton::clicked, this, &FindInFolderDialog::Search);
   connect(HitLst, &QListWidget::currentItemChanged, this,
@@ -127,23 +137,20 @@ bool FindInFolderDialog::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void FindInFolderDialog::PlaceClear() {
-  if (keepClear_ == nullptr || parentWidget() == nullptr) return;
+void FindInFolderDialog::PlaceOverWindow() {
+  if (parentWidget() == nullptr) return;
   QWidget* window = parentWidget()->window();
   const QScreen* screen = window->screen();
   if (screen == nullptr) return;
   // The frame the window manager puts around the dialog is taken to be that of the window.
   const QSize frame = window->frameGeometry().size() - window->size();
-  const QRect clear(keepClear_->mapToGlobal(QPoint(0, 0)), keepClear_->size());
-  const QPoint at =
-      PlaceClearOf(size() + frame, window->frameGeometry(), clear, screen->availableGeometry());
-  move(at);
+  move(CentredOver(size() + frame, window->frameGeometry(), screen->availableGeometry()));
 }
 
 void FindInFolderDialog::Open(const QString& proposal) {
   if (!proposal.isEmpty()) PatternEdt->setText(proposal);
   PatternEdt->selectAll();
-  if (!isVisible()) PlaceClear();
+  if (!isVisible()) PlaceOverWindow();
   show();
   raise();
   activateWindow();
@@ -151,6 +158,7 @@ void FindInFolderDialog::Open(const QString& proposal) {
 }
 
 void FindInFolderDialog::Search() {
+  TypingPauseTmr->stop();
   const QString pattern = PatternEdt->text();
   if (searching_ || pattern.isEmpty()) return;
   searching_ = true;
@@ -168,7 +176,9 @@ void FindInFolderDialog::ShowHits(const std::vector<SectionPlace>& hits) {
   HitLst->clear();
   for (std::size_t i = 0; i < hits_.size(); ++i) {
     const QString file = DisplayText(hits_[i].File);
-    auto* item = new QListWidgetItem(file + kHitSeparator + ShownName(hits_[i].Section));
+    QString text = file + kHitSeparator + ShownName(hits_[i].Section);
+    if (hits_[i].ByDescription) text += kDescriptionMark;
+    auto* item = new QListWidgetItem(text);
     item->setData(kHitRole, static_cast<qulonglong>(i));
     item->setData(kFileLengthRole, static_cast<int>(file.size()));
     item->setToolTip(item->text());

@@ -1,8 +1,10 @@
 // The "Find in folder" window: a text to look for, the button that searches the folder shown in
-// the main window, and the hits as "file: name", the file's name cut short before the part's.
-// Choosing a hit (selecting it, or pressing Enter or double-clicking it) asks the main window to
-// show that section; Enter and the double-click close the window too. Down goes from the text
-// to the hits. It opens beside the main window, clear of the picture.
+// the main window, and the hits as "file: name", the file's name cut short before the part's, and
+// "(description)" after a name that did not hold the text itself. The folder is searched as the
+// user types, once typing pauses, and at once on Enter or the button. Choosing a hit (selecting
+// it, or pressing Enter or double-clicking it) asks the main window to show that section; Enter
+// and the double-click close the window too. Down goes from the text to the hits. It opens
+// centred over the main window.
 #pragma once
 
 #include <QDialog>
@@ -20,6 +22,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QTimer;
 
 namespace tarvik {
 
@@ -33,6 +36,8 @@ class FindInFolderDialog : public QDialog {
 
  public:
   static constexpr std::chrono::milliseconds kProgressDelay{300};
+  // How long typing pauses before the text typed is searched for.
+  static constexpr std::chrono::milliseconds kTypingPause{300};
 
   // source tells which folder the next search covers.
   FindInFolderDialog(std::function<ScriptFolder()> source, QWidget* parent);
@@ -40,8 +45,6 @@ class FindInFolderDialog : public QDialog {
   // Shows the dialog with the text field ready for typing; a non-empty proposal replaces the
   // text.
   void Open(const QString& proposal);
-  // The widget the dialog keeps clear of when it opens.
-  void KeepClearOf(QWidget* widget) { keepClear_ = widget; }
   // Searches the folder for the text in the field and lists the hits.
   void Search();
   void SetProgressDelay(std::chrono::milliseconds delay) { progressDelay_ = delay; }
@@ -50,6 +53,8 @@ class FindInFolderDialog : public QDialog {
   QPushButton* FindBtn = nullptr;
   QListWidget* HitLst = nullptr;
   QLabel* StatusLbl = nullptr;
+  // Runs once typing in the text field pauses, and then searches.
+  QTimer* TypingPauseTmr = nullptr;
 
  signals:
   void HitChosen(const SectionPlace& place);
@@ -57,14 +62,13 @@ class FindInFolderDialog : public QDialog {
  private:
   void ShowHits(const std::vector<SectionPlace>& hits);
   void ChooseHit(const QListWidgetItem* item);
-  void PlaceClear();
+  void PlaceOverWindow();
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   std::function<ScriptFolder()> source_;
   std::vector<SectionPlace> hits_;
   std::chrono::milliseconds progressDelay_ = kProgressDelay;
   bool searching_ = false;
-  QWidget* keepClear_ = nullptr;
 };
 
 }  // namespace tarvik

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProgressDialog>
 #include <string>
+#include <string_view>
 
 #include "app/match_pattern.h"
 #include "core/script/section_search.h"
@@ -44,7 +45,9 @@ FolderSearchOutcome SearchFolder(QWidget* parent, const ScriptFolder& source,
       continue;
     }
     for (const SectionHit& hit : found.Hits) {
-      outcome.Hits.push_back({source.Path, name, hit.Kind, DisplayText(hit.Name), hit.Ordinal});
+      const bool byDescription = !matcher.Matches(hit.Name, std::string_view());
+      outcome.Hits.push_back(
+          {source.Path, name, hit.Kind, DisplayText(hit.Name), hit.Ordinal, byDescription});
     }
   }
   progress.setValue(total);

@@ -11,6 +11,7 @@
 
 #include "app/busy_cursor.h"
 #include "app/message_boxes.h"
+#include "app/settings_keys.h"
 #include "core/kicad/kicad_library.h"
 #include "core/script/line_list.h"
 #include "qt/display_text.h"
@@ -18,7 +19,10 @@
 namespace tarvik {
 
 KicadLibraryExport::KicadLibraryExport(QMainWindow* window, QMenu* fileMenu, ShownNow shownNow)
-    : QObject(window), window_(window), shownNow_(std::move(shownNow)) {
+    : QObject(window),
+      window_(window),
+      shownNow_(std::move(shownNow)),
+      lastFolder_(kLastKicadDirKey) {
   ExportAct = new QAction(QStringLiteral("Export to KiCad library..."), this);
   ExportAct->setObjectName(QStringLiteral("KicadExportAct"));
   fileMenu->addAction(ExportAct);
@@ -35,7 +39,7 @@ void KicadLibraryExport::UpdateEnabled() {
 void KicadLibraryExport::Export() {
   const Shown shown = shownNow_();
   if (shown.ScriptPath.empty()) return;
-  const QString start = lastFolder_.isEmpty() ? shown.Folder : lastFolder_;
+  const QString start = lastFolder_.StartFolder(shown.Folder);
   const QString folder = QFileDialog::getExistingDirectory(
       window_, QStringLiteral("Export to KiCad library in folder"), start);
   if (!folder.isEmpty()) ExportTo(folder);
@@ -64,7 +68,7 @@ bool KicadLibraryExport::ExportTo(const QString& folder) {
         QStringLiteral("Cannot export to \"%1\": %2").arg(folder, DisplayText(written.Error)));
     return false;
   }
-  lastFolder_ = folder;
+  lastFolder_.Remember(folder);
   Tell(written, folder);
   return true;
 }

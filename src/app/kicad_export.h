@@ -7,6 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "app/ini_document.h"
+#include "app/remembered_folder.h"
+
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -21,7 +24,7 @@ class KicadLibraryExport : public QObject {
  public:
   struct Shown {
     std::string ScriptPath;  // the loaded script's path as bytes; empty when none is loaded
-    QString Folder;          // the folder listed, proposed until a library was written elsewhere
+    QString Folder;          // the folder listed, proposed until a library was written somewhere
   };
   using ShownNow = std::function<Shown()>;
 
@@ -32,6 +35,10 @@ class KicadLibraryExport : public QObject {
   void Export();
   bool ExportTo(const QString& folder);
 
+  // Where the last library was written, kept from run to run.
+  void Restore(const IniDocument& settings) { lastFolder_.Restore(settings); }
+  void Store(IniDocument& settings) const { lastFolder_.Store(settings); }
+
   QAction* ExportAct = nullptr;
 
  private:
@@ -40,7 +47,7 @@ class KicadLibraryExport : public QObject {
 
   QMainWindow* window_;
   ShownNow shownNow_;
-  QString lastFolder_;
+  RememberedFolder lastFolder_;
 };
 
 }  // namespace tarvik

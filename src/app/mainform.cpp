@@ -232,10 +232,9 @@ void TForm1::BuildControls() {
   kindButtons_->addButton(TypeObjet_Devices, 2);
   TypeObjet_Packages->setChecked(true);
 
-  LST = new SectionListBox(PanLeft);
+  LST = new SectionListBox(state_.PacRecords, PanLeft);
   LST->setObjectName(QStringLiteral("LST"));
   LST->setGeometry(8, 169 + kKindBoxHeight + kListBelowKinds, 137, 201);
-  LST->setUniformItemSizes(true);
 
   PacMemo = new QPlainTextEdit(PanTopR);
   PacMemo->setObjectName(QStringLiteral("PacMemo"));
@@ -373,12 +372,12 @@ void TForm1::ConnectHandlers() {
   connect(kindButtons_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
     if (checked) TypeObjet_RGClick();
   });
-  connect(LST, &QListWidget::currentRowChanged, this, [this](int row) {
+  connect(LST, &SectionListBox::CurrentRowChanged, this, [this](int row) {
     if (row >= 0) LSTClick();
   });
-  // A click on the item already selected moves nothing, yet counts as a click.
-  connect(LST, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    if (LST->row(item) == lstRowAtPress_) LSTClick();
+  // A click on the row already selected moves nothing, yet counts as a click.
+  connect(LST, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+    if (index.row() == lstRowAtPress_) LSTClick();
   });
   PanLeft->installEventFilter(this);
   PanTopR->installEventFilter(this);
@@ -511,7 +510,7 @@ std::optional<ScriptIndexResult> TForm1::ReadInPlaceOfScript(const std::string& 
       },
       // Failed once the script was let go: nothing of it may stay listed.
       [this] {
-        Filter->SetSections({});
+        Filter->SetSections({}, {});
         ShowNoSection();
       });
 }
@@ -529,11 +528,11 @@ void TForm1::AdoptScript(std::shared_ptr<const ScriptIndex> script, std::string 
   Loading->Adopted(std::move(path));
 }
 
-std::optional<PartList> TForm1::ListParts(int kind) {
+std::optional<ListedParts> TForm1::ListParts(int kind) {
   if (!state_.FileLines) return std::nullopt;
   // Listed on a thread of its own, the window answering: a change of the file told meanwhile is
   // read once the listing is over, as one told during a read is.
-  std::optional<PartList> parts;
+  std::optional<ListedParts> parts;
   Loading->WhileBusy([&] { parts = Complete->ListParts(kind, [this] { return closed_; }); });
   return parts;
 }
@@ -563,9 +562,9 @@ void TForm1::RefreshPacList(int kind) {
 }
 
 void TForm1::ListSections(int kind) {
-  std::optional<PartList> parts = ListParts(kind);
+  std::optional<ListedParts> parts = ListParts(kind);
   const SectionRecords::Numbers listed =
-      parts ? state_.PacRecords.Add(std::move(parts->Records), parts->Described)
+      parts ? state_.PacRecords.Add(std::move(parts->Parts.Records), parts->Parts.Described)
             : state_.PacRecords.Add({}, true);
   std::vector<SectionEntry> sections;
   sections.reserve(listed.End - listed.First);
@@ -573,24 +572,24 @@ void TForm1::ListSections(int kind) {
     sections.push_back({DisplayText(state_.PacRecords.Find(number)->Name), number});
   }
   // The list shows what the filter lets through: all of them while it is empty.
-  Filter->SetSections(std::move(sections));
+  Filter->SetSections(std::move(sections), parts ? std::move(parts->Search) : SectionSearchText());
   Notice->SetListing(Complete->ListingNote(kind, listed.End - listed.First));
 }
 
 void TForm1::LSTClick() {
-  const QListWidgetItem* item = LST->currentItem();
-  if (item == nullptr) return;
-  const std::size_t number = item->data(kSectionRecordRole).toULongLong();
-  const RPacInfo* record = state_.PacRecords.Described(number);
+  const int row = LST->currentRow();
+  if (row < 0) return;
+  const QString name = LST->ItemText(row);
+  const RPacInfo* record = state_.PacRecords.Described(LST->ItemRecord(row));
   if (record == nullptr) return;
 
   state_.CurPac = *record;
   const RPacInfo& pac = state_.CurPac;
   DescrTxt->setText(DisplayText(pac.Descr));
-  I->setToolTip(SectionToolTip(item->text(), DescrTxt->text()));
+  I->setToolTip(SectionToolTip(name, DescrTxt->text()));
   LTxt->setText(
       QStringLiteral("%1   %2   %3").arg(pac.LineStart).arg(pac.DescrEnd).arg(pac.LineEnd));
-  state_.CurItemName = item->text();
+  state_.CurItemName = name;
   if (!reloading_) followedSection_ = state_.CurItemName;
   UpdateCaption();
 
@@ -749,6 +748,8 @@ QString TForm1::SaveSettings() {
   Inspector->Store(document);
   Layers->Store(document);
   Colours->Store(document);
+  Export->Store(document);
+  Kicad->Store(document);
   Placement->Store(document);
   const QString error = WriteIniFile(document, settingsPath_);
   if (error.isEmpty()) IniFile = std::move(document);

@@ -38,6 +38,7 @@ class QScrollArea;
 namespace tarvik {
 
 class CompleteDrawing;
+struct ListedParts;
 class ConnectionPicker;
 class DirEdit;
 class DrawingWatch;
@@ -227,7 +228,7 @@ class TForm1 : public QMainWindow {
   void ListSections(int kind);
   // The loaded script's parts of a kind as the drawing chosen lists them; nothing without a
   // script or when the window was closed meanwhile.
-  std::optional<PartList> ListParts(int kind);
+  std::optional<ListedParts> ListParts(int kind);
   int SelectedKind() const;
   QRadioButton* KindButton(int kind) const;
   // The kind buttons offer the kinds the drawing chosen lists, the box and the list below it

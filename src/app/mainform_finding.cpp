@@ -51,7 +51,7 @@ void TForm1::BuildFinding() {
   FilterEdt->setToolTip(QStringLiteral("Show only the names or descriptions that contain this"));
   FilterEdt->setClearButtonEnabled(true);
   LST->SetHeader(FilterEdt);
-  Filter = new SectionFilter(FilterEdt, LST, state_.PacRecords, this);
+  Filter = new SectionFilter(FilterEdt, LST, this);
 
   FocusFilterAct = new QAction(QStringLiteral("Filter"), this);
   FocusFilterAct->setShortcut(QKeySequence::Find);
@@ -122,11 +122,10 @@ void TForm1::SelectKindQuietly(int kind) {
 
 int TForm1::SectionRow(const SectionPlace& place) const {
   if (place.Ordinal >= 0 && place.Ordinal < LST->count() &&
-      LST->item(place.Ordinal)->text() == place.Section) {
+      LST->ItemText(place.Ordinal) == place.Section) {
     return place.Ordinal;
   }
-  const QList<QListWidgetItem*> named = LST->findItems(place.Section, Qt::MatchExactly);
-  return named.isEmpty() ? -1 : LST->row(named.first());
+  return LST->RowOf(place.Section);
 }
 
 bool TForm1::GoToSection(const SectionPlace& place) {
@@ -162,7 +161,7 @@ bool TForm1::GoToSection(const SectionPlace& place) {
   const int row = SectionRow(place);
   if (row < 0) return false;
   if (row != LST->currentRow()) LST->setCurrentRow(row);
-  LST->scrollToItem(LST->item(row));
+  LST->ScrollToRow(row);
   return true;
 }
 

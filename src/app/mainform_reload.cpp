@@ -94,10 +94,7 @@ void TForm1::ListAgainKeepingSection() {
   ListSections(SelectedKind());
 
   int row = -1;
-  if (!followedSection_.isEmpty()) {
-    const QList<QListWidgetItem*> named = LST->findItems(followedSection_, Qt::MatchExactly);
-    if (!named.isEmpty()) row = LST->row(named.first());
-  }
+  if (!followedSection_.isEmpty()) row = LST->RowOf(followedSection_);
   if (row < 0 && LST->count() > 0) row = 0;
   if (row < 0) {
     ShowNoSection();
@@ -107,7 +104,7 @@ void TForm1::ListAgainKeepingSection() {
     const QSignalBlocker quiet(LST);
     LST->setCurrentRow(row);
   }
-  LST->scrollToItem(LST->item(row));
+  LST->ScrollToRow(row);
   // Only the user's choice changes the section followed.
   reloading_ = true;
   LSTClick();
@@ -118,7 +115,7 @@ void TForm1::ForgetScript() {
   state_.PacRecords.clear();
   state_.FileLines.reset();
   state_.CurFileName.clear();
-  Filter->SetSections({});
+  Filter->SetSections({}, {});
   ShowNoSection();
   {
     const QSignalBlocker quiet(FileLst);

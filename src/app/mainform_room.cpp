@@ -15,6 +15,7 @@
 #include "app/complete_drawing.h"
 #include "app/dir_edit.h"
 #include "app/find_in_folder_dialog.h"
+#include "app/kicad_export.h"
 #include "app/layer_views.h"
 #include "app/mainform.h"
 #include "app/memo_copy.h"
@@ -22,6 +23,7 @@
 #include "app/part_inspector.h"
 #include "app/path_opener.h"
 #include "app/picture_colours.h"
+#include "app/picture_export.h"
 #include "app/picture_pan.h"
 #include "app/picture_zoom.h"
 #include "app/preview_picture.h"
@@ -53,7 +55,7 @@ class ListWideDelegate : public ShownNameDelegate {
 
 // A name too long for its list is cut short in its middle, where names differ least often; its
 // tooltip gives it whole.
-void ElideInTheMiddle(QListWidget* list) {
+void ElideInTheMiddle(QListView* list) {
   list->setItemDelegate(new ListWideDelegate(list));
   list->setTextElideMode(Qt::ElideMiddle);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -82,7 +84,6 @@ void TForm1::BuildRoom() {
   new MemoCopy(PacMemo, {FileLst, LST, Thumbnails->View}, this);
   ElideInTheMiddle(FileLst);
   ElideInTheMiddle(LST);
-  FindDlg->KeepClearOf(SB->viewport());
 
   ChooseFolderAct = new QAction(QStringLiteral("Choose folder..."), this);
   ChooseFolderAct->setObjectName(QStringLiteral("ChooseFolderAct"));
@@ -114,6 +115,8 @@ void TForm1::RestoreRoom() {
   Inspector->Restore(IniFile);
   Layers->Restore(IniFile);
   Colours->Restore(IniFile);
+  Export->Restore(IniFile);
+  Kicad->Restore(IniFile);
 }
 
 void TForm1::InspectShownPart(const RViewParams& view) {

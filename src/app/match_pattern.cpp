@@ -15,13 +15,17 @@ bool FitsLatin1(const QString& text) {
 
 }  // namespace
 
-SectionMatcher MatcherFor(const QString& typed) {
+std::vector<std::string> Spellings(const QString& typed) {
   std::vector<std::string> spellings{typed.toStdString()};
   if (FitsLatin1(typed)) {
     const QByteArray latin1 = typed.toLatin1();
     if (latin1.toStdString() != spellings.front()) spellings.push_back(latin1.toStdString());
   }
-  return SectionMatcher(spellings);
+  return spellings;
+}
+
+SectionMatcher MatcherFor(const QString& typed) {
+  return SectionMatcher(Spellings(typed));
 }
 
 }  // namespace tarvik

@@ -16,6 +16,7 @@
 #include "app/find_in_folder_dialog.h"
 #include "app/menu_actions.h"
 #include "app/message_boxes.h"
+#include "app/settings_keys.h"
 #include "core/output_names.h"
 #include "qt/display_text.h"
 #include "qt/section_export.h"
@@ -116,7 +117,10 @@ QAction* FormatAction(QMenu* menu, QActionGroup* group, const QString& text, con
 }  // namespace
 
 PictureExport::PictureExport(QMainWindow* window, QMenu* fileMenu, ShownNow shownNow)
-    : QObject(window), window_(window), shownNow_(std::move(shownNow)) {
+    : QObject(window),
+      window_(window),
+      shownNow_(std::move(shownNow)),
+      lastExportDir_(kLastPictureDirKey) {
   SavePreviewAct = new QAction(QStringLiteral("Save preview as..."), this);
   SavePreviewAct->setObjectName(QStringLiteral("SavePreviewAct"));
   SavePreviewAct->setShortcut(QKeySequence::Save);
@@ -152,7 +156,7 @@ ImageFormat PictureExport::FormatChosen() const {
 }
 
 QString PictureExport::StartFolder(const Shown& shown) const {
-  return lastExportDir_.isEmpty() ? shown.Folder : lastExportDir_;
+  return lastExportDir_.StartFolder(shown.Folder);
 }
 
 void PictureExport::SavePreviewAs() {
@@ -200,7 +204,7 @@ bool PictureExport::SavePreviewTo(const QString& path) {
     ShowErrorBox(window_, DisplayText(error));
     return false;
   }
-  lastExportDir_ = QFileInfo(path).absolutePath();
+  lastExportDir_.Remember(QFileInfo(path).absolutePath());
   window_->statusBar()->showMessage(QStringLiteral("Preview saved as \"%1\"").arg(path),
                                     kStatusMessageMs);
   return true;
@@ -250,7 +254,7 @@ bool PictureExport::ExportAllTo(const QString& folder) {
     ShowErrorBox(window_, FailureText(outcome, total));
     return false;
   }
-  lastExportDir_ = folder;
+  lastExportDir_.Remember(folder);
   if (outcome.Cancelled) {
     ShowInfoBox(window_,
                 QStringLiteral("Export cancelled: %1 of %2 pictures were written to \"%3\".")

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/ini_document.h"
+#include "app/remembered_folder.h"
 #include "app/section_records.h"
 #include "core/part_drawing.h"
 #include "core/script/pac_info.h"
@@ -33,7 +35,7 @@ class PictureExport : public QObject {
     const SectionRecords* Listed = nullptr;     // the records listed; set with the script
     const RPacInfo* Section = nullptr;          // null when no section is shown
     QString FileName;
-    QString Folder;  // the folder listed, proposed until pictures were written elsewhere
+    QString Folder;  // the folder listed, proposed until pictures were written somewhere
     int Kind = kPackages;
     std::size_t Variant = 0;  // the package variant of the device shown
   };
@@ -49,6 +51,10 @@ class PictureExport : public QObject {
   bool SavePreviewTo(const QString& path);
   void ExportAll();
   bool ExportAllTo(const QString& folder);
+
+  // Where pictures were last written, kept from run to run.
+  void Restore(const IniDocument& settings) { lastExportDir_.Restore(settings); }
+  void Store(IniDocument& settings) const { lastExportDir_.Store(settings); }
 
   QAction* SavePreviewAct = nullptr;
   QAction* ExportAllAct = nullptr;
@@ -68,7 +74,7 @@ class PictureExport : public QObject {
   QMainWindow* window_;
   ShownNow shownNow_;
   // Where pictures were last written, proposed for the next ones.
-  QString lastExportDir_;
+  RememberedFolder lastExportDir_;
 };
 
 }  // namespace tarvik

@@ -2,52 +2,15 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QSignalBlocker>
-#include <optional>
+#include <cstdint>
 
-#include "app/match_pattern.h"
-#include "app/section_tooltip.h"
-#include "core/script/section_match.h"
-#include "qt/display_text.h"
+#include "app/section_list_box.h"
 
 namespace tarvik {
-namespace {
 
-// A listed section, whose tooltip is made from its record when it is asked for: a list can hold
-// thousands.
-class SectionItem : public QListWidgetItem {
- public:
-  SectionItem(const SectionEntry& entry, SectionRecords& records)
-      : QListWidgetItem(entry.Text), records_(records) {
-    setData(kSectionRecordRole, static_cast<qulonglong>(entry.Record));
-  }
-
-  QVariant data(int role) const override {
-    if (role != Qt::ToolTipRole) return QListWidgetItem::data(role);
-    // Descriptions are cleaned only once asked for: most are never shown.
-    const RPacInfo* record =
-        records_.Described(QListWidgetItem::data(kSectionRecordRole).toULongLong());
-    if (record == nullptr) return {};
-    return SectionToolTip(text(), DisplayText(record->Descr));
-  }
-
- private:
-  SectionRecords& records_;
-};
-
-// The record of the list's current item, if there is one.
-std::optional<qulonglong> CurrentRecord(const QListWidget* list) {
-  const QListWidgetItem* item = list->currentItem();
-  if (item == nullptr) return std::nullopt;
-  return item->data(kSectionRecordRole).toULongLong();
-}
-
-}  // namespace
-
-SectionFilter::SectionFilter(QLineEdit* field, QListWidget* list, SectionRecords& records,
-                             QObject* parent)
-    : QObject(parent), field_(field), list_(list), records_(records) {
+SectionFilter::SectionFilter(QLineEdit* field, SectionListBox* list, QObject* parent)
+    : QObject(parent), field_(field), list_(list) {
   connect(field_, &QLineEdit::textChanged, this, &SectionFilter::TextChanged);
   connect(field_, &QLineEdit::returnPressed, list_,
           [this] { list_->setFocus(Qt::TabFocusReason); });
@@ -58,9 +21,12 @@ bool SectionFilter::IsActive() const {
   return !field_->text().isEmpty();
 }
 
-void SectionFilter::SetSections(std::vector<SectionEntry> sections) {
-  sections_ = std::move(sections);
+void SectionFilter::SetSections(std::vector<SectionEntry> sections, SectionSearchText search) {
+  Q_ASSERT(search.size() == sections.size());
+  search_ = std::move(search);
   shown_.reset();
+  const QSignalBlocker quiet(list_);
+  list_->Model()->SetSections(std::move(sections));
   Show(field_->text());
 }
 
@@ -75,8 +41,8 @@ void SectionFilter::Clear() {
   if (selected) SelectRecord(*selected);
 }
 
-std::optional<qulonglong> SectionFilter::ShownRecord() {
-  if (const auto selected = CurrentRecord(list_)) shown_ = selected;
+std::optional<std::size_t> SectionFilter::ShownRecord() {
+  if (list_->currentRow() >= 0) shown_ = list_->ItemRecord(list_->currentRow());
   return shown_;
 }
 
@@ -94,30 +60,28 @@ void SectionFilter::TextChanged(const QString& text) {
   emit FirstMatchSelected();
 }
 
-bool SectionFilter::Passes(const SectionEntry& entry, const SectionMatcher& matcher) {
-  if (matcher.MatchesEverything()) return true;
-  const RPacInfo* record = records_.Described(entry.Record);
-  return record != nullptr && matcher.Matches(*record);
-}
-
 void SectionFilter::Show(const QString& text) {
-  const SectionMatcher matcher = MatcherFor(text);
   const QSignalBlocker quiet(list_);
-  list_->clear();
-  for (const SectionEntry& entry : sections_) {
-    if (Passes(entry, matcher)) list_->addItem(new SectionItem(entry, records_));
+  SectionListModel& model = *list_->Model();
+  const std::vector<std::string> spellings = FoldedSpellings(text);
+  if (spellings.empty()) {
+    model.ShowAll();
+    return;
   }
+  std::vector<std::uint32_t> shown;
+  for (std::size_t i = 0; i < search_.size(); ++i) {
+    if (search_.Matches(i, spellings)) shown.push_back(static_cast<std::uint32_t>(i));
+  }
+  model.Show(std::move(shown));
 }
 
-bool SectionFilter::SelectRecord(qulonglong record) {
-  for (int row = 0; row < list_->count(); ++row) {
-    if (list_->item(row)->data(kSectionRecordRole).toULongLong() != record) continue;
-    const QSignalBlocker quiet(list_);
-    list_->setCurrentRow(row);
-    list_->scrollToItem(list_->item(row));
-    return true;
-  }
-  return false;
+bool SectionFilter::SelectRecord(std::size_t record) {
+  const int row = list_->Model()->RowOfRecord(record);
+  if (row < 0) return false;
+  const QSignalBlocker quiet(list_);
+  list_->setCurrentRow(row);
+  list_->ScrollToRow(row);
+  return true;
 }
 
 bool SectionFilter::eventFilter(QObject* watched, QEvent* event) {

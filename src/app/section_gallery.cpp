@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-#include "app/section_filter.h"
+#include "app/section_list_model.h"
 #include "app/thumbnail_source.h"
 #include "qt/display_text.h"
 

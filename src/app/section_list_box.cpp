@@ -10,8 +10,40 @@ QString ShownNameDelegate::displayText(const QVariant& value, const QLocale& loc
   return ShownName(QStyledItemDelegate::displayText(value, locale));
 }
 
-SectionListBox::SectionListBox(QWidget* parent) : QListWidget(parent) {
+SectionListBox::SectionListBox(SectionRecords& records, QWidget* parent)
+    : QListView(parent), model_(new SectionListModel(records, this)) {
   setItemDelegate(new ShownNameDelegate(this));
+  setUniformItemSizes(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setModel(model_);
+  connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { emit CurrentRowChanged(current.row()); });
+}
+
+int SectionListBox::currentRow() const {
+  const QModelIndex current = currentIndex();
+  return current.isValid() ? current.row() : -1;
+}
+
+void SectionListBox::setCurrentRow(int row) {
+  const QModelIndex index = model_->index(row, 0);
+  if (index.isValid()) {
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  } else {
+    selectionModel()->clear();
+  }
+}
+
+QVariant SectionListBox::ItemData(int row, int role) const {
+  return model_->index(row, 0).data(role);
+}
+
+std::size_t SectionListBox::ItemRecord(int row) const {
+  return ItemData(row, kSectionRecordRole).toULongLong();
+}
+
+void SectionListBox::ScrollToRow(int row) {
+  scrollTo(model_->index(row, 0));
 }
 
 void SectionListBox::SetHeader(QWidget* header) {
@@ -30,15 +62,15 @@ QWidget* SectionListBox::TakeHeader() {
 
 void SectionListBox::keyboardSearch(const QString& search) {
   const int row = typeAhead_.Next(search, currentRow(), count(), [this](int candidate) {
-    return SectionTypeAheadKey(item(candidate)->text());
+    return SectionTypeAheadKey(ItemText(candidate));
   });
   if (row < 0) return;
   setCurrentRow(row);
-  scrollToItem(item(row));
+  ScrollToRow(row);
 }
 
 void SectionListBox::resizeEvent(QResizeEvent* event) {
-  QListWidget::resizeEvent(event);
+  QListView::resizeEvent(event);
   PlaceHeader();
 }
 

@@ -14,6 +14,8 @@ struct SectionPlace {
   int Kind = kPackages;  // kPackages, kSymbols or kDevices
   QString Section;       // as listed
   int Ordinal = -1;      // its row in the full list of its kind, when known
+  // Found by its description alone: the text searched for is not in its name.
+  bool ByDescription = false;
 };
 
 }  // namespace tarvik

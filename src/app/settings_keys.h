@@ -24,5 +24,8 @@ inline const QString kLayerPresetKey = QStringLiteral("LayerPreset");
 inline const QString kKeepHiddenLayersKey = QStringLiteral("KeepHiddenLayers");
 inline const QString kDarkBackgroundKey = QStringLiteral("DarkBackground");
 inline const QString kSeeThroughKey = QStringLiteral("SeeThroughLayers");
+// Where the last pictures and the last KiCad library were written, for the next export's dialog.
+inline const QString kLastPictureDirKey = QStringLiteral("LastPictureDir");
+inline const QString kLastKicadDirKey = QStringLiteral("LastKicadDir");
 
 }  // namespace tarvik

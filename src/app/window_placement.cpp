@@ -33,25 +33,10 @@ QRect KeptWithin(QRect rect, const QRect& area) {
   return rect;
 }
 
-QPoint PlaceClearOf(QSize size, const QRect& window, const QRect& keepClear, const QRect& screen) {
-  const QPoint candidates[] = {
-      QPoint(window.right() + 1, window.top()),
-      QPoint(window.left() - size.width(), window.top()),
-      QPoint(keepClear.left() - size.width(), keepClear.top()),
-  };
-  QRect best;
-  qint64 bestCovered = -1;
-  for (const QPoint& candidate : candidates) {
-    const QRect placed = KeptWithin(QRect(candidate, size), screen);
-    const QRect covered = placed.intersected(keepClear);
-    const qint64 area = qint64(covered.width()) * covered.height();
-    if (bestCovered < 0 || area < bestCovered) {
-      best = placed;
-      bestCovered = area;
-    }
-    if (area == 0) break;
-  }
-  return best.topLeft();
+QPoint CentredOver(QSize size, const QRect& window, const QRect& screen) {
+  QRect placed(QPoint(0, 0), size);
+  placed.moveCenter(window.center());
+  return KeptWithin(placed, screen).topLeft();
 }
 
 QString GeometrySetting(const QRect& rect) {

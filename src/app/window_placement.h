@@ -20,10 +20,9 @@ namespace tarvik {
 // A rectangle moved, and shrunk where it must be, to lie within area.
 QRect KeptWithin(QRect rect, const QRect& area);
 
-// Where a window of this size goes beside another window (or failing that over its part away from
-// keepClear) without covering keepClear, within screen: right of the window, left of it, or left
-// of keepClear, the first that leaves keepClear clear, else the one covering least of it.
-QPoint PlaceClearOf(QSize size, const QRect& window, const QRect& keepClear, const QRect& screen);
+// Where a window of this size goes centred over another window, moved as little as it takes to
+// lie within screen.
+QPoint CentredOver(QSize size, const QRect& window, const QRect& screen);
 
 // The settings' text for a window's rectangle, "X,Y,W,H", and back; nothing for a text that is
 // not four numbers with a positive size.

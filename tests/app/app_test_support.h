@@ -20,6 +20,8 @@
 #include <ostream>
 #include <vector>
 
+#include "app/section_list_box.h"
+
 // Readable failure messages; found by argument-dependent lookup, so they live beside QString.
 inline void PrintTo(const QString& text, std::ostream* os) {
   *os << '"' << text.toStdString() << '"';
@@ -61,6 +63,23 @@ inline int Row(const QListWidget* list, const QString& text) {
 inline void ClickItem(QListWidget* list, int row) {
   list->scrollToItem(list->item(row));
   const QRect rect = list->visualItemRect(list->item(row));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// The same for the section list.
+inline QStringList Items(const SectionListBox* list) {
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i) texts << list->ItemText(i);
+  return texts;
+}
+
+inline int Row(const SectionListBox* list, const QString& text) {
+  return list->RowOf(text);
+}
+
+inline void ClickItem(SectionListBox* list, int row) {
+  list->ScrollToRow(row);
+  const QRect rect = list->visualRect(list->model()->index(row, 0));
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
 }
 

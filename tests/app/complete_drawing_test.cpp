@@ -108,7 +108,7 @@ TEST_F(CompleteDrawingTest, TheSwitchRelistsCapitalNamesKeepsThePartAndDrawsAsTh
   QTest::keyClick(&form, Qt::Key_D, Qt::ControlModifier);
   ASSERT_TRUE(form.Complete->On());
   EXPECT_EQ(Items(form.LST), QStringList({"'A.pac'", "'B.PAC'"}));
-  EXPECT_EQ(form.LST->currentItem()->text(), "'A.pac'");
+  EXPECT_EQ(form.LST->CurrentText(), "'A.pac'");
   EXPECT_EQ(form.windowTitle(), Title("lib.scr", "'A.pac'"));
   EXPECT_EQ(Rgb(form.I->Shown()), Rgb(CliPicture("A.pac")));
   EXPECT_GT(PixelsOf(form.I->Shown(), CompleteLayerColour(kPadsLayer)), 0) << "no pad drawn";
@@ -120,7 +120,7 @@ TEST_F(CompleteDrawingTest, TheSwitchRelistsCapitalNamesKeepsThePartAndDrawsAsTh
   // before.
   ChooseComplete(form, false);
   EXPECT_EQ(Items(form.LST), QStringList({"'A.pac'"}));
-  EXPECT_EQ(form.LST->currentItem()->text(), "'A.pac'");
+  EXPECT_EQ(form.LST->CurrentText(), "'A.pac'");
   EXPECT_EQ(Rgb(form.I->Shown()), classic);
 }
 
@@ -154,8 +154,8 @@ TEST_F(CompleteDrawingTest, TheDrawingChosenIsRememberedAcrossARestart) {
   TForm1& again = Open();
   EXPECT_TRUE(again.Complete->CompleteAct->isChecked());
   EXPECT_EQ(Items(again.LST), QStringList({"'A.pac'", "'B.PAC'"}));
-  ASSERT_NE(again.LST->currentItem(), nullptr);
-  EXPECT_EQ(again.LST->currentItem()->text(), "'B.PAC'");
+  ASSERT_GE(again.LST->currentRow(), 0);
+  EXPECT_EQ(again.LST->CurrentText(), "'B.PAC'");
   EXPECT_EQ(Rgb(again.I->Shown()), Rgb(CliPicture("B.PAC")));
 
   ChooseComplete(again, false);
@@ -208,7 +208,7 @@ TEST_F(CompleteDrawingTest, TheLegendListsTheLayersDrawnAndHidesOne) {
 // the wire of 'B.PAC' and leaves out its turned SMD, its pad and its wire without an end.
 TEST_F(CompleteDrawingTest, TheStatusLineCountsWhatTheClassicDrawingLeavesOutOfThePartShown) {
   TForm1& form = OpenOn("lib.scr");
-  ASSERT_EQ(form.LST->currentItem()->text(), "'A.pac'");
+  ASSERT_EQ(form.LST->CurrentText(), "'A.pac'");
   EXPECT_EQ(form.Complete->LeftOutLbl->text(),
             "Classic drawing leaves out 3 of 5 drawing lines (View > Complete drawing)");
   ChooseComplete(form, true);
@@ -262,7 +262,7 @@ TEST_F(CompleteDrawingTest, TheGalleryShowsTheCompletePictures) {
                form.Thumbnails->View->Thumbnails().Count() == 2;
       },
       testing::kEventWaitMs));
-  const auto record = form.LST->item(1)->data(kSectionRecordRole).toULongLong();
+  const auto record = form.LST->ItemRecord(1);
   const QImage* thumbnail = form.Thumbnails->View->Thumbnails().Find(record, 1);
   ASSERT_NE(thumbnail, nullptr);
   const QImage expected =
@@ -283,7 +283,7 @@ TEST_F(CompleteDrawingTest, FindInFolderFindsThePartsTheDrawingLists) {
   ASSERT_EQ(Items(dialog.HitLst), QStringList({"lib.scr: 'B.PAC'"}));
   dialog.HitLst->setCurrentRow(0);
   QTest::keyClick(dialog.HitLst, Qt::Key_Return);
-  EXPECT_EQ(form.LST->currentItem()->text(), "'B.PAC'");
+  EXPECT_EQ(form.LST->CurrentText(), "'B.PAC'");
   dialog.close();
 }
 

@@ -201,8 +201,8 @@ TEST_F(DevicesTest, TheKindIsKeptAcrossARestartAndDevicesNeedTheCompleteDrawing)
 
   TForm1& again = Open();
   EXPECT_TRUE(again.TypeObjet_Devices->isChecked());
-  ASSERT_NE(again.LST->currentItem(), nullptr);
-  EXPECT_EQ(again.LST->currentItem()->text(), "'BUF.dev'");
+  ASSERT_GE(again.LST->currentRow(), 0);
+  EXPECT_EQ(again.LST->CurrentText(), "'BUF.dev'");
   Close();
 
   // Kept as devices with the classic drawing chosen (a file edited, an older run's): packages.
@@ -348,7 +348,7 @@ TEST_F(DevicesTest, TheGalleryShowsTheDevicesAsTheRendererDrawsThem) {
                form.Thumbnails->View->Thumbnails().Count() == 2;
       },
       testing::kEventWaitMs));
-  const auto record = form.LST->item(0)->data(kSectionRecordRole).toULongLong();
+  const auto record = form.LST->ItemRecord(0);
   const QImage* thumbnail = form.Thumbnails->View->Thumbnails().Find(record, 1);
   ASSERT_NE(thumbnail, nullptr);
   const RunResult run = RunRenderExe({lib_ + "/lib.scr", "--section", "BUF.dev", "--complete",
@@ -438,15 +438,15 @@ TEST_F(DevicesTest, FindInFolderFindsDevicesByNameAndDescriptionAndOpensThem) {
 
   ChooseComplete(form, true);
   dialog.Search();
-  ASSERT_EQ(Items(dialog.HitLst), QStringList({"lib.scr: 'BUF.dev'"}));
+  ASSERT_EQ(Items(dialog.HitLst), QStringList({"lib.scr: 'BUF.dev' (description)"}));
   dialog.PatternEdt->setText("lost");
   dialog.Search();
   ASSERT_EQ(Items(dialog.HitLst), QStringList({"lib.scr: 'LOST.dev'"}));
   dialog.HitLst->setCurrentRow(0);
   QTest::keyClick(dialog.HitLst, Qt::Key_Return);
   EXPECT_TRUE(form.TypeObjet_Devices->isChecked());
-  ASSERT_NE(form.LST->currentItem(), nullptr);
-  EXPECT_EQ(form.LST->currentItem()->text(), "'LOST.dev'");
+  ASSERT_GE(form.LST->currentRow(), 0);
+  EXPECT_EQ(form.LST->CurrentText(), "'LOST.dev'");
   dialog.close();
 }
 

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "app/mainform.h"
 #include "app/picture_export.h"
 #include "app/preview_picture.h"
+#include "app/settings_keys.h"
 #include "app_test_support.h"
 #include "core/classic/render_state.h"
 #include "core/script/section_index.h"
@@ -539,6 +541,75 @@ TEST_F(ExportTest, AFileWithoutSectionsOfTheKindShownHasNothingToExport) {
   EXPECT_EQ(infos[0], "\"gates.scr\" has no packages to export.");
   EXPECT_TRUE(FilesBelow(out_).isEmpty());
 }
+
+// The exports of pictures and of a KiCad library, each remembering where it last wrote.
+struct RememberedCase {
+  std::string Name;
+  // Writes into the folder as the export does once the user chose it.
+  std::function<bool(TForm1&, const QString&)> WriteTo;
+  std::function<QAction*(TForm1&)> Action;
+  QString Key;
+};
+
+class ExportFolderMemoryTest : public ExportTest,
+                               public ::testing::WithParamInterface<RememberedCase> {
+ protected:
+  // The folder the export's dialog starts in when the user chooses the export.
+  QString DialogStart(TForm1& form) {
+    QString start;
+    boxes_.OnFileDialog([&](QFileDialog* dialog) {
+      start = QDir(dialog->directory()).absolutePath();
+      dialog->reject();
+    });
+    GetParam().Action(form)->trigger();
+    return start;
+  }
+};
+
+TEST_P(ExportFolderMemoryTest, TheNextRunsDialogStartsWhereTheLastExportWentWhileItIsThere) {
+  const QString last = out_ + "/last";
+  ASSERT_TRUE(QDir().mkpath(last));
+  {
+    TForm1& form = OpenOnFile("carry.scr");
+    EXPECT_EQ(DialogStart(form), lib_) << "before any export, the folder listed";
+    ASSERT_TRUE(GetParam().WriteTo(form, last)) << ErrorTexts().join('\n').toStdString();
+    EXPECT_EQ(DialogStart(form), last);
+    Close();
+  }
+  const QByteArray settings = ReadBytes(SettingsPath());
+  EXPECT_TRUE(settings.startsWith("[General]\n")) << settings.toStdString();
+  EXPECT_TRUE(settings.contains("\nLastDir=")) << settings.toStdString();
+  EXPECT_TRUE(settings.contains("\n" + GetParam().Key.toUtf8() + "=" + last.toUtf8() + "\n"))
+      << settings.toStdString();
+
+  EXPECT_EQ(DialogStart(Open()), last) << "the next run forgot where the export went";
+  Close();
+
+  // Gone since, or no folder any more: the folder listed, and the entry kept for when it is back.
+  ASSERT_TRUE(QDir(last).removeRecursively());
+  WriteBytes(last, "now a file");
+  EXPECT_EQ(DialogStart(Open()), lib_);
+  EXPECT_TRUE(boxes_.Seen().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exports, ExportFolderMemoryTest,
+    ::testing::Values(
+        RememberedCase{"SavePreview",
+                       [](TForm1& form, const QString& folder) {
+                         return form.Export->SavePreviewTo(folder + "/shown.png");
+                       },
+                       [](TForm1& form) { return form.Export->SavePreviewAct; },
+                       kLastPictureDirKey},
+        RememberedCase{
+            "ExportAll",
+            [](TForm1& form, const QString& folder) { return form.Export->ExportAllTo(folder); },
+            [](TForm1& form) { return form.Export->ExportAllAct; }, kLastPictureDirKey},
+        RememberedCase{
+            "KicadLibrary",
+            [](TForm1& form, const QString& folder) { return form.Kicad->ExportTo(folder); },
+            [](TForm1& form) { return form.Kicad->ExportAct; }, kLastKicadDirKey}),
+    CaseName());
 
 }  // namespace
 }  // namespace tarvik

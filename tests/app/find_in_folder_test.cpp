@@ -65,9 +65,11 @@ TEST_F(FindInFolderTest, ListsEveryMatchingPackageAndSymbolOfTheFolderAsFileAndN
   form.DirEdt->Choose(lib_);
   FindInFolderDialog& dialog = OpenFind();
   Search(dialog, "RES");
+  // A part found by its description alone says so.
   EXPECT_EQ(Items(dialog.HitLst),
-            QStringList({"logic.scr: 'RESET.sym'", "passives.scr: 'R0805.pac'",
-                         "passives.scr: 'ARRAY4.pac'", "passives.scr: 'R.sym'"}));
+            QStringList({"logic.scr: 'RESET.sym'", "passives.scr: 'R0805.pac' (description)",
+                         "passives.scr: 'ARRAY4.pac' (description)",
+                         "passives.scr: 'R.sym' (description)"}));
   EXPECT_EQ(dialog.StatusLbl->text(), "4 found in 3 files");
   EXPECT_TRUE(boxes_.Seen().empty());
   EXPECT_EQ(form.State().FileLines, nullptr) << "searching loaded a file into the window";
@@ -75,6 +77,41 @@ TEST_F(FindInFolderTest, ListsEveryMatchingPackageAndSymbolOfTheFolderAsFileAndN
   Search(dialog, "nothing like it");
   EXPECT_EQ(dialog.HitLst->count(), 0);
   EXPECT_EQ(dialog.StatusLbl->text(), "0 found in 3 files");
+
+  // Found by its name, a part is not marked, whatever its description holds.
+  Search(dialog, "0805");
+  EXPECT_EQ(Items(dialog.HitLst),
+            QStringList({"passives.scr: 'C0805.pac'", "passives.scr: 'R0805.pac'"}));
+}
+
+TEST_F(FindInFolderTest, SearchesAsTheUserTypesOnceTypingPauses) {
+  TForm1& form = Open();
+  form.DirEdt->Choose(lib_);
+  FindInFolderDialog& dialog = OpenFind();
+  // The pause is over at the next turn of the event loop, which the keys typed do not give.
+  dialog.TypingPauseTmr->setInterval(0);
+  QTest::keyClicks(dialog.PatternEdt, "res");
+  EXPECT_EQ(dialog.HitLst->count(), 0) << "searched before typing paused";
+  EXPECT_TRUE(dialog.TypingPauseTmr->isActive());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.HitLst->count() > 0; }, testing::kEventWaitMs));
+  EXPECT_EQ(dialog.HitLst->count(), 4);
+  EXPECT_EQ(dialog.StatusLbl->text(), "4 found in 2 files");
+  EXPECT_TRUE(dialog.PatternEdt->hasFocus()) << "the search took the keyboard from the text";
+
+  // Typing on narrows the hits once typing pauses again.
+  QTest::keyClicks(dialog.PatternEdt, "et");
+  EXPECT_EQ(dialog.HitLst->count(), 4);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.HitLst->count() == 1; }, testing::kEventWaitMs));
+  EXPECT_EQ(Items(dialog.HitLst), QStringList({"logic.scr: 'RESET.sym'"}));
+
+  // Enter searches at once, and the pause does not search again.
+  dialog.TypingPauseTmr->setInterval(FindInFolderDialog::kTypingPause);
+  QTest::keyClick(dialog.PatternEdt, Qt::Key_Backspace);
+  QTest::keyClick(dialog.PatternEdt, Qt::Key_Backspace);
+  EXPECT_TRUE(dialog.TypingPauseTmr->isActive());
+  QTest::keyClick(dialog.PatternEdt, Qt::Key_Return);
+  EXPECT_EQ(dialog.HitLst->count(), 4);
+  EXPECT_FALSE(dialog.TypingPauseTmr->isActive());
 }
 
 TEST_F(FindInFolderTest, FileWhoseNameIsNotUtf8IsSearchedAndOpened) {
@@ -279,12 +316,11 @@ TEST_F(FindInFolderTest, DownGoesToTheHitsAndEnterShowsOneAndCloses) {
   EXPECT_EQ(dialog.HitLst->currentRow(), 1);
 }
 
-TEST_F(FindInFolderTest, OpensBesideThePictureNotOverIt) {
+TEST_F(FindInFolderTest, OpensCentredOverTheWindow) {
   TForm1& form = OpenOnFile("logic.scr");
   const FindInFolderDialog& dialog = OpenFind();
-  const QRect picture(form.SB->viewport()->mapToGlobal(QPoint(0, 0)), form.SB->viewport()->size());
-  EXPECT_FALSE(dialog.frameGeometry().intersects(picture))
-      << dialog.frameGeometry().x() << "," << dialog.frameGeometry().y();
+  const QPoint offset = dialog.frameGeometry().center() - form.frameGeometry().center();
+  EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
   EXPECT_TRUE(form.screen()->availableGeometry().contains(dialog.frameGeometry()));
 }
 

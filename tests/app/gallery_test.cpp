@@ -284,7 +284,7 @@ TEST_F(GalleryTest, TenThousandSectionsDrawOnlyWhatIsInView) {
   EXPECT_LT(form.Thumbnails->View->Thumbnails().Count(), 3 * inView);
   ClickThumbnail(form, 9999);
   EXPECT_EQ(form.LST->currentRow(), 9999);
-  EXPECT_EQ(form.State().CurItemName, form.LST->item(9999)->text());
+  EXPECT_EQ(form.State().CurItemName, form.LST->ItemText(9999));
 }
 
 // Run in a process of its own with the screen scaled twice over.
@@ -297,7 +297,7 @@ TEST_F(HighDensityGalleryTest, ThumbnailsHaveTheScreensDensity) {
   }
   form.Thumbnails->GalleryBesideAct->trigger();
   ASSERT_TRUE(Settled(form));
-  const auto record = form.LST->item(0)->data(kSectionRecordRole).toULongLong();
+  const auto record = form.LST->ItemRecord(0);
   const QImage* thumbnail = form.Thumbnails->View->Thumbnails().Find(record, 2);
   ASSERT_NE(thumbnail, nullptr);
   EXPECT_EQ(thumbnail->size(), QSize(256, 256));

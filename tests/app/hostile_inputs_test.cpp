@@ -91,7 +91,7 @@ class HostileWindowTest : public testing::WindowTest {
     ClickRadio(form.TypeObjet_Packages);
     ASSERT_TRUE(SelectFile("plain.scr"));
     ASSERT_EQ(form.LST->count(), 1);
-    EXPECT_EQ(form.LST->item(0)->text(), "'PLAIN.pac'");
+    EXPECT_EQ(form.LST->ItemText(0), "'PLAIN.pac'");
     EXPECT_EQ(form.State().CurFileName, "plain.scr");
     EXPECT_EQ(form.State().CurPac.Name, "'PLAIN.pac'");
     EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit 'PLAIN.pac';\nLayer 21;"));
@@ -140,7 +140,7 @@ TEST_P(HostileScriptWindow, LoadsListsAndShowsTheFirstAndLastSections) {
   EXPECT_EQ(form.State().PacRecords.size() - recordsBefore, script.Sections);
   if (script.Sections > 0) {
     EXPECT_EQ(form.LST->currentRow(), 0);
-    EXPECT_TRUE(form.LST->item(0)->text() == DisplayText(script.FirstName));
+    EXPECT_TRUE(form.LST->ItemText(0) == DisplayText(script.FirstName));
     EXPECT_TRUE(form.State().CurPac.Name == script.FirstName);
     EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit "));
     EXPECT_EQ(form.I->Shown().size(), QSize(500, 500));
@@ -202,10 +202,10 @@ TEST_F(HostileWindowTest, PartNameLargerThanTheWindowSystemTakesIsShownShortened
   ASSERT_EQ(form.LST->count(), 2);
   EXPECT_TRUE(form.State().CurPac.Name == name);
   EXPECT_EQ(form.State().CurItemName.size(), static_cast<qsizetype>(name.size()));
-  EXPECT_EQ(form.LST->item(0)->text().size(), static_cast<qsizetype>(name.size()));
+  EXPECT_EQ(form.LST->ItemText(0).size(), static_cast<qsizetype>(name.size()));
   // The row is laid out for the name as shown, not for megabytes of it.
   EXPECT_LT(form.LST->sizeHintForColumn(0),
-            form.LST->fontMetrics().horizontalAdvance(ShownName(form.LST->item(0)->text())) + 100);
+            form.LST->fontMetrics().horizontalAdvance(ShownName(form.LST->ItemText(0))) + 100);
   const QString title = form.windowTitle();
   EXPECT_LT(title.size(), 2 * kShownNameMax);
   EXPECT_TRUE(title.startsWith("Tarvik - V1.0 / huge_name.scr / 'NNNN"))
@@ -216,11 +216,10 @@ TEST_F(HostileWindowTest, PartNameLargerThanTheWindowSystemTakesIsShownShortened
   // tooltips of the row and of the picture.
   const auto* rows = qobject_cast<const QStyledItemDelegate*>(form.LST->itemDelegate());
   ASSERT_NE(rows, nullptr);
-  EXPECT_EQ(rows->displayText(form.LST->item(0)->text(), QLocale()),
-            ShownName(form.LST->item(0)->text()));
+  EXPECT_EQ(rows->displayText(form.LST->ItemText(0), QLocale()), ShownName(form.LST->ItemText(0)));
   EXPECT_LT(form.PacMemo->toPlainText().size(), qsizetype{100'000});
   EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit 'NNNN"));
-  EXPECT_LT(form.LST->item(0)->data(Qt::ToolTipRole).toString().size(), 2 * kShownNameMax);
+  EXPECT_LT(form.LST->ItemData(0, Qt::ToolTipRole).toString().size(), 2 * kShownNameMax);
   EXPECT_LT(form.I->toolTip().size(), 2 * kShownNameMax);
   EXPECT_EQ(ErrorTexts(), QStringList());
   ExpectStillUsable();

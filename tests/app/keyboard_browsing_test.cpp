@@ -88,25 +88,25 @@ TEST_F(KeyboardBrowsingTest, TypeAheadInTheSectionListLooksPastTheQuotes) {
     const OneWordTyping quickly;
     QTest::keyClicks(form.LST, "so");
   }
-  EXPECT_EQ(form.LST->currentItem()->text(), "'SOT23.pac'");
+  EXPECT_EQ(form.LST->CurrentText(), "'SOT23.pac'");
   EXPECT_EQ(form.windowTitle(), Title("passives.scr", "'SOT23.pac'"));
   EXPECT_EQ(form.State().CurPac.Name, "'SOT23.pac'");
 
   // After a pause a new word starts; a letter typed again steps to the next name with it.
   QTest::qWait(QApplication::keyboardInputInterval() + 50);
   QTest::keyClick(form.LST, Qt::Key_C);
-  EXPECT_EQ(form.LST->currentItem()->text(), "'C0805.pac'");
+  EXPECT_EQ(form.LST->CurrentText(), "'C0805.pac'");
   QTest::qWait(QApplication::keyboardInputInterval() + 50);
   QTest::keyClick(form.LST, Qt::Key_A);
-  EXPECT_EQ(form.LST->currentItem()->text(), "'ARRAY4.pac'");
+  EXPECT_EQ(form.LST->CurrentText(), "'ARRAY4.pac'");
   QTest::qWait(QApplication::keyboardInputInterval() + 50);
   QTest::keyClick(form.LST, Qt::Key_R);
-  EXPECT_EQ(form.LST->currentItem()->text(), "'R0805.pac'");
+  EXPECT_EQ(form.LST->CurrentText(), "'R0805.pac'");
 
   // A name that is not there moves nothing.
   QTest::qWait(QApplication::keyboardInputInterval() + 50);
   QTest::keyClick(form.LST, Qt::Key_X);
-  EXPECT_EQ(form.LST->currentItem()->text(), "'R0805.pac'");
+  EXPECT_EQ(form.LST->CurrentText(), "'R0805.pac'");
 }
 
 TEST_F(KeyboardBrowsingTest, RepeatingALetterStepsThroughTheNamesWithIt) {
@@ -115,9 +115,9 @@ TEST_F(KeyboardBrowsingTest, RepeatingALetterStepsThroughTheNamesWithIt) {
   form.LST->setFocus();
   const OneWordTyping quickly;
   QTest::keyClicks(form.LST, "rrr");
-  EXPECT_EQ(form.LST->currentItem()->text(), "'R1.pac'") << "three steps from R1 wrap to R1";
+  EXPECT_EQ(form.LST->CurrentText(), "'R1.pac'") << "three steps from R1 wrap to R1";
   QTest::keyClick(form.LST, Qt::Key_R);
-  EXPECT_EQ(form.LST->currentItem()->text(), "'R2.pac'");
+  EXPECT_EQ(form.LST->CurrentText(), "'R2.pac'");
   EXPECT_EQ(form.windowTitle(), Title("rs.scr", "'R2.pac'"));
 }
 
@@ -139,7 +139,8 @@ TEST_F(KeyboardBrowsingTest, TabGoesThroughTheControlsInTheOrderTheyAreLaidOut) 
 
 TEST_F(KeyboardBrowsingTest, TheMemoAndThePictureLeaveTheFocusOnTheList) {
   TForm1& form = OpenOnFile("passives.scr");
-  for (QListWidget* list : {static_cast<QListWidget*>(form.LST), form.FileLst}) {
+  for (QAbstractItemView* list :
+       {static_cast<QAbstractItemView*>(form.LST), static_cast<QAbstractItemView*>(form.FileLst)}) {
     list->setFocus();
     ASSERT_TRUE(list->hasFocus());
     QTest::mouseClick(form.PacMemo->viewport(), Qt::LeftButton, {}, QPoint(20, 10));

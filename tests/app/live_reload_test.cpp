@@ -116,7 +116,7 @@ TEST_F(LiveReloadTest, EditedFileIsReloadedOnTheSameSection) {
   WriteBytes(lib_ + "/parts.scr", kPartsEdited);
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kEventWaitMs));
   EXPECT_EQ(Items(form.LST), QStringList({"'R1.pac'", "'L1.pac'", "'C1.pac'"}));
-  EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
+  EXPECT_EQ(form.LST->CurrentText(), "'C1.pac'");
   EXPECT_EQ(form.State().CurItemName, "'C1.pac'");
   EXPECT_TRUE(form.PacMemo->toPlainText().contains("Wire 0.1 (0 1) (1 1);"));
   EXPECT_NE(form.I->Shown(), before) << "the picture still shows the section as it was";
@@ -127,13 +127,13 @@ TEST_F(LiveReloadTest, FileReplacedByRenameIsFollowedAgainAndAgain) {
   TForm1& form = OpenOnC1();
   ReplaceFile("parts.scr", kPartsEdited);
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kEventWaitMs));
-  EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
+  EXPECT_EQ(form.LST->CurrentText(), "'C1.pac'");
   EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr");
 
   // The watch lost the old file with the rename; the new one must be watched in its place.
   ReplaceFile("parts.scr", kParts);
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 2; }, kEventWaitMs));
-  EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
+  EXPECT_EQ(form.LST->CurrentText(), "'C1.pac'");
   EXPECT_FALSE(form.PacMemo->toPlainText().contains("(0 1) (1 1)"));
 }
 
@@ -156,7 +156,7 @@ TEST_F(LiveReloadTest, HalfWrittenFileNeverBreaksTheWindow) {
 
     WriteBytes(lib_ + "/parts.scr", kParts);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.LST, "'C1.pac'") >= 0; }, kEventWaitMs));
-    EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'") << "the section chosen did not return";
+    EXPECT_EQ(form.LST->CurrentText(), "'C1.pac'") << "the section chosen did not return";
     EXPECT_EQ(form.State().CurItemName, "'C1.pac'");
   }
 }
@@ -176,7 +176,7 @@ TEST_F(LiveReloadTest, DeletedFileLeavesWhatIsShownAndItsNameGoes) {
   WriteBytes(lib_ + "/parts.scr", kPartsEdited);
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kEventWaitMs));
   EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr");
-  EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
+  EXPECT_EQ(form.LST->CurrentText(), "'C1.pac'");
 }
 
 // The folder shown deleted with all in it, then made again: the files written there later are
@@ -199,12 +199,12 @@ TEST_F(LiveReloadTest, FolderDeletedAndMadeAgainIsFollowedAgain) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kEventWaitMs));
   EXPECT_EQ(Items(form.FileLst), QStringList({"later.scr", "parts.scr"}));
   EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr");
-  EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
+  EXPECT_EQ(form.LST->CurrentText(), "'C1.pac'");
   EXPECT_TRUE(form.PacMemo->toPlainText().contains("Wire 0.1 (0 1) (1 1);"));
 
   WriteBytes(lib_ + "/parts.scr", kParts);
   ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 2; }, kEventWaitMs));
-  EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
+  EXPECT_EQ(form.LST->CurrentText(), "'C1.pac'");
 }
 
 // The folder shown moved away: the status line says so and the part shown stays; back under its
@@ -231,7 +231,7 @@ TEST_F(LiveReloadTest, FolderMovedAwayIsToldAndFollowedOnceBack) {
                               kEventWaitMs));
   EXPECT_EQ(Items(form.FileLst), QStringList({"other.scr", "parts.scr"}));
   EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr");
-  EXPECT_EQ(form.LST->currentItem()->text(), "'C1.pac'");
+  EXPECT_EQ(form.LST->CurrentText(), "'C1.pac'");
   AddScript("later.scr", "");
   ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.FileLst, "later.scr") >= 0; }, kEventWaitMs));
 }

@@ -540,8 +540,8 @@ TEST_F(ViewerWindowTest, LongNamesAreCutInTheirMiddleAndGivenWholeInTheirTooltip
   TForm1& form = Open();
   form.DirEdt->Choose(lib_);
   // Each name reads otherwise in the list: the ends, where they differ, are kept.
-  const auto rowImage = [](QListWidget* list, int row) {
-    const QRect rect = list->visualItemRect(list->item(row));
+  const auto rowImage = [](QAbstractItemView* list, int row) {
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
     EXPECT_LE(rect.right(), list->viewport()->width()) << "a long name widens the list";
     return list->viewport()->grab(rect).toImage();
   };
@@ -565,10 +565,10 @@ TEST_F(ViewerWindowTest, LongNamesAreCutInTheirMiddleAndGivenWholeInTheirTooltip
   EXPECT_FALSE(form.LST->horizontalScrollBar()->isVisible());
 
   // The part's description, which the filter finds and nothing showed, is in its tooltips.
-  const QString tip = form.LST->item(0)->toolTip();
+  const QString tip = form.LST->ItemData(0, Qt::ToolTipRole).toString();
   EXPECT_TRUE(tip.contains("ESE_323_CONNECTOR_HEADER_2x20_RIGHT_ANGLE_A.pac")) << tip.toStdString();
   EXPECT_TRUE(tip.contains("Header, two rows")) << tip.toStdString();
-  EXPECT_FALSE(form.LST->item(1)->toolTip().contains("Header"));
+  EXPECT_FALSE(form.LST->ItemData(1, Qt::ToolTipRole).toString().contains("Header"));
   ClickItem(form.LST, 0);
   EXPECT_EQ(form.I->toolTip(), tip);
   ClickItem(form.LST, 1);
@@ -620,7 +620,7 @@ TEST_F(ViewerWindowTest, EveryExampleShowsItsSectionsWithoutDescriptions) {
       ClickRadio(kind);
       for (int section = 0; section < form.LST->count(); ++section, ++shown) {
         ClickItem(form.LST, section);
-        const QString name = form.LST->item(section)->text();
+        const QString name = form.LST->ItemText(section);
         EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 / " + file + " / " + name);
         const QString memo = form.PacMemo->toPlainText();
         EXPECT_TRUE(memo.startsWith("Edit " + name)) << memo.left(60).toStdString();

@@ -203,7 +203,7 @@ TEST_F(RememberedPlaceTest, NamesThatAreNotUtf8ComeBackByTheirBytes) {
 TEST_F(RememberedPlaceTest, KeptInTheSettingsFileAfterLastDir) {
   TForm1& form = OpenOnFile("passives.scr");
   ClickItem(form.LST, 1);
-  const QString section = form.LST->currentItem()->text();
+  const QString section = form.LST->CurrentText();
   Close();
   EXPECT_TRUE(boxes_.Seen().empty());
   EXPECT_EQ(ReadBytes(SettingsPath()),

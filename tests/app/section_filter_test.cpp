@@ -30,11 +30,9 @@ class SectionFilterTest : public FindingWindowTest {
   }
 
   // The record index each listed item stands for.
-  static QList<qulonglong> Records(const QListWidget* list) {
+  static QList<qulonglong> Records(const SectionListBox* list) {
     QList<qulonglong> records;
-    for (int row = 0; row < list->count(); ++row) {
-      records << list->item(row)->data(kSectionRecordRole).toULongLong();
-    }
+    for (int row = 0; row < list->count(); ++row) records << list->ItemRecord(row);
     return records;
   }
 };
@@ -81,6 +79,21 @@ TEST_F(SectionFilterTest, TypingNarrowsByNameOrDescriptionAndShowsTheFirstMatch)
   Type("sot");
   EXPECT_EQ(Items(form.LST), QStringList({"'SOT23.pac'"}));
   EXPECT_EQ(form.State().CurPac.Name, "'SOT23.pac'");
+}
+
+// The first key typed finds every description cleaned already: the listing cleaned them on its
+// own thread, the window answering meanwhile, rather than the key one by one.
+TEST_F(SectionFilterTest, TheListingCleansTheDescriptionsBeforeTheFirstKey) {
+  TForm1& form = OpenOnFile("passives.scr");
+  const std::vector<RPacInfo>& listed = form.State().PacRecords.Listed();
+  ASSERT_EQ(listed.size(), 4u);
+  EXPECT_EQ(listed[0].Descr, "Capacitor size 0805");
+  EXPECT_EQ(listed[1].Descr, "Resistor, size 0805");
+  EXPECT_EQ(listed[2].Descr, "Four RESISTORS in one case");
+  EXPECT_EQ(listed[3].Descr, "");
+  ClickRadio(form.TypeObjet_Symbols);
+  ASSERT_EQ(form.State().PacRecords.Listed().size(), 2u);
+  EXPECT_EQ(form.State().PacRecords.Listed()[1].Descr, "resistor symbol");
 }
 
 TEST_F(SectionFilterTest, AClickOnANarrowedListShowsTheSectionClicked) {

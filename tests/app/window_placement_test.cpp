@@ -44,20 +44,23 @@ TEST(GeometrySettingTest, ReadsWhatItWritesAndNothingElse) {
   }
 }
 
-TEST(PlaceClearOfTest, GoesBesideTheWindowOrOverItsSideAwayFromWhatMustShow) {
+TEST(CentredOverTest, GoesOverTheWindowsMiddleWithinTheScreen) {
   const QRect screen(0, 0, 1280, 1000);
-  const QRect picture(200, 150, 500, 500);
-  // Room on the right of the window.
-  EXPECT_EQ(PlaceClearOf({400, 300}, {0, 100, 700, 600}, picture, screen), QPoint(700, 100));
-  // None on the right, some on the left.
-  EXPECT_EQ(PlaceClearOf({400, 300}, {500, 100, 780, 600}, {700, 150, 500, 500}, screen),
-            QPoint(100, 100));
-  // The window fills the screen: over its left column, left of the picture.
-  EXPECT_EQ(PlaceClearOf({180, 300}, screen, {200, 100, 1080, 900}, screen), QPoint(0, 0));
-  EXPECT_EQ(PlaceClearOf({180, 300}, screen, {0, 100, 1080, 900}, screen), QPoint(1100, 0));
-  // Nowhere clear: where it covers least.
-  const QPoint least = PlaceClearOf({400, 300}, screen, {100, 0, 1180, 1000}, screen);
-  EXPECT_EQ(least, QPoint(0, 0));
+  struct Case {
+    QRect Window;
+    QPoint Expected;
+  };
+  const Case cases[] = {
+      {{100, 100, 800, 600}, {300, 250}},  // in the middle of the window
+      {screen, {440, 350}},                // a maximised window: the middle of the screen
+      {{-300, 700, 500, 500}, {0, 700}},   // a window partly off the screen: kept on it
+      {{1000, -100, 400, 300}, {880, 0}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CentredOver({400, 300}, c.Window, screen), c.Expected) << c.Window.x();
+  }
+  // Larger than the screen: its top left corner stays on it.
+  EXPECT_EQ(CentredOver({1400, 1100}, screen, screen), QPoint(0, 0));
 }
 
 using WindowPlacementTest = testing::WindowTest;

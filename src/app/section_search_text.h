@@ -1,0 +1,43 @@
+// What the filter looks through as the user types: the names and cleaned descriptions of one
+// listing with their letters A to Z lowered, made once, on the thread that lists the parts, and
+// held in one block so that a key looks through a hundred thousand of them within a frame.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/script/pac_info.h"
+
+namespace tarvik {
+
+// The typed text in each spelling the scripts may hold it in, lowered as the texts are: as
+// MatcherFor looks for it. Empty when the text is empty, which lets every section through.
+std::vector<std::string> FoldedSpellings(const QString& typed);
+
+class SectionSearchText {
+ public:
+  SectionSearchText() = default;
+  // The records' names and descriptions, the descriptions cleaned already.
+  explicit SectionSearchText(const std::vector<RPacInfo>& records);
+
+  std::size_t size() const { return fields_.empty() ? 0 : (fields_.size() - 1) / 2; }
+  // Whether one of the folded spellings occurs in the name or the description of record number
+  // `record` (in the order given), as SectionMatcher finds it. No spelling lets every record
+  // through.
+  bool Matches(std::size_t record, const std::vector<std::string>& foldedSpellings) const;
+
+ private:
+  std::string_view Field(std::size_t field) const {
+    return std::string_view(text_).substr(fields_[field], fields_[field + 1] - fields_[field]);
+  }
+
+  std::string text_;
+  // Where each record's name and then its description start in text_, and at the end its size.
+  std::vector<std::size_t> fields_;
+};
+
+}  // namespace tarvik
