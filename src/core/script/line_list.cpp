@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,7 +17,10 @@ namespace {
 // still make one break.
 class LineSplitter {
  public:
-  explicit LineSplitter(LineList& lines) : lines_(lines) {}
+  // Views: fed the whole text in one piece, each line is a view into it, as LineList::ViewsInto
+  // wants, not a copy.
+  explicit LineSplitter(LineList& lines, std::vector<std::string_view>* views = nullptr)
+      : lines_(lines), views_(views) {}
 
   // Returns false once a NUL byte has ended the text.
   bool Feed(std::string_view piece) {
@@ -29,12 +33,14 @@ class LineSplitter {
     while (i < piece.size()) {
       const std::size_t brk = NextBreak(piece, i, nextLf);
       if (brk == std::string_view::npos) {
-        lines_.AppendToOpenLine(piece.substr(i));
+        Take(piece.substr(i), false);
         return true;
       }
-      lines_.AppendToOpenLine(piece.substr(i, brk - i));
-      if (piece[brk] == '\0') return false;
-      EndLine();
+      if (piece[brk] == '\0') {
+        Take(piece.substr(i, brk - i), false);
+        return false;
+      }
+      Take(piece.substr(i, brk - i), true);
       i = brk + 1;
       if (piece[brk] == '\r') {
         if (i < piece.size()) {
@@ -75,7 +81,18 @@ class LineSplitter {
 
   void EndLine() { lines_.CloseOpenLine(); }
 
+  // The bytes of a line up to where the piece breaks it (ended) or ends.
+  void Take(std::string_view bytes, bool ended) {
+    if (views_ == nullptr) {
+      lines_.AppendToOpenLine(bytes);
+      if (ended) EndLine();
+    } else if (ended || !bytes.empty()) {
+      views_->push_back(bytes);
+    }
+  }
+
   LineList& lines_;
+  std::vector<std::string_view>* views_;
   bool skipLf_ = false;
 };
 
@@ -92,9 +109,37 @@ LineList::LineList(std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) push_back(line);
 }
 
-LineList::LineList(const LineList& other) : LineList() {
+LineList LineList::ViewsInto(std::string_view text, std::shared_ptr<const void> owner) {
+  LineList lines;
+  lines.owner_ = std::move(owner);
+  lines.shared_ = text;
+  // Counted first: a vector grown by doubling would hold up to three times its views at once.
+  const std::size_t end = std::min(text.find('\0'), text.size());
+  lines.lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.begin() + end, '\n')) +
+                       1);
+  LineSplitter(lines, &lines.lines_).Feed(text.substr(0, end));
+  return lines;
+}
+
+LineList::LineList(const LineList& other)
+    : LineList() {
+  owner_ = other.owner_;
+  shared_ = other.shared_;
   lines_.reserve(other.size());
-  for (std::string_view line : other) push_back(line);
+  for (std::string_view line : other) {
+    if (Shares(line)) {
+      lines_.push_back(line);
+    } else {
+      push_back(line);
+    }
+  }
+}
+
+bool LineList::Shares(std::string_view line) const {
+  if (!owner_) return false;
+  const std::less_equal<const char*> notAfter;
+  return notAfter(shared_.data(), line.data()) &&
+         notAfter(line.data() + line.size(), shared_.data() + shared_.size());
 }
 
 LineList& LineList::operator=(const LineList& other) {

@@ -15,12 +15,20 @@ namespace tarvik {
 // An ordered list of text lines, addressed from 0. The bytes of all lines live in a few blocks
 // owned by the list rather than in one allocation per line: a script of a million lines
 // loads, indexes and is released without a million calls to the allocator.
+//
+// A list may instead hold its lines as views into bytes that another owner keeps, a script's
+// whole text, and share that owner: a part of a huge script then costs its views, not a copy of
+// its bytes. A copy of such a list stays views into the same bytes; lines joined or pushed
+// back are copied into the list's own blocks as ever.
 class LineList {
  public:
   using const_iterator = std::vector<std::string_view>::const_iterator;
 
   LineList() = default;
   LineList(std::initializer_list<std::string_view> lines);
+  // The lines of text, split as SplitLines splits it, as views into text, whose bytes owner
+  // keeps unchanged for as long as it lives.
+  static LineList ViewsInto(std::string_view text, std::shared_ptr<const void> owner);
   LineList(const LineList& other);
   LineList& operator=(const LineList& other);
   LineList(LineList&& other) noexcept = default;
@@ -51,6 +59,9 @@ class LineList {
   // and stays as it is. Runs in time linear in the text.
   void JoinLinesEndingWith(char mark);
 
+  // Whether the line's bytes are another owner's, shared by this list, rather than a copy.
+  bool Shares(std::string_view line) const;
+
   friend bool operator==(const LineList& a, const LineList& b) { return a.lines_ == b.lines_; }
 
  private:
@@ -64,6 +75,8 @@ class LineList {
   std::size_t room_ = 0;  // bytes free from free_ to the end of the last block
   std::size_t openLength_ = 0;
   std::size_t blockSize_ = 0;  // of the last block
+  std::shared_ptr<const void> owner_;  // of the shared bytes, if any
+  std::string_view shared_;
 };
 
 // Splits text at CR LF, lone CR and lone LF. A break at the very end adds no empty line; a NUL
