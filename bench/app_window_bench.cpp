@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -243,6 +244,8 @@ double SelectionPeakMiB(const QString& folder, const QString& name, bool complet
   auto window = std::make_unique<Window>(folder);
   if (window->Form->Complete->On() != complete) window->Form->Complete->CompleteAct->trigger();
   QApplication::processEvents();
+  // What the runs before left to the allocator is given back, so that the peak starts afresh.
+  malloc_trim(0);
   ResetPeak();
   if (!window->Select(name) || window->Form->LST->count() != 1) return 0;
   return PeakMiB();
@@ -261,8 +264,7 @@ void BM_SelectScriptOfOneHugePart(benchmark::State& state) {
   const QString file = QDir(folder.path()).filePath(huge);
   if (!folder.isValid() ||
       !tarvik::testing::WriteLibraryFile(file.toStdString(), 1, kHugePartLines) ||
-      !tarvik::testing::WriteLibraryFile(QDir(folder.path()).filePath(tiny).toStdString(), 1,
-                                         20)) {
+      !tarvik::testing::WriteLibraryFile(QDir(folder.path()).filePath(tiny).toStdString(), 1, 20)) {
     state.SkipWithError("cannot write the scripts");
     return;
   }

@@ -80,6 +80,29 @@ TEST(LineList, ViewsKeepTheTextTheyLieIn) {
   EXPECT_TRUE(lines.Shares(lines[2]));
 }
 
+// A copy costs no second set of lines: it holds the same bytes until one of the two changes its
+// lines, which leaves the other as it was.
+TEST(LineList, ACopySharesTheLinesUntilEitherChanges) {
+  LineList original{"one", "two\\", "three"};
+  original.AppendToOpenLine("open");
+  LineList copy = original;
+  ASSERT_EQ(copy.size(), 3u);
+  for (std::size_t i = 0; i < copy.size(); ++i) EXPECT_EQ(copy[i].data(), original[i].data());
+  EXPECT_FALSE(copy.HasOpenLine());
+
+  original.CloseOpenLine();
+  original.push_back("four");
+  copy.JoinLinesEndingWith('\\');
+  copy.push_back("five");
+  EXPECT_EQ(original, (LineList{"one", "two\\", "three", "open", "four"}));
+  EXPECT_EQ(copy, (LineList{"one", "twothree", "five"}));
+  LineList again = copy;
+  again.Erase(0, 1);
+  copy.Truncate(1);
+  EXPECT_EQ(again, (LineList{"twothree", "five"}));
+  EXPECT_EQ(copy, (LineList{"one"}));
+}
+
 TEST(LineList, LinesBuiltInPiecesSurviveNewBlocks) {
   LineList lines;
   for (int i = 0; i < 3000; ++i) {
