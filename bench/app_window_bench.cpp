@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -237,41 +238,61 @@ BENCHMARK(BM_SelectLargeScript)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 using tarvik::bench::PeakMiB;
 using tarvik::bench::ResetPeak;
 
-// Selecting a script of one part of about 100 MB, until the part is in the memo and drawn:
-// peak_MiB is the window's peak over it, the window alone (before_MiB) included.
+// The window's peak while a script of the folder is selected, until its part is in the memo and
+// drawn, in the classic drawing or the complete one; 0 when the part was not listed.
+double SelectionPeakMiB(const QString& folder, const QString& name, bool complete) {
+  auto window = std::make_unique<Window>(folder);
+  if (window->Form->Complete->On() != complete) window->Form->Complete->CompleteAct->trigger();
+  QApplication::processEvents();
+  // What the runs before left to the allocator is given back, so that the peak starts afresh.
+  malloc_trim(0);
+  ResetPeak();
+  if (!window->Select(name) || window->Form->LST->count() != 1) return 0;
+  return PeakMiB();
+}
+
+// Selecting a script of one part of about 100 MB, until the part is in the memo and drawn, in the
+// classic drawing (complete:0) or the complete one (complete:1): peak_MiB is the window's peak
+// over it, the window alone included; tiny_MiB the same for a script of one small part, in the
+// same run; per_file what the huge part costs above the small one, in sizes of its file.
 void BM_SelectScriptOfOneHugePart(benchmark::State& state) {
+  const bool complete = state.range(0) != 0;
   constexpr int kHugePartLines = 1'850'000;
-  const QString name = QStringLiteral("huge_part.scr");
+  const QString huge = QStringLiteral("huge_part.scr");
+  const QString tiny = QStringLiteral("tiny_part.scr");
   QTemporaryDir folder;
-  const QString file = QDir(folder.path()).filePath(name);
+  const QString file = QDir(folder.path()).filePath(huge);
   if (!folder.isValid() ||
-      !tarvik::testing::WriteLibraryFile(file.toStdString(), 1, kHugePartLines)) {
-    state.SkipWithError("cannot write the script");
+      !tarvik::testing::WriteLibraryFile(file.toStdString(), 1, kHugePartLines) ||
+      !tarvik::testing::WriteLibraryFile(QDir(folder.path()).filePath(tiny).toStdString(), 1, 20)) {
+    state.SkipWithError("cannot write the scripts");
     return;
   }
-  double beforeMiB = 0;
+  double tinyMiB = 0;
   double peakMiB = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto window = std::make_unique<Window>(folder.path());
-    QApplication::processEvents();
-    ResetPeak();
-    beforeMiB = PeakMiB();
+    tinyMiB = SelectionPeakMiB(folder.path(), tiny, complete);
     state.ResumeTiming();
-    if (!window->Select(name) || window->Form->LST->count() != 1) {
+    peakMiB = SelectionPeakMiB(folder.path(), huge, complete);
+    if (tinyMiB == 0 || peakMiB == 0) {
       state.SkipWithError("the part was not listed");
       break;
     }
-    state.PauseTiming();
-    peakMiB = PeakMiB();
-    window.reset();
-    state.ResumeTiming();
   }
-  state.counters["file_MiB"] = static_cast<double>(QFileInfo(file).size()) / (1 << 20);
-  state.counters["before_MiB"] = beforeMiB;
+  const double fileMiB = static_cast<double>(QFileInfo(file).size()) / (1 << 20);
+  state.counters["file_MiB"] = fileMiB;
+  state.counters["tiny_MiB"] = tinyMiB;
   state.counters["peak_MiB"] = peakMiB;
+  state.counters["per_file"] = (peakMiB - tinyMiB) / fileMiB;
 }
-BENCHMARK(BM_SelectScriptOfOneHugePart)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_SelectScriptOfOneHugePart)
+    ->ArgName("complete")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // Zooming a small part in to 800%, on a window of 800 by 700, until it is drawn: bitmap_MiB is
 // what the picture's bitmap holds, peak_MiB the window's peak over the zoom above what it held

@@ -83,6 +83,7 @@ void PartInspector::PartShown(LineList section, const CarriedSettings& start,
   view_ = view;
   fileLines_ = std::move(fileLines);
   objects_.reset();
+  extent_.reset();
   if (another) measured_.reset();
   PointerMoved();
 }
@@ -90,6 +91,7 @@ void PartInspector::PartShown(LineList section, const CarriedSettings& start,
 void PartInspector::NoPart() {
   section_ = LineList();
   objects_.reset();
+  extent_.reset();
   measured_.reset();
   ObjectLbl->clear();
 }
@@ -135,7 +137,8 @@ void PartInspector::PointerMoved() {
 }
 
 QString PartInspector::ExtentText() {
-  const QRectF extent = ExtentOfObjects(Objects());
+  if (!extent_) extent_ = objects_ ? ExtentOfObjects(*objects_) : ExtentOfPart(section_, start_);
+  const QRectF extent = *extent_;
   if (extent.isNull()) return {};
   return QStringLiteral("Extent %1 x %2")
       .arg(LengthText(extent.width(), start_.GridUnit),

@@ -87,6 +87,9 @@ class PartInspector : public QObject {
   RViewParams view_;
   std::vector<std::int32_t> fileLines_;
   std::optional<std::vector<PartObject>> objects_;
+  // What the part's objects cover, read apart from them: shown for every part, while the objects
+  // are read only once the pointer asks for one.
+  std::optional<QRectF> extent_;
   std::optional<QLineF> measured_;
   bool measuring_ = false;
 };

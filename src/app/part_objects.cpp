@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/complete/complete_part.h"
 #include "core/complete/layer_roles.h"
 #include "core/complete/part_painting.h"
 #include "core/script/script_words.h"
@@ -324,6 +325,20 @@ QRectF ExtentOfObjects(const std::vector<PartObject>& objects) {
     if (object.Box.isNull()) continue;
     extent = extent.isNull() ? object.Box : extent.united(object.Box);
   }
+  return extent;
+}
+
+QRectF ExtentOfPart(const LineList& section, const CarriedSettings& start) {
+  const LayerNames noNames;
+  QRectF extent;
+  PartLineReader reader(section, start);
+  const PartLineReader::Take unite = [&](PartElement&& element, std::vector<Shape>& /*shapes*/) {
+    ObjectReader objects(element, noNames, QString(), 0);
+    const QRectF box = std::visit(objects, element.Item).Box;
+    if (box.isNull()) return;
+    extent = extent.isNull() ? box : extent.united(box);
+  };
+  for (std::size_t i = 0; i < section.size(); ++i) i += reader.Read(i, unite).Following;
   return extent;
 }
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/model/part_model.h"
+#include "core/script/line_list.h"
+#include "core/script/part_settings.h"
 
 namespace tarvik {
 
@@ -47,6 +49,10 @@ std::optional<QPointF> SnapPoint(const std::vector<PartObject>& objects, QPointF
 
 // Everything the objects cover, in mils; empty for none.
 QRectF ExtentOfObjects(const std::vector<PartObject>& objects);
+// ExtentOfObjects of the objects of the part whose lines and starting settings ReadCompletePart
+// is given, read one element at a time and none of them kept: a huge part's extent costs no
+// model.
+QRectF ExtentOfPart(const LineList& section, const CarriedSettings& start);
 
 // A length in mils told in the part's unit, then in mm and mil: "2.54 mm (100.0 mil)", or
 // "1.270 mm (50.0 mil)" for mm, "100.0 mil (2.540 mm)" for mil.

@@ -1,5 +1,9 @@
 #include "core/complete/complete_part.h"
 
+#include <iterator>
+#include <string>
+#include <utility>
+
 #include "core/complete/complete_forms.h"
 #include "core/complete/part_painting.h"
 #include "core/script/command_names.h"
@@ -74,52 +78,68 @@ std::size_t TakeFollowingPoints(const LineList& section, std::size_t i, ScriptCo
 
 }  // namespace
 
+PartLineReader::PartLineReader(const LineList& section, const CarriedSettings& start)
+    : section_(section), settings_(start) {}
+
+PartLineReader::LineRead PartLineReader::Read(std::size_t i, const Take& take) {
+  LineRead read;
+  std::vector<ScriptCommand> commands = ReadCommands(section_[i]);
+  // The edit line may go on with commands of the part.
+  const std::size_t first = i == 0 && !commands.empty() && commands[0].Name == "edit" ? 1 : 0;
+  int drawing = 0;
+  int drawn = 0;
+  for (std::size_t k = first; k < commands.size(); ++k) {
+    ScriptCommand& command = commands[k];
+    const std::string name = CommandNamed(command.Name);
+    const ElementReader reader = ReaderOf(name);
+    if (!reader) {
+      ApplySetting(command, settings_, &names_);
+      read.Sets = true;
+      continue;
+    }
+    if (k + 1 == commands.size() && (name == "wire" || name == "polygon")) {
+      read.Following = TakeFollowingPoints(section_, i, command);
+    }
+    ++drawing;
+    std::vector<ElementItem> items;
+    reader(command, settings_, items);
+    bool whole = !items.empty();
+    for (ElementItem& item : items) {
+      PartElement element{i, settings_.GridUnit, std::move(item)};
+      // What cannot be painted is left out, and the model holds only what is drawn.
+      shapes_.clear();
+      if (!PaintElement(element, shapes_)) {
+        whole = false;
+        continue;
+      }
+      take(std::move(element), shapes_);
+    }
+    if (whole) ++drawn;
+  }
+  read.Coverage = drawing == 0       ? LineCoverage::kNotDrawing
+                  : drawn == drawing ? LineCoverage::kDrawn
+                                     : LineCoverage::kLeftOut;
+  return read;
+}
+
 PartReading ReadCompletePart(const LineList& section, const CarriedSettings& start) {
   PartReading reading;
   reading.GridUnit = start.GridUnit;
   reading.Model.GridUnit = start.GridUnit;
   reading.Lines.reserve(section.size());
-  CarriedSettings settings = start;
+  PartLineReader reader(section, start);
+  const PartLineReader::Take keep = [&reading](PartElement&& element, std::vector<Shape>& shapes) {
+    reading.Shapes.insert(reading.Shapes.end(), std::make_move_iterator(shapes.begin()),
+                          std::make_move_iterator(shapes.end()));
+    reading.Model.Elements.push_back(std::move(element));
+  };
   for (std::size_t i = 0; i < section.size(); ++i) {
-    std::vector<ScriptCommand> commands = ReadCommands(section[i]);
-    // The edit line may go on with commands of the part.
-    const std::size_t first = i == 0 && !commands.empty() && commands[0].Name == "edit" ? 1 : 0;
-    std::size_t following = 0;
-    int drawing = 0;
-    int drawn = 0;
-    for (std::size_t k = first; k < commands.size(); ++k) {
-      ScriptCommand& command = commands[k];
-      const std::string name = CommandNamed(command.Name);
-      const ElementReader reader = ReaderOf(name);
-      if (!reader) {
-        ApplySetting(command, settings, &reading.Model.Names);
-        continue;
-      }
-      if (k + 1 == commands.size() && (name == "wire" || name == "polygon")) {
-        following = TakeFollowingPoints(section, i, command);
-      }
-      ++drawing;
-      std::vector<ElementItem> items;
-      reader(command, settings, items);
-      bool whole = !items.empty();
-      for (ElementItem& item : items) {
-        PartElement element{i, settings.GridUnit, std::move(item)};
-        // What cannot be painted is left out, and the model holds only what is drawn.
-        if (!PaintElement(element, reading.Shapes)) {
-          whole = false;
-          continue;
-        }
-        reading.Model.Elements.push_back(std::move(element));
-      }
-      if (whole) ++drawn;
-    }
-    const LineCoverage coverage = drawing == 0       ? LineCoverage::kNotDrawing
-                                  : drawn == drawing ? LineCoverage::kDrawn
-                                                     : LineCoverage::kLeftOut;
+    const PartLineReader::LineRead read = reader.Read(i, keep);
     // Lines that hold the points of a command fare as its first line does.
-    for (std::size_t n = 0; n <= following; ++n) reading.Lines.push_back(coverage);
-    i += following;
+    for (std::size_t n = 0; n <= read.Following; ++n) reading.Lines.push_back(read.Coverage);
+    i += read.Following;
   }
+  reading.Model.Names = std::move(reader.Names());
   return reading;
 }
 

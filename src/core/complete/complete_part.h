@@ -2,7 +2,9 @@
 // the shapes the complete drawing paints from it, and what became of each line.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/complete/part_shapes.h"
@@ -25,5 +27,39 @@ struct PartReading {
 // command that does not fit its form, or whose numbers are too large to draw, adds nothing to the
 // model and leaves the rest of the part as it is.
 PartReading ReadCompletePart(const LineList& section, const CarriedSettings& start);
+
+// Reads a part's lines one at a time as ReadCompletePart reads them, handing each element drawn
+// with its shapes to whoever paints or keeps them: a drawing of a huge part then holds neither.
+// Lines may be read again by another reader, or skipped, as long as every line that sets
+// anything is read in order.
+class PartLineReader {
+ public:
+  // Told each element that draws and the shapes it draws, which may be moved from: the reader
+  // uses the list again for the next element.
+  using Take = std::function<void(PartElement&& element, std::vector<Shape>& shapes)>;
+
+  // What became of a line read.
+  struct LineRead {
+    LineCoverage Coverage = LineCoverage::kNotDrawing;
+    // The lines after it that go on with the points of its last command, read with it; they
+    // fare as it does.
+    std::size_t Following = 0;
+    // Whether it holds a command other than a drawing one, which may change the settings.
+    bool Sets = false;
+  };
+
+  PartLineReader(const LineList& section, const CarriedSettings& start);
+
+  // Reads the line at i of the section, and the lines that go on with its points.
+  LineRead Read(std::size_t i, const Take& take);
+  // The names the layer commands read so far gave.
+  LayerNames& Names() { return names_; }
+
+ private:
+  const LineList& section_;
+  CarriedSettings settings_;
+  LayerNames names_;
+  std::vector<Shape> shapes_;
+};
 
 }  // namespace tarvik

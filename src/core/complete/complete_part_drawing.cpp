@@ -1,5 +1,6 @@
 #include "core/complete/complete_part_drawing.h"
 
+#include <map>
 #include <utility>
 
 #include "core/classic/section_renderer.h"
@@ -34,22 +35,31 @@ std::string ViewKey(const CompleteView& view, std::uint8_t gridUnit) {
   return key;
 }
 
+// The box the extent covers in view; all 0 when it is empty.
+PictureBox BoxOf(const Extent& extent, const CompleteView& view) {
+  if (extent.Empty()) return {};
+  return {view.PixX(extent.MinX), view.PixY(extent.MaxY), view.PixX(extent.MaxX),
+          view.PixY(extent.MinY)};
+}
+
 // The box the shapes on layers not hidden cover in view; all 0 when they cover nothing.
 PictureBox BoxOf(const std::vector<Shape>& shapes, const CompleteView& view,
                  const HiddenLayers& hidden) {
   Extent extent;
-  if (hidden.empty()) {
-    extent = ExtentOf(shapes);
-  } else {
-    std::vector<Shape> shown;
-    for (const Shape& shape : shapes) {
-      if (hidden.count(shape.Layer) == 0) shown.push_back(shape);
-    }
-    extent = ExtentOf(shown);
+  for (const Shape& shape : shapes) {
+    if (hidden.count(shape.Layer) == 0) AddToExtent(extent, shape);
   }
-  if (extent.Empty()) return {};
-  return {view.PixX(extent.MinX), view.PixY(extent.MaxY), view.PixX(extent.MaxX),
-          view.PixY(extent.MinY)};
+  return BoxOf(extent, view);
+}
+
+// The box the layers not hidden cover in view.
+PictureBox BoxOf(const std::map<int, Extent>& layerBounds, const CompleteView& view,
+                 const HiddenLayers& hidden) {
+  Extent extent;
+  for (const auto& [layer, bounds] : layerBounds) {
+    if (hidden.count(layer) == 0) extent.Include(bounds);
+  }
+  return BoxOf(extent, view);
 }
 
 }  // namespace
@@ -121,32 +131,47 @@ LineList CompletePartDrawing::PartLines(const RPacInfo& part) const {
   return found == nullptr ? LineList() : CompletePartLines(*script_, *found);
 }
 
-PartReading CompletePartDrawing::Read(const CompletePart& part, const LineList& lines) {
-  connections_.clear();
-  missing_.clear();
-  variants_.clear();
-  // A device draws the symbols and packages it names, found in the listed script; a package or
-  // a symbol reads the lines given, which are not copied again.
-  if (part.Kind == kDevices) {
-    DeviceReading device = ReadDevicePicture(ListedFrom(script_), part, variant_);
-    connections_ = std::move(device.Connections);
-    missing_ = std::move(device.Missing);
-    variants_ = std::move(device.Variants);
-    drawnVariant_ = device.Variant;
-    return std::move(device.Picture);
-  }
-  return ReadCompletePart(lines, part.Start);
+PartReading CompletePartDrawing::ReadDevice(const CompletePart& part) {
+  // A device draws the symbols and packages it names, found in the listed script.
+  DeviceReading device = ReadDevicePicture(ListedFrom(script_), part, variant_);
+  connections_ = std::move(device.Connections);
+  missing_ = std::move(device.Missing);
+  variants_ = std::move(device.Variants);
+  drawnVariant_ = device.Variant;
+  return std::move(device.Picture);
+}
+
+void CompletePartDrawing::Survey(const CompletePart& part, const LineList& lines) {
+  fitted_ = &lines;
+  fittedStart_ = part.Start;
+  survey_ = SurveyPart(lines, part.Start);
+  view_ = FitCompleteView(survey_.Bounds, part.Start.GridUnit, kPictureSize);
+  gridUnit_ = part.Start.GridUnit;
+  layers_ = LayersInUse(survey_);
 }
 
 std::optional<std::string> CompletePartDrawing::Fit(const RPacInfo& part, const LineList& lines) {
   const CompletePart* found = PartOf(part);
   if (found == nullptr) return std::nullopt;
-  PartReading reading = Read(*found, lines);
-  view_ = FitCompleteView(ExtentOf(reading.Shapes), reading.GridUnit, kPictureSize);
-  gridUnit_ = reading.GridUnit;
-  layers_ = LayersInUse(reading);
-  shapes_ = std::move(reading.Shapes);
+  connections_.clear();
+  missing_.clear();
+  variants_.clear();
+  drawnVariant_ = 0;
+  std::vector<Shape>().swap(shapes_);
+  fitted_ = nullptr;
+  survey_ = {};
   box_ = {};
+  if (found->Kind == kDevices) {
+    PartReading reading = ReadDevice(*found);
+    view_ = FitCompleteView(ExtentOf(reading.Shapes), reading.GridUnit, kPictureSize);
+    gridUnit_ = reading.GridUnit;
+    layers_ = LayersInUse(reading);
+    shapes_ = std::move(reading.Shapes);
+  } else {
+    // A package or a symbol is read from the lines given, which are not copied again, and its
+    // shapes are read again from them to draw them, not held.
+    Survey(*found, lines);
+  }
   return ViewKey(view_, gridUnit_);
 }
 
@@ -155,19 +180,33 @@ void CompletePartDrawing::DrawBackground(Surface& surface) const {
 }
 
 bool CompletePartDrawing::DrawShapes(Surface& surface, DrawingProgress* progress) {
-  box_ = BoxOf(shapes_, view_, hidden_);
-  const bool whole = PaintCompleteShapes(shapes_, view_, surface, hidden_, progress);
+  bool whole = true;
+  if (fitted_ != nullptr) {
+    box_ = BoxOf(survey_.LayerBounds, view_, hidden_);
+    whole = PaintSurveyedShapes(*fitted_, fittedStart_, survey_, view_, surface, hidden_, progress);
+  } else {
+    box_ = BoxOf(shapes_, view_, hidden_);
+    whole = PaintCompleteShapes(shapes_, view_, surface, hidden_, progress);
+  }
   if (whole && marked_ && *marked_ < connections_.size()) {
     PaintConnectionMark(connections_[*marked_], view_, surface);
   }
-  // The shapes of a huge part are not held once drawn.
+  // Nothing of a huge part is held once drawn.
   std::vector<Shape>().swap(shapes_);
+  fitted_ = nullptr;
+  survey_ = {};
   return whole;
 }
 
 DrawnPart CompletePartDrawing::Drawn() const {
-  DrawnPart drawn{ReadoutView(view_), gridUnit_, layers_,      box_, {},
-                  missing_,           variants_, drawnVariant_};
+  DrawnPart drawn{.View = ReadoutView(view_),
+                  .GridUnit = gridUnit_,
+                  .Layers = layers_,
+                  .Box = box_,
+                  .Connections = {},
+                  .Missing = missing_,
+                  .Variants = variants_,
+                  .Variant = drawnVariant_};
   const auto pixel = [this](const ShapePoint& point) {
     return PicturePoint{view_.PixX(point.X), view_.PixY(point.Y)};
   };

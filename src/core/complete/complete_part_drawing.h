@@ -62,14 +62,21 @@ class CompletePartDrawing : public PartDrawing {
   std::unique_ptr<CompletePartDrawing> Copy(bool asBefore) const;
   // The listed part a record stands for, or null.
   const CompletePart* PartOf(const RPacInfo& part) const;
-  // Reads the part; a device's connections and what it lacks are kept for Drawn.
-  PartReading Read(const CompletePart& part, const LineList& lines);
+  // Reads the device; its connections and what it lacks are kept for Drawn.
+  PartReading ReadDevice(const CompletePart& part);
+  // Surveys the package or symbol, whose lines the caller keeps until they are drawn.
+  void Survey(const CompletePart& part, const LineList& lines);
 
   std::shared_ptr<const ScriptIndex> script_;
   std::shared_ptr<const Listing> listing_;
   HiddenLayers hidden_;
-  // Of the part fitted last: its shapes until they are drawn, and what Drawn and ShownBox tell.
+  // Of the part fitted last: a device's shapes until they are drawn; a package's or a symbol's
+  // lines, which the caller keeps, with what a first reading of them found, read again to draw
+  // them; and what Drawn and ShownBox tell.
   std::vector<Shape> shapes_;
+  const LineList* fitted_ = nullptr;
+  CarriedSettings fittedStart_;
+  PartSurvey survey_;
   CompleteView view_;
   std::uint8_t gridUnit_ = 0;
   std::vector<LayerInUse> layers_;

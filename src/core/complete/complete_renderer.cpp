@@ -170,17 +170,54 @@ void PaintShape(Surface& surface, const Shape& shape, const CompleteView& view) 
   }
 }
 
-}  // namespace
-
-std::vector<LayerInUse> LayersInUse(const PartReading& part) {
-  const LayerNames& names = part.Model.Names;
+std::vector<LayerInUse> LayersNamed(const std::set<int>& numbers, const LayerNames& names) {
   std::vector<LayerInUse> layers;
-  for (const int number : LayersOf(part.Model)) {
+  for (const int number : numbers) {
     const auto named = names.find(number);
     layers.push_back({number, named != names.end() ? named->second : LayerDescription(number),
                       CompleteLayerColour(number)});
   }
   return layers;
+}
+
+}  // namespace
+
+std::vector<LayerInUse> LayersInUse(const PartReading& part) {
+  return LayersNamed(LayersOf(part.Model), part.Model.Names);
+}
+
+std::vector<LayerInUse> LayersInUse(const PartSurvey& part) {
+  return LayersNamed(part.Layers, part.Names);
+}
+
+bool PaintSurveyedShapes(const LineList& section, const CarriedSettings& start,
+                         const PartSurvey& survey, const CompleteView& view, Surface& surface,
+                         const HiddenLayers& hidden, DrawingProgress* progress) {
+  if (progress != nullptr) progress->Start(survey.Shapes);
+  for (int rank = 0; rank < kStackingRanks; ++rank) {
+    const std::uint16_t mark = RankMark(rank);
+    if ((survey.Ranks & mark) == 0) continue;
+    PartLineReader reader(section, start);
+    bool stopped = false;
+    const PartLineReader::Take paint = [&](PartElement&& /*element*/,
+                                           std::vector<Shape>& shapes) {
+      for (const Shape& shape : shapes) {
+        if (stopped || RankMark(StackingRank(shape.Layer)) != mark) continue;
+        if (!NextElement(progress)) {
+          stopped = true;
+          return;
+        }
+        if (!hidden.contains(shape.Layer)) PaintShape(surface, shape, view);
+      }
+    };
+    for (std::size_t i = 0; i < section.size() && !stopped; ++i) {
+      if ((survey.Marks[i] & (mark | PartSurvey::kSetsMark)) == 0) continue;
+      i += reader.Read(i, paint).Following;
+    }
+    if (stopped) return false;
+  }
+  if (progress != nullptr) progress->Finish();
+  return true;
 }
 
 bool PaintCompleteShapes(const std::vector<Shape>& shapes, const CompleteView& view,

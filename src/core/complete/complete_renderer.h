@@ -10,6 +10,7 @@
 
 #include "core/complete/complete_part.h"
 #include "core/complete/complete_view.h"
+#include "core/complete/part_survey.h"
 #include "core/drawing_progress.h"
 #include "core/script/line_list.h"
 #include "core/surface/colour.h"
@@ -29,6 +30,7 @@ struct LayerInUse {
 
 // The layers the part draws on, by number.
 std::vector<LayerInUse> LayersInUse(const PartReading& part);
+std::vector<LayerInUse> LayersInUse(const PartSurvey& part);
 
 // Paints the part into the picture: the white background, the grid and the origin, then its
 // shapes layer by layer (see StackingRank), leaving out the hidden layers. The view fits all of
@@ -44,6 +46,14 @@ CompleteView PaintCompletePart(const PartReading& part, Surface& surface,
 bool PaintCompleteShapes(const std::vector<Shape>& shapes, const CompleteView& view,
                          Surface& surface, const HiddenLayers& hidden = {},
                          DrawingProgress* progress = nullptr);
+
+// Paints the shapes of the part surveyed as PaintCompleteShapes paints them all, to the call,
+// reading its lines again rank by rank instead of holding its shapes: each line only for the
+// ranks it draws on, or when it may change the settings. A progress, when given, counts the
+// shapes and may stop the painting between two of them; false when it did.
+bool PaintSurveyedShapes(const LineList& section, const CarriedSettings& start,
+                         const PartSurvey& survey, const CompleteView& view, Surface& surface,
+                         const HiddenLayers& hidden = {}, DrawingProgress* progress = nullptr);
 
 // Reads and paints one part.
 CompleteView DrawCompletePart(const LineList& section, const CarriedSettings& start,

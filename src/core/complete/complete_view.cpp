@@ -106,6 +106,13 @@ void Extent::Add(double x, double y, double halo) {
   MaxY = std::max(MaxY, y + halo);
 }
 
+void Extent::Include(const Extent& other) {
+  MinX = std::min(MinX, other.MinX);
+  MaxX = std::max(MaxX, other.MaxX);
+  MinY = std::min(MinY, other.MinY);
+  MaxY = std::max(MaxY, other.MaxY);
+}
+
 TextPlacement PlacementOf(const TextShape& text) {
   TextPlacement placement{Normalized(text.Angle), text.Align};
   if (!text.Spin && placement.Angle > 90 && placement.Angle <= 270) {
@@ -137,16 +144,18 @@ std::optional<ArcGeometry> ArcBetween(const ShapePoint& from, const ShapePoint& 
 
 Extent ExtentOf(const std::vector<Shape>& shapes) {
   Extent extent;
-  for (const Shape& shape : shapes) {
-    if (const auto* path = std::get_if<PathShape>(&shape.Geometry)) {
-      AddPath(extent, *path);
-    } else if (const auto* circle = std::get_if<CircleShape>(&shape.Geometry)) {
-      extent.Add(circle->X, circle->Y, circle->Radius + circle->Width / 2);
-    } else {
-      AddText(extent, std::get<TextShape>(shape.Geometry));
-    }
-  }
+  for (const Shape& shape : shapes) AddToExtent(extent, shape);
   return extent;
+}
+
+void AddToExtent(Extent& extent, const Shape& shape) {
+  if (const auto* path = std::get_if<PathShape>(&shape.Geometry)) {
+    AddPath(extent, *path);
+  } else if (const auto* circle = std::get_if<CircleShape>(&shape.Geometry)) {
+    extent.Add(circle->X, circle->Y, circle->Radius + circle->Width / 2);
+  } else {
+    AddText(extent, std::get<TextShape>(shape.Geometry));
+  }
 }
 
 CompleteView FitCompleteView(const Extent& extent, std::uint8_t gridUnit, int pictureSize) {

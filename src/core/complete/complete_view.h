@@ -40,6 +40,8 @@ struct Extent {
   double MaxY = -std::numeric_limits<double>::infinity();
   bool Empty() const { return MinX > MaxX || MinY > MaxY; }
   void Add(double x, double y, double halo = 0);
+  // Widens the box to hold another.
+  void Include(const Extent& other);
 };
 
 // How a text is drawn. Without spin a text always reads left to right or bottom to top: at an
@@ -65,6 +67,8 @@ std::optional<ArcGeometry> ArcBetween(const ShapePoint& from, const ShapePoint& 
 
 // Everything the shapes cover: line widths, pads and (estimated) texts included.
 Extent ExtentOf(const std::vector<Shape>& shapes);
+// Widens extent by what the shape covers.
+void AddToExtent(Extent& extent, const Shape& shape);
 
 // Fits the extent into the picture with kCompleteMargin free on every side, centred; an empty
 // extent shows 100 mils about the origin.

@@ -25,6 +25,7 @@ enum Rank : int {
   kRankSymbol = 9,
   kRankUser = 10,
 };
+static_assert(kRankUser + 1 == kStackingRanks);
 
 constexpr KnownLayer kKnownLayers[] = {
     {1, "top copper", LayerRole::kTopCopper, kRankTop},

@@ -38,5 +38,7 @@ std::string LayerDescription(int layer);
 // bottom side, documentation, inner and top copper, pads, holes, outlines and print, the
 // symbol's layers and the user's own layers last.
 int StackingRank(int layer);
+// Ranks run from 0 to kStackingRanks - 1.
+inline constexpr int kStackingRanks = 11;
 
 }  // namespace tarvik

@@ -52,8 +52,12 @@ struct ElementLayers {
 
 std::set<int> LayersOf(const PartModel& model) {
   std::set<int> layers;
-  for (const PartElement& element : model.Elements) std::visit(ElementLayers{layers}, element.Item);
+  for (const PartElement& element : model.Elements) AddLayersOf(element, layers);
   return layers;
+}
+
+void AddLayersOf(const PartElement& element, std::set<int>& layers) {
+  std::visit(ElementLayers{layers}, element.Item);
 }
 
 int SmdLayer(const Smd& smd) {

@@ -22,6 +22,8 @@ std::vector<Shape> PaintPart(const PartModel& model);
 
 // The layers the model's shapes lie on, without painting them.
 std::set<int> LayersOf(const PartModel& model);
+// Adds the layers the element's shapes lie on, as LayersOf counts them.
+void AddLayersOf(const PartElement& element, std::set<int>& layers);
 
 // The pad's diameter in mils: as written, or from its drill when automatic.
 double PadDiameterMils(const Pad& pad);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,7 +17,10 @@ namespace {
 // still make one break.
 class LineSplitter {
  public:
-  explicit LineSplitter(LineList& lines) : lines_(lines) {}
+  // Views: fed the whole text in one piece, each line is a view into it, as LineList::ViewsInto
+  // wants, not a copy.
+  explicit LineSplitter(LineList& lines, std::vector<std::string_view>* views = nullptr)
+      : lines_(lines), views_(views) {}
 
   // Returns false once a NUL byte has ended the text.
   bool Feed(std::string_view piece) {
@@ -29,12 +33,14 @@ class LineSplitter {
     while (i < piece.size()) {
       const std::size_t brk = NextBreak(piece, i, nextLf);
       if (brk == std::string_view::npos) {
-        lines_.AppendToOpenLine(piece.substr(i));
+        Take(piece.substr(i), false);
         return true;
       }
-      lines_.AppendToOpenLine(piece.substr(i, brk - i));
-      if (piece[brk] == '\0') return false;
-      EndLine();
+      if (piece[brk] == '\0') {
+        Take(piece.substr(i, brk - i), false);
+        return false;
+      }
+      Take(piece.substr(i, brk - i), true);
       i = brk + 1;
       if (piece[brk] == '\r') {
         if (i < piece.size()) {
@@ -75,7 +81,18 @@ class LineSplitter {
 
   void EndLine() { lines_.CloseOpenLine(); }
 
+  // The bytes of a line up to where the piece breaks it (ended) or ends.
+  void Take(std::string_view bytes, bool ended) {
+    if (views_ == nullptr) {
+      lines_.AppendToOpenLine(bytes);
+      if (ended) EndLine();
+    } else if (ended || !bytes.empty()) {
+      views_->push_back(bytes);
+    }
+  }
+
   LineList& lines_;
+  std::vector<std::string_view>* views_;
   bool skipLf_ = false;
 };
 
@@ -92,9 +109,46 @@ LineList::LineList(std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) push_back(line);
 }
 
-LineList::LineList(const LineList& other) : LineList() {
-  lines_.reserve(other.size());
-  for (std::string_view line : other) push_back(line);
+LineList LineList::ViewsInto(std::string_view text, std::shared_ptr<const void> owner) {
+  LineList lines;
+  lines.owner_ = std::move(owner);
+  lines.shared_ = text;
+  // Counted first: a vector grown by doubling would hold up to three times its views at once.
+  const std::size_t end = std::min(text.find('\0'), text.size());
+  std::vector<std::string_view>& views = lines.OwnViews();
+  views.reserve(static_cast<std::size_t>(std::count(text.begin(), text.begin() + end, '\n')) + 1);
+  LineSplitter(lines, &views).Feed(text.substr(0, end));
+  return lines;
+}
+
+// The open line, if any, is not part of the copy, which starts a block of its own for any line
+// it gains: the blocks shared are only read.
+LineList::LineList(const LineList& other)
+    : lines_(other.lines_),
+      blocks_(other.blocks_),
+      blockSize_(other.blockSize_),
+      owner_(other.owner_),
+      shared_(other.shared_) {}
+
+const std::vector<std::string_view>& LineList::Views() const {
+  static const std::vector<std::string_view> kNone;
+  return lines_ ? *lines_ : kNone;
+}
+
+std::vector<std::string_view>& LineList::OwnViews() {
+  if (!lines_) {
+    lines_ = std::make_shared<std::vector<std::string_view>>();
+  } else if (lines_.use_count() > 1) {
+    lines_ = std::make_shared<std::vector<std::string_view>>(*lines_);
+  }
+  return *lines_;
+}
+
+bool LineList::Shares(std::string_view line) const {
+  if (!owner_) return false;
+  const std::less_equal<const char*> notAfter;
+  return notAfter(shared_.data(), line.data()) &&
+         notAfter(line.data() + line.size(), shared_.data() + shared_.size());
 }
 
 LineList& LineList::operator=(const LineList& other) {
@@ -112,15 +166,15 @@ void LineList::clear() {
 }
 
 void LineList::Truncate(std::size_t count) {
-  if (count < lines_.size()) lines_.resize(count);
+  if (count < size()) OwnViews().resize(count);
 }
 
 void LineList::Erase(std::size_t first, std::size_t last) {
-  last = std::min(last, lines_.size());
+  last = std::min(last, size());
   if (first >= last) return;
-  const auto begin = lines_.begin();
-  lines_.erase(begin + static_cast<std::ptrdiff_t>(first),
-               begin + static_cast<std::ptrdiff_t>(last));
+  std::vector<std::string_view>& views = OwnViews();
+  views.erase(views.begin() + static_cast<std::ptrdiff_t>(first),
+              views.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
 void LineList::Reserve(std::size_t extra) {
@@ -133,7 +187,7 @@ void LineList::Reserve(std::size_t extra) {
   const std::size_t next =
       blocks_.empty() ? kFirstBlockSize : std::min(kLargestBlockSize, 2 * blockSize_);
   const std::size_t size = std::max(next, needed + needed / 2);
-  auto block = std::make_unique_for_overwrite<char[]>(size);
+  std::shared_ptr<char[]> block = std::make_shared_for_overwrite<char[]>(size);
   if (openLength_ > 0) std::memcpy(block.get(), free_, openLength_);
   // A block that holds nothing but the open line is replaced rather than kept, so one very
   // long line costs about twice its size, not the sum of every block it outgrew.
@@ -156,34 +210,36 @@ void LineList::AppendToOpenLine(std::string_view piece) {
 }
 
 void LineList::CloseOpenLine() {
-  lines_.push_back(OpenLine());
+  OwnViews().push_back(OpenLine());
   free_ += openLength_;
   room_ -= openLength_;
   openLength_ = 0;
 }
 
 void LineList::JoinLinesEndingWith(char mark) {
-  const std::size_t count = lines_.size();
+  if (empty()) return;
+  std::vector<std::string_view>& lines = OwnViews();
+  const std::size_t count = lines.size();
   std::size_t write = 0;
   std::size_t read = 0;
   while (read < count) {
-    std::string_view line = lines_[read++];
+    std::string_view line = lines[read++];
     if (line.empty() || line.back() != mark || read == count) {
-      lines_[write++] = line;
+      lines[write++] = line;
       continue;
     }
     // The joined line is built after everything else; the views it is built from stay valid.
     AppendToOpenLine(line);
     while (HasOpenLine() && OpenLine().back() == mark && read < count) {
       --openLength_;
-      AppendToOpenLine(lines_[read++]);
+      AppendToOpenLine(lines[read++]);
     }
-    lines_[write++] = OpenLine();
+    lines[write++] = OpenLine();
     free_ += openLength_;
     room_ -= openLength_;
     openLength_ = 0;
   }
-  lines_.resize(write);
+  lines.resize(write);
 }
 
 LineList SplitLines(std::string_view text) {

@@ -15,24 +15,34 @@ namespace tarvik {
 // An ordered list of text lines, addressed from 0. The bytes of all lines live in a few blocks
 // owned by the list rather than in one allocation per line: a script of a million lines
 // loads, indexes and is released without a million calls to the allocator.
+//
+// A list may instead hold its lines as views into bytes that another owner keeps, a script's
+// whole text, and share that owner: a part of a huge script then costs its views, not a copy of
+// its bytes. Lines joined or pushed back are copied into the list's own blocks as ever.
+//
+// A copy shares the lines and the blocks of the list it copies until either changes its lines:
+// a part shown in several places costs its lines once.
 class LineList {
  public:
   using const_iterator = std::vector<std::string_view>::const_iterator;
 
   LineList() = default;
   LineList(std::initializer_list<std::string_view> lines);
+  // The lines of text, split as SplitLines splits it, as views into text, whose bytes owner
+  // keeps unchanged for as long as it lives.
+  static LineList ViewsInto(std::string_view text, std::shared_ptr<const void> owner);
   LineList(const LineList& other);
   LineList& operator=(const LineList& other);
   LineList(LineList&& other) noexcept = default;
   LineList& operator=(LineList&& other) noexcept = default;
 
-  std::size_t size() const { return lines_.size(); }
-  bool empty() const { return lines_.empty(); }
-  std::string_view operator[](std::size_t i) const { return lines_[i]; }
-  std::string_view front() const { return lines_.front(); }
-  std::string_view back() const { return lines_.back(); }
-  const_iterator begin() const { return lines_.begin(); }
-  const_iterator end() const { return lines_.end(); }
+  std::size_t size() const { return Views().size(); }
+  bool empty() const { return Views().empty(); }
+  std::string_view operator[](std::size_t i) const { return Views()[i]; }
+  std::string_view front() const { return Views().front(); }
+  std::string_view back() const { return Views().back(); }
+  const_iterator begin() const { return Views().begin(); }
+  const_iterator end() const { return Views().end(); }
 
   void push_back(std::string_view line);
   void clear();
@@ -51,19 +61,27 @@ class LineList {
   // and stays as it is. Runs in time linear in the text.
   void JoinLinesEndingWith(char mark);
 
-  friend bool operator==(const LineList& a, const LineList& b) { return a.lines_ == b.lines_; }
+  // Whether the line's bytes are another owner's, shared by this list, rather than a copy.
+  bool Shares(std::string_view line) const;
+
+  friend bool operator==(const LineList& a, const LineList& b) { return a.Views() == b.Views(); }
 
  private:
   // Makes room for `extra` more bytes after the open line, moving it to a new block if needed.
   void Reserve(std::size_t extra);
   std::string_view OpenLine() const { return {free_, openLength_}; }
+  const std::vector<std::string_view>& Views() const;
+  // The lines to change: this list's own, no longer shared with a copy.
+  std::vector<std::string_view>& OwnViews();
 
-  std::vector<std::string_view> lines_;
-  std::vector<std::unique_ptr<char[]>> blocks_;
+  std::shared_ptr<std::vector<std::string_view>> lines_;  // shared with copies until changed
+  std::vector<std::shared_ptr<char[]>> blocks_;           // shared with copies
   char* free_ = nullptr;  // start of the open line, and of the free room of the last block
   std::size_t room_ = 0;  // bytes free from free_ to the end of the last block
   std::size_t openLength_ = 0;
-  std::size_t blockSize_ = 0;  // of the last block
+  std::size_t blockSize_ = 0;          // of the last block
+  std::shared_ptr<const void> owner_;  // of the shared bytes, if any
+  std::string_view shared_;
 };
 
 // Splits text at CR LF, lone CR and lone LF. A break at the very end adds no empty line; a NUL

@@ -205,9 +205,15 @@ class ScriptIndexer {
   enum { kOutside, kInside, kInDescription } state_ = kOutside;
 };
 
-ScriptIndex::ScriptIndex(PaddedBytes bytes) : bytes_(std::move(bytes)), hasText_(true) {
+ScriptIndex::ScriptIndex(PaddedBytes bytes)
+    : bytes_(std::make_shared<const PaddedBytes>(std::move(bytes))), hasText_(true) {
   // The padding's first zero byte is fed as the NUL that ends the text.
-  ScriptIndexer(*this, true).Feed(bytes_.Data(), bytes_.Size() + 1, 0);
+  ScriptIndexer(*this, true).Feed(bytes_->Data(), bytes_->Size() + 1, 0);
+}
+
+const PaddedBytes& ScriptIndex::Bytes() const {
+  static const PaddedBytes kNone;
+  return bytes_ ? *bytes_ : kNone;
 }
 
 ScriptIndex ScriptIndex::WithoutText(std::string_view text, std::size_t pieceSize) {
@@ -271,7 +277,7 @@ void ScriptIndex::ForEachName(int kind,
 
 std::string_view ScriptIndex::TextOf(const EditLine& edit) const {
   if (edit.TextCopied) return {editTexts_.data() + edit.TextAt, edit.TextSize};
-  return bytes_.View().substr(edit.Offset, edit.TextSize);
+  return Bytes().View().substr(edit.Offset, edit.TextSize);
 }
 
 const ScriptIndex::EditLine* ScriptIndex::EditAt(std::int32_t lineStart) const {
@@ -288,7 +294,7 @@ LineList ScriptIndex::JoinedSectionLines(const EditLine& edit) const {
 
 LineList ScriptIndex::JoinedLinesBetween(std::size_t from, std::size_t to) const {
   if (!hasText_ || from >= to || to > textEnd_) return {};
-  LineList lines = SplitLines(bytes_.View().substr(from, to - from));
+  LineList lines = LineList::ViewsInto(Bytes().View().substr(from, to - from), bytes_);
   JoinContinuedLines(lines);
   return lines;
 }
@@ -296,7 +302,7 @@ LineList ScriptIndex::JoinedLinesBetween(std::size_t from, std::size_t to) const
 void ScriptIndex::ForEachJoinedLine(
     const std::function<bool(std::string_view line, std::size_t offset)>& take) const {
   if (!hasText_) return;
-  const char* const text = bytes_.Data();
+  const char* const text = Bytes().Data();
   LineJoiner joiner;
   std::size_t at = 0;
   while (at < textEnd_) {
@@ -350,7 +356,7 @@ LineList ScriptIndex::RecordLinesBetween(const RPacInfo& record, std::size_t fro
 
 LineList ScriptIndex::JoinedLines() const {
   if (!hasText_) return {};
-  LineList lines = SplitLines(bytes_.View().substr(0, textEnd_));
+  LineList lines = LineList::ViewsInto(Bytes().View().substr(0, textEnd_), bytes_);
   JoinContinuedLines(lines);
   return lines;
 }

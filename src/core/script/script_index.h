@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,10 +52,12 @@ class ScriptIndex {
   void FillDescription(RPacInfo& record) const;
 
   // As SectionLines on the joined lines, for a record this index listed; empty for any other.
-  // The section's bytes are copied once, whatever its size.
+  // Its lines are views into the script's text, which they keep alive: only continued lines,
+  // joined, are copied.
   LineList SectionLines(const RPacInfo& record) const;
 
-  // Every line, continued lines joined: what BuildPacList leaves in the list it is given.
+  // Every line, continued lines joined: what BuildPacList leaves in the list it is given. Views
+  // into the script's text, as SectionLines gives them.
   LineList JoinedLines() const;
 
   // The same lines one at a time, each with where its first byte lies in the text, without a
@@ -99,7 +102,9 @@ class ScriptIndex {
   // The section's lines, joined.
   LineList JoinedSectionLines(const EditLine& edit) const;
 
-  PaddedBytes bytes_;
+  // The text, shared with the lines given out, which are views into it.
+  const PaddedBytes& Bytes() const;
+  std::shared_ptr<const PaddedBytes> bytes_;
   std::size_t textEnd_ = 0;  // the first NUL, or the size
   std::vector<EditLine, LargeAllocator<EditLine>> edits_;
   std::vector<char, LargeAllocator<char>> editTexts_;  // "Edit " lines not kept in bytes_

@@ -18,14 +18,15 @@ enum class TokenKind {
   kMalformed,  // a group that is not two numbers, a quote that is never closed, a stray ")"
 };
 
+// The small members last, packed together: a line of a million points holds a million tokens.
 struct ScriptToken {
-  TokenKind Kind = TokenKind::kWord;
   std::string_view Source;  // the token as written in the line
   std::string Text;         // kText: the text between the quotes, with '' read as one quote
   float X = 0;              // kNumber: the value; kPoint: x
   float Y = 0;              // kPoint: y
-  std::uint8_t UnitX = 0;   // the unit written after X (a GridUnitCode), 0 when none
-  std::uint8_t UnitY = 0;   // the unit written after Y
+  TokenKind Kind = TokenKind::kWord;
+  std::uint8_t UnitX = 0;  // the unit written after X (a GridUnitCode), 0 when none
+  std::uint8_t UnitY = 0;  // the unit written after Y
 };
 
 struct ScriptCommand {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
 #include "tests/core/line_list_printer.h"
 
 namespace tarvik {
@@ -21,6 +23,19 @@ class SplitLinesTest : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitLinesTest, SplitsAtEveryKindOfBreak) {
   EXPECT_EQ(SplitLines(GetParam().Text), GetParam().Expected);
+}
+
+// Split as views, the lines are the same, and each lies in the text instead of a copy of it.
+TEST_P(SplitLinesTest, ViewsSplitAsCopiesDo) {
+  const auto text = std::make_shared<const std::string>(GetParam().Text);
+  const LineList views = LineList::ViewsInto(*text, text);
+  EXPECT_EQ(views, GetParam().Expected);
+  const LineList copy = views;
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    EXPECT_TRUE(views.Shares(views[i])) << i;
+    EXPECT_EQ(copy[i].data(), views[i].data()) << i;
+  }
+  EXPECT_FALSE(SplitLines(GetParam().Text).Shares(GetParam().Text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,6 +63,44 @@ TEST(LineList, CopiesOwnTheirBytes) {
   EXPECT_EQ(copy[2], std::string(3 << 20, 'x'));
   LineList moved = std::move(copy);
   EXPECT_EQ(moved[1], "second");
+}
+
+// Views keep their bytes' owner: they outlive every other holder of it, and a line joined from
+// several is the list's own copy.
+TEST(LineList, ViewsKeepTheTextTheyLieIn) {
+  LineList lines;
+  {
+    const auto text = std::make_shared<const std::string>("one\ntwo \\\nthree\nfour");
+    lines = LineList::ViewsInto(*text, text);
+  }
+  lines.JoinLinesEndingWith('\\');
+  ASSERT_EQ(lines, (LineList{"one", "two three", "four"}));
+  EXPECT_TRUE(lines.Shares(lines[0]));
+  EXPECT_FALSE(lines.Shares(lines[1]));
+  EXPECT_TRUE(lines.Shares(lines[2]));
+}
+
+// A copy costs no second set of lines: it holds the same bytes until one of the two changes its
+// lines, which leaves the other as it was.
+TEST(LineList, ACopySharesTheLinesUntilEitherChanges) {
+  LineList original{"one", "two\\", "three"};
+  original.AppendToOpenLine("open");
+  LineList copy = original;
+  ASSERT_EQ(copy.size(), 3u);
+  for (std::size_t i = 0; i < copy.size(); ++i) EXPECT_EQ(copy[i].data(), original[i].data());
+  EXPECT_FALSE(copy.HasOpenLine());
+
+  original.CloseOpenLine();
+  original.push_back("four");
+  copy.JoinLinesEndingWith('\\');
+  copy.push_back("five");
+  EXPECT_EQ(original, (LineList{"one", "two\\", "three", "open", "four"}));
+  EXPECT_EQ(copy, (LineList{"one", "twothree", "five"}));
+  LineList again = copy;
+  again.Erase(0, 1);
+  copy.Truncate(1);
+  EXPECT_EQ(again, (LineList{"twothree", "five"}));
+  EXPECT_EQ(copy, (LineList{"one"}));
 }
 
 TEST(LineList, LinesBuiltInPiecesSurviveNewBlocks) {

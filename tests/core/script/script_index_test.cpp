@@ -128,6 +128,30 @@ TEST(ScriptIndex, ListsWithoutDescriptionsUntilOneIsAskedFor) {
   EXPECT_EQ(index.SectionLines(record), (LineList{"Edit 'R1.pac';", "Wire;"}));
 }
 
+// A part's lines are views into the script's bytes, not a copy of them: a huge part costs its
+// views. Only a continued line, joined, is copied. The lines keep the bytes when the index goes.
+TEST(ScriptIndex, SectionLinesAreViewsIntoTheScript) {
+  LineList lines;
+  {
+    const ScriptIndex index(
+        "Grid mm;\nEdit 'a.pac';\nDescription 'x';\nLayer 21;\n"
+        "Wire 1 (0 0) \\\n(1 1);\nCircle 1 (0 0) (1 0);\n"s);
+    const std::vector<RPacInfo> records = index.SectionRecords(kPackages);
+    ASSERT_EQ(records.size(), 1u);
+    lines = index.SectionLines(records.front());
+    const LineList joined = index.JoinedLines();
+    EXPECT_TRUE(joined.Shares(joined[0]));
+  }
+  ASSERT_EQ(lines, (LineList{"Edit 'a.pac';", "Layer 21;", "Wire 1 (0 0) (1 1);",
+                             "Circle 1 (0 0) (1 0);"}));
+  const LineList copy = lines;
+  for (const std::size_t i : {0, 1, 3}) {
+    EXPECT_TRUE(lines.Shares(lines[i])) << i;
+    EXPECT_EQ(copy[i].data(), lines[i].data()) << i;
+  }
+  EXPECT_FALSE(lines.Shares(lines[2]));
+}
+
 TEST(ScriptIndex, RecordOfAnotherScriptGivesNoLines) {
   const ScriptIndex index("Edit 'a.pac';\nWire;\n");
   RPacInfo stranger;
