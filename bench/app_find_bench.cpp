@@ -143,7 +143,7 @@ std::unique_ptr<Window> FilterWindow(benchmark::State& state, int sections) {
   tarvik::TForm1& form = *window->Form;
   form.FileLst->setCurrentRow(0);
   QApplication::processEvents();
-  if (form.LST->count() != sections / 2) {
+  if (form.LST->Count() != sections / 2) {
     state.SkipWithError("wrong section count");
     return nullptr;
   }
@@ -172,7 +172,7 @@ void FilterKeystroke(benchmark::State& state, int sections) {
       ++typed;
     }
     QApplication::processEvents();
-    largest = std::max(largest, form.LST->count());
+    largest = std::max(largest, form.LST->Count());
   }
   state.counters["largest_list"] = largest;
 }
@@ -194,7 +194,7 @@ void FilterKeystrokeWholeList(benchmark::State& state, int sections) {
     QTest::keyClick(form.FilterEdt, typed ? Qt::Key_Backspace : Qt::Key_P);
     typed = !typed;
     QApplication::processEvents();
-    if (form.LST->count() != sections / 2) {
+    if (form.LST->Count() != sections / 2) {
       state.SkipWithError("the list was narrowed");
       break;
     }
@@ -234,7 +234,7 @@ void BM_FilterFirstKeyHuge(benchmark::State& state, Qt::Key key) {
     QTest::keyClick(form.FilterEdt, key);
     QApplication::processEvents();
   }
-  state.counters["listed"] = form.LST->count();
+  state.counters["listed"] = form.LST->Count();
 
   // Matching alone, on records already made ready by the key just typed.
   const tarvik::SectionMatcher matcher = tarvik::MatcherFor(form.FilterEdt->text());

@@ -83,7 +83,7 @@ void BM_OpenFile(benchmark::State& state) {
     form.FileLst->setCurrentItem(found.first());
     window.Settle();
   }
-  state.counters["sections"] = form.LST->count();
+  state.counters["sections"] = form.LST->Count();
   state.counters["thumbnails"] = form.Thumbnails->View->Thumbnails().Count();
 }
 BENCHMARK(BM_OpenFile)

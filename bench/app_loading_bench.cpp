@@ -155,7 +155,7 @@ void BM_LoadingCompleteAgainstReferences(benchmark::State& state) {
       switched += SecondsSince(start);
       longestWait = std::max(longestWait, watch.LongestMs());
     }
-    if (window.Form->LST->count() == 0) return state.SkipWithError("nothing listed");
+    if (window.Form->LST->Count() == 0) return state.SkipWithError("nothing listed");
     const double afterFirst = ResidentMiB();
     for (int i = 0; i < 20; ++i) {
       if (i % 3 == 2) {
@@ -225,7 +225,7 @@ void BM_LoadingFirstShowAgainstEmptyWindow(benchmark::State& state) {
     const double shown = exposed ? std::chrono::duration<double>(*painted.At - start).count() : -1;
     bool filled = true;
     if (!openPath.isEmpty()) {
-      filled = QTest::qWaitFor([&] { return form.LST->count() > 0; }, kWaitMs);
+      filled = QTest::qWaitFor([&] { return form.LST->Count() > 0; }, kWaitMs);
       listed += SecondsSince(start);
     }
     return exposed && filled ? shown : -1;

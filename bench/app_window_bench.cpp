@@ -113,7 +113,7 @@ void ClickSections(benchmark::State& state, const QString& folder, const QString
   tarvik::TForm1& form = *window.Form;
   (kind == tarvik::kSymbols ? form.TypeObjet_Symbols : form.TypeObjet_Packages)->click();
   QApplication::processEvents();
-  const int count = form.LST->count();
+  const int count = form.LST->Count();
   if (count == 0) {
     state.SkipWithError("no sections of this kind");
     return;
@@ -121,13 +121,13 @@ void ClickSections(benchmark::State& state, const QString& folder, const QString
   PaintCounter paints(form.I);
   // A stride prime to the count visits every section, far apart in the file.
   const int stride = count > 7919 && count % 7919 != 0 ? 7919 : 1;
-  int row = form.LST->currentRow();
+  int row = form.LST->CurrentRow();
   for (auto _ : state) {
     row = (row + stride) % count;
-    if (row == form.LST->currentRow()) {
+    if (row == form.LST->CurrentRow()) {
       form.LSTClick();  // a click on the one section there is
     } else {
-      form.LST->setCurrentRow(row);
+      form.LST->SetCurrentRow(row);
     }
     QApplication::processEvents();
   }
@@ -194,7 +194,7 @@ void BM_SelectLargeScriptFirstTime(benchmark::State& state) {
       break;
     }
     state.PauseTiming();
-    sections = window->Form->LST->count();
+    sections = window->Form->LST->Count();
     window.reset();
     state.ResumeTiming();
   }
@@ -229,9 +229,9 @@ void BM_SelectLargeScript(benchmark::State& state) {
     form.FileLst->setCurrentItem(found.first());
     QApplication::processEvents();
   }
-  if (form.LST->count() != kGeneratedSections / 2) state.SkipWithError("wrong section count");
+  if (form.LST->Count() != kGeneratedSections / 2) state.SkipWithError("wrong section count");
   state.counters["MB"] = static_cast<double>(folder.Bytes()) / 1e6;
-  state.counters["sections"] = form.LST->count();
+  state.counters["sections"] = form.LST->Count();
 }
 BENCHMARK(BM_SelectLargeScript)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
@@ -247,7 +247,7 @@ double SelectionPeakMiB(const QString& folder, const QString& name, bool complet
   // What the runs before left to the allocator is given back, so that the peak starts afresh.
   malloc_trim(0);
   ResetPeak();
-  if (!window->Select(name) || window->Form->LST->count() != 1) return 0;
+  if (!window->Select(name) || window->Form->LST->Count() != 1) return 0;
   return PeakMiB();
 }
 
@@ -349,7 +349,7 @@ void BM_SelectScriptOfHugePartName(benchmark::State& state) {
     ResetPeak();
     beforeMiB = PeakMiB();
     state.ResumeTiming();
-    if (!window->Select(name) || window->Form->LST->count() != 2) {
+    if (!window->Select(name) || window->Form->LST->Count() != 2) {
       state.SkipWithError("the parts were not listed");
       break;
     }
@@ -395,7 +395,7 @@ void BM_SelectScriptOfUnclosedDescription(benchmark::State& state) {
     QApplication::processEvents();
     ResetPeak();
     state.ResumeTiming();
-    if (!window->Select(name) || window->Form->LST->count() != 2) {
+    if (!window->Select(name) || window->Form->LST->Count() != 2) {
       state.SkipWithError("the parts were not listed");
       break;
     }

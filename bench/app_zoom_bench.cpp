@@ -27,7 +27,7 @@ struct ZoomWindow {
     if (!found.isEmpty()) Form->FileLst->setCurrentItem(found.first());
     QApplication::processEvents();
   }
-  bool Ok() const { return Form->LST->count() > 0; }
+  bool Ok() const { return Form->LST->Count() > 0; }
 
   void Wheel(int turn) {
     QWidget* viewport = Form->SB->viewport();

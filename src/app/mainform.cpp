@@ -394,7 +394,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       if (watched == PanTopR) PanTopRResize();
       break;
     case QEvent::MouseButtonPress:
-      if (watched == LST->viewport()) lstRowAtPress_ = LST->currentRow();
+      if (watched == LST->viewport()) lstRowAtPress_ = LST->CurrentRow();
       break;
     case QEvent::MouseButtonDblClick:
       if (watched == PacMemo->viewport()) PacMemoDblClick();
@@ -552,10 +552,10 @@ void TForm1::RefreshPacList(int kind) {
     ListSections(kind);
   }
   // An empty list leaves the memo and the picture on the previous section.
-  if (LST->count() > 0) {
+  if (LST->Count() > 0) {
     {
       const QSignalBlocker quiet(LST);
-      LST->setCurrentRow(0);
+      LST->SetCurrentRow(0);
     }
     LSTClick();
   }
@@ -577,7 +577,7 @@ void TForm1::ListSections(int kind) {
 }
 
 void TForm1::LSTClick() {
-  const int row = LST->currentRow();
+  const int row = LST->CurrentRow();
   if (row < 0) return;
   const QString name = LST->ItemText(row);
   const RPacInfo* record = state_.PacRecords.Described(LST->ItemRecord(row));

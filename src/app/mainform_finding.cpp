@@ -121,7 +121,7 @@ void TForm1::SelectKindQuietly(int kind) {
 }
 
 int TForm1::SectionRow(const SectionPlace& place) const {
-  if (place.Ordinal >= 0 && place.Ordinal < LST->count() &&
+  if (place.Ordinal >= 0 && place.Ordinal < LST->Count() &&
       LST->ItemText(place.Ordinal) == place.Section) {
     return place.Ordinal;
   }
@@ -160,7 +160,7 @@ bool TForm1::GoToSection(const SectionPlace& place) {
 
   const int row = SectionRow(place);
   if (row < 0) return false;
-  if (row != LST->currentRow()) LST->setCurrentRow(row);
+  if (row != LST->CurrentRow()) LST->SetCurrentRow(row);
   LST->ScrollToRow(row);
   return true;
 }
@@ -187,7 +187,7 @@ void TForm1::RestorePlace() {
   GoToSection(place);
   // The last run ended listing another folder than the file's.
   if (state_.LastDir != listed) EnterFolder(listed);
-  if (LST->count() > 0) LST->setFocus();
+  if (LST->Count() > 0) LST->setFocus();
 }
 
 bool TForm1::OpenScript(const QByteArray& folder, const QByteArray& fileName) {

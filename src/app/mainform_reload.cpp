@@ -95,14 +95,14 @@ void TForm1::ListAgainKeepingSection() {
 
   int row = -1;
   if (!followedSection_.isEmpty()) row = LST->RowOf(followedSection_);
-  if (row < 0 && LST->count() > 0) row = 0;
+  if (row < 0 && LST->Count() > 0) row = 0;
   if (row < 0) {
     ShowNoSection();
     return;
   }
   {
     const QSignalBlocker quiet(LST);
-    LST->setCurrentRow(row);
+    LST->SetCurrentRow(row);
   }
   LST->ScrollToRow(row);
   // Only the user's choice changes the section followed.

@@ -42,7 +42,7 @@ void SectionFilter::Clear() {
 }
 
 std::optional<std::size_t> SectionFilter::ShownRecord() {
-  if (list_->currentRow() >= 0) shown_ = list_->ItemRecord(list_->currentRow());
+  if (list_->CurrentRow() >= 0) shown_ = list_->ItemRecord(list_->CurrentRow());
   return shown_;
 }
 
@@ -52,10 +52,10 @@ void SectionFilter::TextChanged(const QString& text) {
   // Back to the whole list, the section being looked at stays selected, also after a text that
   // matched nothing and so left nothing selected.
   if (text.isEmpty() && selected && SelectRecord(*selected)) return;
-  if (list_->count() == 0) return;
+  if (list_->Count() == 0) return;
   {
     const QSignalBlocker quiet(list_);
-    list_->setCurrentRow(0);
+    list_->SetCurrentRow(0);
   }
   emit FirstMatchSelected();
 }
@@ -79,7 +79,7 @@ bool SectionFilter::SelectRecord(std::size_t record) {
   const int row = list_->Model()->RowOfRecord(record);
   if (row < 0) return false;
   const QSignalBlocker quiet(list_);
-  list_->setCurrentRow(row);
+  list_->SetCurrentRow(row);
   list_->ScrollToRow(row);
   return true;
 }

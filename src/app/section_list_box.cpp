@@ -20,12 +20,12 @@ SectionListBox::SectionListBox(SectionRecords& records, QWidget* parent)
           [this](const QModelIndex& current) { emit CurrentRowChanged(current.row()); });
 }
 
-int SectionListBox::currentRow() const {
+int SectionListBox::CurrentRow() const {
   const QModelIndex current = currentIndex();
   return current.isValid() ? current.row() : -1;
 }
 
-void SectionListBox::setCurrentRow(int row) {
+void SectionListBox::SetCurrentRow(int row) {
   const QModelIndex index = model_->index(row, 0);
   if (index.isValid()) {
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
@@ -61,11 +61,11 @@ QWidget* SectionListBox::TakeHeader() {
 }
 
 void SectionListBox::keyboardSearch(const QString& search) {
-  const int row = typeAhead_.Next(search, currentRow(), count(), [this](int candidate) {
+  const int row = typeAhead_.Next(search, CurrentRow(), Count(), [this](int candidate) {
     return SectionTypeAheadKey(ItemText(candidate));
   });
   if (row < 0) return;
-  setCurrentRow(row);
+  SetCurrentRow(row);
   ScrollToRow(row);
 }
 

@@ -32,14 +32,14 @@ class SectionListBox : public QListView {
 
   // The rows as a list widget gives them: how many are shown, the current one (-1 when none),
   // and each row's text, record number and other data.
-  int count() const { return model_->rowCount(); }
-  int currentRow() const;
+  int Count() const { return model_->rowCount(); }
+  int CurrentRow() const;
   // Makes the row current and selects it alone; a row not shown leaves none current.
-  void setCurrentRow(int row);
+  void SetCurrentRow(int row);
   QVariant ItemData(int row, int role = Qt::DisplayRole) const;
   QString ItemText(int row) const { return ItemData(row).toString(); }
   // The current row's text; empty when there is none.
-  QString CurrentText() const { return ItemText(currentRow()); }
+  QString CurrentText() const { return ItemText(CurrentRow()); }
   std::size_t ItemRecord(int row) const;
   // The first row whose text is exactly this one; -1 when none is.
   int RowOf(const QString& text) const { return model_->RowOfText(text); }

@@ -69,7 +69,7 @@ inline void ClickItem(QListWidget* list, int row) {
 // The same for the section list.
 inline QStringList Items(const SectionListBox* list) {
   QStringList texts;
-  for (int i = 0; i < list->count(); ++i) texts << list->ItemText(i);
+  for (int i = 0; i < list->Count(); ++i) texts << list->ItemText(i);
   return texts;
 }
 

@@ -134,7 +134,7 @@ TEST_F(CompleteDrawingTest, SwitchingKindsAndDrawingsHoldsOneListingOnly) {
     } else {
       ClickRadio(i % 3 == 0 ? form.TypeObjet_Symbols : form.TypeObjet_Packages);
     }
-    EXPECT_EQ(form.State().PacRecords.size(), static_cast<std::size_t>(form.LST->count()))
+    EXPECT_EQ(form.State().PacRecords.size(), static_cast<std::size_t>(form.LST->Count()))
         << "switch " << i;
   }
   ChooseComplete(form, true);
@@ -154,7 +154,7 @@ TEST_F(CompleteDrawingTest, TheDrawingChosenIsRememberedAcrossARestart) {
   TForm1& again = Open();
   EXPECT_TRUE(again.Complete->CompleteAct->isChecked());
   EXPECT_EQ(Items(again.LST), QStringList({"'A.pac'", "'B.PAC'"}));
-  ASSERT_GE(again.LST->currentRow(), 0);
+  ASSERT_GE(again.LST->CurrentRow(), 0);
   EXPECT_EQ(again.LST->CurrentText(), "'B.PAC'");
   EXPECT_EQ(Rgb(again.I->Shown()), Rgb(CliPicture("B.PAC")));
 

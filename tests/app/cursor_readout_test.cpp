@@ -151,7 +151,7 @@ TEST_F(CursorReadoutWindowTest, FollowsTheDrawingShown) {
   EXPECT_EQ(StatusText(), "X 0.000  Y 0.000 mm   (X 0.0  Y 0.0 mil)");
   form_->LST->setFocus();
   QTest::keyClick(form_->LST, Qt::Key_Down);
-  ASSERT_EQ(form_->LST->currentRow(), 1);
+  ASSERT_EQ(form_->LST->CurrentRow(), 1);
   // R2's wire runs up from the origin: 2.53 pixels per mil, the origin at pixel (249, 300).
   EXPECT_EQ(StatusText(), "X -1.244  Y 0.973 mm   (X -49.0  Y 38.3 mil)");
 }

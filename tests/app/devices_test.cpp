@@ -201,7 +201,7 @@ TEST_F(DevicesTest, TheKindIsKeptAcrossARestartAndDevicesNeedTheCompleteDrawing)
 
   TForm1& again = Open();
   EXPECT_TRUE(again.TypeObjet_Devices->isChecked());
-  ASSERT_GE(again.LST->currentRow(), 0);
+  ASSERT_GE(again.LST->CurrentRow(), 0);
   EXPECT_EQ(again.LST->CurrentText(), "'BUF.dev'");
   Close();
 
@@ -445,7 +445,7 @@ TEST_F(DevicesTest, FindInFolderFindsDevicesByNameAndDescriptionAndOpensThem) {
   dialog.HitLst->setCurrentRow(0);
   QTest::keyClick(dialog.HitLst, Qt::Key_Return);
   EXPECT_TRUE(form.TypeObjet_Devices->isChecked());
-  ASSERT_GE(form.LST->currentRow(), 0);
+  ASSERT_GE(form.LST->CurrentRow(), 0);
   EXPECT_EQ(form.LST->CurrentText(), "'LOST.dev'");
   dialog.close();
 }

@@ -164,7 +164,7 @@ TEST_F(ExportTest, FileMenuHoldsTheActionsEnabledOnlyWhenThereIsSomethingToWrite
 
   // A file without packages lists none, so no section of it is shown.
   ClickItem(form.FileLst, Row(form.FileLst, "gates.scr"));
-  EXPECT_EQ(form.LST->count(), 0);
+  EXPECT_EQ(form.LST->Count(), 0);
   EXPECT_FALSE(form.Export->SavePreviewAct->isEnabled());
   EXPECT_TRUE(form.Export->ExportAllAct->isEnabled());
   ClickRadio(form.TypeObjet_Symbols);

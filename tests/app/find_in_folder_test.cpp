@@ -162,7 +162,7 @@ TEST_F(FindInFolderTest, ChoosingAHitShowsItsFileKindAndSection) {
   EXPECT_TRUE(form.FilterEdt->text().isEmpty()) << "the filter would hide the hit";
   EXPECT_EQ(Items(form.LST),
             QStringList({"'C0805.pac'", "'R0805.pac'", "'ARRAY4.pac'", "'SOT23.pac'"}));
-  EXPECT_EQ(form.LST->currentRow(), 2);
+  EXPECT_EQ(form.LST->CurrentRow(), 2);
   EXPECT_EQ(form.windowTitle(), Title("passives.scr", "'ARRAY4.pac'"));
   EXPECT_EQ(form.State().CurPac.Name, "'ARRAY4.pac'");
   EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit 'ARRAY4.pac';"));
@@ -174,7 +174,7 @@ TEST_F(FindInFolderTest, ChoosingAHitShowsItsFileKindAndSection) {
   EXPECT_EQ(form.windowTitle(), Title("passives.scr", "'R.sym'"));
   QTest::keyClick(dialog.HitLst, Qt::Key_Home);
   EXPECT_EQ(form.windowTitle(), Title("logic.scr", "'RESET.sym'"));
-  EXPECT_EQ(form.LST->currentRow(), 1);
+  EXPECT_EQ(form.LST->CurrentRow(), 1);
   EXPECT_TRUE(boxes_.Seen().empty());
 }
 

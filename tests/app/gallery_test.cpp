@@ -132,7 +132,7 @@ TEST_F(GalleryTest, ClickingAThumbnailChoosesAsTheListDoes) {
   ASSERT_TRUE(Settled(form));
 
   ClickThumbnail(form, 2);
-  EXPECT_EQ(form.LST->currentRow(), 2);
+  EXPECT_EQ(form.LST->CurrentRow(), 2);
   EXPECT_EQ(form.State().CurItemName, "'L1.pac'");
   EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit 'L1.pac';"));
   EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 / parts.scr / 'L1.pac'");
@@ -270,7 +270,7 @@ TEST_F(GalleryTest, TenThousandSectionsDrawOnlyWhatIsInView) {
     out << testing::GenerateLibrary(20000, 12);
   }
   TForm1& form = OpenOn("big.scr");
-  ASSERT_EQ(form.LST->count(), 10000);
+  ASSERT_EQ(form.LST->Count(), 10000);
   form.Thumbnails->GalleryBesideAct->trigger();
   ASSERT_TRUE(Settled(form));
   const int inView = form.Thumbnails->View->Thumbnails().Count();
@@ -283,7 +283,7 @@ TEST_F(GalleryTest, TenThousandSectionsDrawOnlyWhatIsInView) {
   ASSERT_TRUE(Settled(form));
   EXPECT_LT(form.Thumbnails->View->Thumbnails().Count(), 3 * inView);
   ClickThumbnail(form, 9999);
-  EXPECT_EQ(form.LST->currentRow(), 9999);
+  EXPECT_EQ(form.LST->CurrentRow(), 9999);
   EXPECT_EQ(form.State().CurItemName, form.LST->ItemText(9999));
 }
 

@@ -90,7 +90,7 @@ class HostileWindowTest : public testing::WindowTest {
     TForm1& form = *form_;
     ClickRadio(form.TypeObjet_Packages);
     ASSERT_TRUE(SelectFile("plain.scr"));
-    ASSERT_EQ(form.LST->count(), 1);
+    ASSERT_EQ(form.LST->Count(), 1);
     EXPECT_EQ(form.LST->ItemText(0), "'PLAIN.pac'");
     EXPECT_EQ(form.State().CurFileName, "plain.scr");
     EXPECT_EQ(form.State().CurPac.Name, "'PLAIN.pac'");
@@ -136,17 +136,17 @@ TEST_P(HostileScriptWindow, LoadsListsAndShowsTheFirstAndLastSections) {
   ASSERT_TRUE(SelectFile(script.FileName));
   EXPECT_EQ(ErrorTexts(), QStringList());
   EXPECT_EQ(form.State().CurFileName, script.FileName);
-  ASSERT_EQ(static_cast<std::size_t>(form.LST->count()), script.Sections);
+  ASSERT_EQ(static_cast<std::size_t>(form.LST->Count()), script.Sections);
   EXPECT_EQ(form.State().PacRecords.size() - recordsBefore, script.Sections);
   if (script.Sections > 0) {
-    EXPECT_EQ(form.LST->currentRow(), 0);
+    EXPECT_EQ(form.LST->CurrentRow(), 0);
     EXPECT_TRUE(form.LST->ItemText(0) == DisplayText(script.FirstName));
     EXPECT_TRUE(form.State().CurPac.Name == script.FirstName);
     EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit "));
     EXPECT_EQ(form.I->Shown().size(), QSize(500, 500));
     ExpectCurrentSectionInRange();
 
-    testing::ClickItem(form.LST, form.LST->count() - 1);
+    testing::ClickItem(form.LST, form.LST->Count() - 1);
     EXPECT_TRUE(form.State().CurPac.Name == script.LastName);
     EXPECT_TRUE(form.windowTitle().endsWith(" / " + ShownName(DisplayText(script.LastName))));
     EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit "));
@@ -172,13 +172,13 @@ TEST_F(HostileWindowTest, BigScriptListsItsPackagesAndSymbols) {
   const int packages = (sections + 1) / 2;
   TForm1& form = Open();
   ASSERT_TRUE(SelectFile("big.scr"));
-  ASSERT_EQ(form.LST->count(), packages);
+  ASSERT_EQ(form.LST->Count(), packages);
   testing::ClickItem(form.LST, packages - 1);
   EXPECT_EQ(form.State().CurPac.Name, testing::BigScriptSectionName(2 * (packages - 1)));
   ExpectCurrentSectionInRange();
 
   ClickRadio(form.TypeObjet_Symbols);
-  EXPECT_EQ(form.LST->count(), sections - packages);
+  EXPECT_EQ(form.LST->Count(), sections - packages);
   EXPECT_EQ(form.State().CurPac.Name, testing::BigScriptSectionName(1));
   // The symbols' records took the place of the packages'.
   EXPECT_EQ(form.State().PacRecords.size(), static_cast<std::size_t>(sections - packages));
@@ -199,7 +199,7 @@ TEST_F(HostileWindowTest, PartNameLargerThanTheWindowSystemTakesIsShownShortened
   // round trip to the display asks for everything sent before.
   QGuiApplication::sync();
   QApplication::processEvents();
-  ASSERT_EQ(form.LST->count(), 2);
+  ASSERT_EQ(form.LST->Count(), 2);
   EXPECT_TRUE(form.State().CurPac.Name == name);
   EXPECT_EQ(form.State().CurItemName.size(), static_cast<qsizetype>(name.size()));
   EXPECT_EQ(form.LST->ItemText(0).size(), static_cast<qsizetype>(name.size()));
@@ -285,7 +285,7 @@ TEST_P(VanishingFileWindow, SelectingItShowsWhyAndKeepsTheLoadedScript) {
   EXPECT_EQ(form.State().CurFileName, "plain.scr");
   EXPECT_EQ(form.PacMemo->toPlainText(), memo);
   EXPECT_EQ(form.windowTitle(), title);
-  EXPECT_EQ(form.LST->count(), 1);
+  EXPECT_EQ(form.LST->Count(), 1);
   ExpectStillUsable();
   CloseAndExpectOnlySettingsWritten();
 }
@@ -314,7 +314,7 @@ TEST_F(HostileWindowTest, FolderOfTenThousandScriptsIsListedInOrderAndTheLastOne
 
   testing::ClickItem(form.FileLst, count - 1);
   EXPECT_EQ(form.State().CurFileName, last);
-  EXPECT_EQ(form.LST->count(), 1);
+  EXPECT_EQ(form.LST->Count(), 1);
   EXPECT_EQ(ErrorTexts(), QStringList());
   ExpectStillUsable();
   CloseAndExpectOnlySettingsWritten();
@@ -335,7 +335,7 @@ TEST_P(HostileFileNameWindow, ListedNameLoads) {
 
   EXPECT_EQ(ErrorTexts(), QStringList());
   EXPECT_EQ(form.State().CurFileName, shown);
-  EXPECT_EQ(form.LST->count(), 1);
+  EXPECT_EQ(form.LST->Count(), 1);
   EXPECT_EQ(form.State().CurPac.Name, "'PLAIN.pac'");
   EXPECT_TRUE(form.windowTitle().contains(shown));
   ExpectStillUsable();
@@ -386,7 +386,7 @@ TEST_F(HostileWindowTest, EachReloadReplacesTheRecordsOfTheScriptBefore) {
     EXPECT_TRUE(replaced.expired()) << "the script replaced by reload " << reload << " is kept";
     EXPECT_EQ(form.State().PacRecords.size(), perLoad) << "after reload " << reload;
     EXPECT_EQ(form.State().FileLines->LineCount(), lines);
-    EXPECT_EQ(form.LST->count(), kSections / 2);
+    EXPECT_EQ(form.LST->Count(), kSections / 2);
   }
   testing::ClickItem(form.LST, kSections / 2 - 1);
   EXPECT_EQ(form.State().CurPac.Name, "'PAC000038.pac'");

@@ -127,7 +127,7 @@ TEST_P(HugeDrawingTest, APartChosenWhileOneDrawsStopsItAndIsDrawnInstead) {
     }
     if (reached == 4 && asked && form_->State().CurItemName == "'MANY.pac'") {
       // As a reload of the file does while the events are handled.
-      form_->LST->setCurrentRow(1);
+      form_->LST->SetCurrentRow(1);
     }
   });
   ClickItem(form_->LST, 0);

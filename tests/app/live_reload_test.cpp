@@ -114,7 +114,7 @@ TEST_F(LiveReloadTest, EditedFileIsReloadedOnTheSameSection) {
   const QImage before = form.I->Shown().copy();
 
   WriteBytes(lib_ + "/parts.scr", kPartsEdited);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kEventWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->Count() == 3; }, kEventWaitMs));
   EXPECT_EQ(Items(form.LST), QStringList({"'R1.pac'", "'L1.pac'", "'C1.pac'"}));
   EXPECT_EQ(form.LST->CurrentText(), "'C1.pac'");
   EXPECT_EQ(form.State().CurItemName, "'C1.pac'");
@@ -126,13 +126,13 @@ TEST_F(LiveReloadTest, EditedFileIsReloadedOnTheSameSection) {
 TEST_F(LiveReloadTest, FileReplacedByRenameIsFollowedAgainAndAgain) {
   TForm1& form = OpenOnC1();
   ReplaceFile("parts.scr", kPartsEdited);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kEventWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->Count() == 3; }, kEventWaitMs));
   EXPECT_EQ(form.LST->CurrentText(), "'C1.pac'");
   EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr");
 
   // The watch lost the old file with the rename; the new one must be watched in its place.
   ReplaceFile("parts.scr", kParts);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 2; }, kEventWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->Count() == 2; }, kEventWaitMs));
   EXPECT_EQ(form.LST->CurrentText(), "'C1.pac'");
   EXPECT_FALSE(form.PacMemo->toPlainText().contains("(0 1) (1 1)"));
 }
@@ -145,7 +145,7 @@ TEST_F(LiveReloadTest, HalfWrittenFileNeverBreaksTheWindow) {
     WriteBytes(lib_ + "/parts.scr", partial);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.LST, "'C1.pac'") < 0; }, kEventWaitMs));
     // What is shown belongs to the file as it now is: its first section, or nothing.
-    if (form.LST->count() > 0) {
+    if (form.LST->Count() > 0) {
       EXPECT_EQ(form.State().CurItemName, "'R1.pac'");
       EXPECT_TRUE(form.PacMemo->toPlainText().contains("'R1.pac'"));
     } else {
@@ -174,7 +174,7 @@ TEST_F(LiveReloadTest, DeletedFileLeavesWhatIsShownAndItsNameGoes) {
 
   // Back under its name, it is chosen and followed again.
   WriteBytes(lib_ + "/parts.scr", kPartsEdited);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kEventWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->Count() == 3; }, kEventWaitMs));
   EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr");
   EXPECT_EQ(form.LST->CurrentText(), "'C1.pac'");
 }
@@ -196,14 +196,14 @@ TEST_F(LiveReloadTest, FolderDeletedAndMadeAgainIsFollowedAgain) {
   AddScript("later.scr", "Edit 'X.pac';\n");
   ASSERT_TRUE(QTest::qWaitFor([&] { return Row(form.FileLst, "later.scr") >= 0; }, kEventWaitMs));
   AddScript("parts.scr", kPartsEdited);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3; }, kEventWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->Count() == 3; }, kEventWaitMs));
   EXPECT_EQ(Items(form.FileLst), QStringList({"later.scr", "parts.scr"}));
   EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr");
   EXPECT_EQ(form.LST->CurrentText(), "'C1.pac'");
   EXPECT_TRUE(form.PacMemo->toPlainText().contains("Wire 0.1 (0 1) (1 1);"));
 
   WriteBytes(lib_ + "/parts.scr", kParts);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 2; }, kEventWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->Count() == 2; }, kEventWaitMs));
   EXPECT_EQ(form.LST->CurrentText(), "'C1.pac'");
 }
 
@@ -227,7 +227,7 @@ TEST_F(LiveReloadTest, FolderMovedAwayIsToldAndFollowedOnceBack) {
   // Edited while away, it is read again once back.
   WriteBytes(moved + "/parts.scr", kPartsEdited);
   ASSERT_TRUE(QDir().rename(moved, lib_));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 3 && form.FileLst->count() == 2; },
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->Count() == 3 && form.FileLst->count() == 2; },
                               kEventWaitMs));
   EXPECT_EQ(Items(form.FileLst), QStringList({"other.scr", "parts.scr"}));
   EXPECT_EQ(form.FileLst->currentItem()->text(), "parts.scr");
@@ -260,7 +260,7 @@ TEST_F(LiveReloadTest, ReloadKeepsTheKindAndTheFilterShown) {
   ClickRadio(form.TypeObjet_Symbols);
   ASSERT_EQ(Items(form.LST), QStringList({"'U1.sym'"}));
   WriteBytes(lib_ + "/parts.scr", kPartsEdited + "Edit 'U2.sym';\nWire 1 (0 0) (1 0);\n");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->count() == 2; }, kEventWaitMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.LST->Count() == 2; }, kEventWaitMs));
   EXPECT_EQ(Items(form.LST), QStringList({"'U1.sym'", "'U2.sym'"}));
   EXPECT_TRUE(form.TypeObjet_Symbols->isChecked());
   EXPECT_EQ(form.State().CurItemName, "'U1.sym'");

@@ -107,7 +107,7 @@ TEST_F(ViewerWindowTest, FirstStartWithoutSettingsShowsTheHomeFolder) {
   EXPECT_EQ(Items(form.FileLst), QStringList({"home.scr"}));
   EXPECT_EQ(form.FileLst->currentItem(), nullptr) << "a file was loaded without being chosen";
   EXPECT_EQ(form.State().FileLines, nullptr);
-  EXPECT_EQ(form.LST->count(), 0);
+  EXPECT_EQ(form.LST->Count(), 0);
   EXPECT_EQ(form.PacMemo->toPlainText(), "PacMemo");
 
   const RViewParams& defaults = form.PreviewState().ViewDefaults;
@@ -218,7 +218,7 @@ TEST_F(ViewerWindowTest, SelectingAFileLoadsItAndShowsItsFirstPackage) {
   EXPECT_EQ(defaults.ViewHeight, 400);
 
   EXPECT_EQ(Items(form.LST), QStringList({"'R1.pac'", "'BIG.pac'"}));
-  EXPECT_EQ(form.LST->currentRow(), 0);
+  EXPECT_EQ(form.LST->CurrentRow(), 0);
   EXPECT_EQ(form.PacMemo->toPlainText(), "Edit 'R1.pac';\nLayer 21;\nWire 0.1 (0 0) (1 0);");
   EXPECT_EQ(form.DescrTxt->text(), "Resistor size 0805");
   EXPECT_EQ(form.LTxt->text(), "1   2   4");
@@ -291,7 +291,7 @@ TEST_F(ViewerWindowTest, ClickingTheKindAlreadySelectedDoesNothing) {
   ClickItem(form.LST, 1);
   ClickRadio(form.TypeObjet_Packages);
   EXPECT_EQ(form.State().PacRecords.size(), 2u);
-  EXPECT_EQ(form.LST->currentRow(), 1);
+  EXPECT_EQ(form.LST->CurrentRow(), 1);
   EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 / chips_mm.scr / 'BIG.pac'");
 }
 
@@ -303,7 +303,7 @@ TEST_F(ViewerWindowTest, KindWithoutSectionsKeepsMemoPictureAndTitle) {
   ASSERT_FALSE(picture.isNull());
 
   ClickRadio(form.TypeObjet_Symbols);
-  EXPECT_EQ(form.LST->count(), 0);
+  EXPECT_EQ(form.LST->Count(), 0);
   EXPECT_EQ(form.PacMemo->toPlainText(), memo);
   EXPECT_EQ(form.I->Shown(), picture);
   EXPECT_EQ(form.windowTitle(), title);
@@ -431,7 +431,7 @@ TEST_P(UnreadableFileTest, ShowsWhyAndKeepsThePreviousScript) {
   EXPECT_EQ(form.State().GridUnit, 1);
   EXPECT_FLOAT_EQ(form.PreviewState().ViewDefaults.UnitFactor, 39.37f);
   EXPECT_EQ(Items(form.LST), sections);
-  EXPECT_EQ(form.LST->currentRow(), 1);
+  EXPECT_EQ(form.LST->CurrentRow(), 1);
   EXPECT_EQ(form.PacMemo->toPlainText(), memo);
   EXPECT_EQ(form.State().PacRecords.size(), records);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -559,7 +559,7 @@ TEST_F(ViewerWindowTest, LongNamesAreCutInTheirMiddleAndGivenWholeInTheirTooltip
     }
   }
   SelectFile(files[0]);
-  form.LST->setCurrentRow(-1);
+  form.LST->SetCurrentRow(-1);
   EXPECT_NE(rowImage(form.LST, 0), rowImage(form.LST, 1));
   EXPECT_FALSE(form.FileLst->horizontalScrollBar()->isVisible());
   EXPECT_FALSE(form.LST->horizontalScrollBar()->isVisible());
@@ -618,7 +618,7 @@ TEST_F(ViewerWindowTest, EveryExampleShowsItsSectionsWithoutDescriptions) {
     int shown = 0;
     for (QRadioButton* kind : {form.TypeObjet_Packages, form.TypeObjet_Symbols}) {
       ClickRadio(kind);
-      for (int section = 0; section < form.LST->count(); ++section, ++shown) {
+      for (int section = 0; section < form.LST->Count(); ++section, ++shown) {
         ClickItem(form.LST, section);
         const QString name = form.LST->ItemText(section);
         EXPECT_EQ(form.windowTitle(), "Tarvik - V1.0 / " + file + " / " + name);

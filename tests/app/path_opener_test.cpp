@@ -34,7 +34,7 @@ class PathOpenerTest : public testing::FindingWindowTest {
   // Leaves the library's passives open at its last package, for the next start to come back to.
   void LeaveAPlace() {
     TForm1& form = OpenOnFile("passives.scr");
-    form.LST->setCurrentRow(3);
+    form.LST->SetCurrentRow(3);
     Close();
   }
 
@@ -72,7 +72,7 @@ TEST_F(PathOpenerTest, StartedAsTheProgramIsTheWindowShowsBeforeTheScriptIsRead)
     // Shown, and nothing read yet: that waits for the event loop.
     EXPECT_TRUE(form_->isVisible());
     EXPECT_TRUE(form_->State().CurFileName.isEmpty());
-    EXPECT_EQ(form_->LST->count(), 0);
+    EXPECT_EQ(form_->LST->Count(), 0);
     QCoreApplication::processEvents();
     // The script named, then where that run ended.
     EXPECT_EQ(form_->State().CurFileName, "logic.scr");

@@ -115,7 +115,7 @@ class PictureWindowTest : public testing::WindowTest {
     WindowTest::SetUp();
     AddScript("shapes_mil.scr", kShapesMil);
     OpenOn("shapes_mil.scr");
-    ASSERT_EQ(form_->LST->count(), 3);
+    ASSERT_EQ(form_->LST->Count(), 3);
   }
 
   // Shows a section, and draws it the same way into a plain picture: from the preview's state

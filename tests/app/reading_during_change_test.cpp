@@ -245,7 +245,7 @@ TEST_F(ReadingDuringChangeTest, AReadThatNeverEndsIsLeftByTheWindowManagersClose
   asked.reset();
   // Nothing stays of the script let go for the read, nor of the one not read.
   EXPECT_EQ(form.windowTitle(), Title("", ""));
-  EXPECT_EQ(form.LST->count(), 0);
+  EXPECT_EQ(form.LST->Count(), 0);
   EXPECT_EQ(form.FileLst->currentItem(), nullptr);
   EXPECT_EQ(form.State().FileLines, nullptr);
   // Saving the preview is refused (the window tells why once it is shown again).
@@ -258,7 +258,7 @@ TEST_F(ReadingDuringChangeTest, AReadThatNeverEndsIsLeftByTheWindowManagersClose
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   const bool loaded = form.State().FileLines != nullptr;
   EXPECT_EQ(form.windowTitle(), loaded ? Title("lib.scr", "'FIRST.pac'") : Title("", ""));
-  EXPECT_EQ(form.LST->count(), loaded ? 1 : 0);
+  EXPECT_EQ(form.LST->Count(), loaded ? 1 : 0);
   EXPECT_EQ(form.Export->SavePreviewTo(scratch_.filePath("preview.png")), loaded);
 
   // And a file chosen loads as ever.

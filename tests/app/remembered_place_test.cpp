@@ -59,7 +59,7 @@ TEST_F(RememberedPlaceTest, ARestartReopensTheFileKindAndSection) {
   EXPECT_EQ(form.FileLst->currentItem()->text(), "passives.scr");
   EXPECT_TRUE(form.TypeObjet_Symbols->isChecked());
   EXPECT_EQ(Items(form.LST), QStringList({"'C.sym'", "'R.sym'"}));
-  EXPECT_EQ(form.LST->currentRow(), 1);
+  EXPECT_EQ(form.LST->CurrentRow(), 1);
   EXPECT_EQ(form.windowTitle(), Title("passives.scr", "'R.sym'"));
   EXPECT_EQ(form.State().CurPac.Name, "'R.sym'");
   EXPECT_TRUE(form.PacMemo->toPlainText().startsWith("Edit 'R.sym';"));
@@ -94,7 +94,7 @@ TEST_F(RememberedPlaceTest, ASectionGoneSinceLeavesTheFileOnItsFirstSection) {
   const TForm1& form = Open();
   EXPECT_TRUE(boxes_.Seen().empty());
   EXPECT_TRUE(form.TypeObjet_Symbols->isChecked());
-  EXPECT_EQ(form.LST->currentRow(), 0);
+  EXPECT_EQ(form.LST->CurrentRow(), 0);
   EXPECT_EQ(form.windowTitle(), Title("passives.scr", "'C.sym'"));
 }
 
@@ -156,7 +156,7 @@ TEST_F(RememberedPlaceTest, NamesWithBlanksAndQuotesAtTheirEndsComeBackIntact) {
   const TForm1& next = Open();
   EXPECT_TRUE(boxes_.Seen().empty());
   EXPECT_EQ(next.windowTitle(), Title(file, " \"B\" .pac "));
-  EXPECT_EQ(next.LST->currentRow(), 1);
+  EXPECT_EQ(next.LST->CurrentRow(), 1);
 }
 
 // A folder and a file whose names are not UTF-8 (a Latin-1 e-acute) open, list, load and are

@@ -32,7 +32,7 @@ class SectionFilterTest : public FindingWindowTest {
   // The record index each listed item stands for.
   static QList<qulonglong> Records(const SectionListBox* list) {
     QList<qulonglong> records;
-    for (int row = 0; row < list->count(); ++row) records << list->ItemRecord(row);
+    for (int row = 0; row < list->Count(); ++row) records << list->ItemRecord(row);
     return records;
   }
 };
@@ -61,7 +61,7 @@ TEST_F(SectionFilterTest, TypingNarrowsByNameOrDescriptionAndShowsTheFirstMatch)
   // "res" stands in R0805's description and, in capitals, in ARRAY4's; not in C0805's.
   Type("rES");
   EXPECT_EQ(Items(form.LST), QStringList({"'R0805.pac'", "'ARRAY4.pac'"}));
-  EXPECT_EQ(form.LST->currentRow(), 0);
+  EXPECT_EQ(form.LST->CurrentRow(), 0);
   EXPECT_EQ(form.windowTitle(), Title("passives.scr", "'R0805.pac'"));
   EXPECT_EQ(form.DescrTxt->text(), "Resistor, size 0805");
   EXPECT_EQ(form.LTxt->text(), "5   6   8");
@@ -121,7 +121,7 @@ TEST_F(SectionFilterTest, EnterGoesToTheListAndEscapeBringsBackTheWholeList) {
   EXPECT_EQ(Items(form.LST), kAllPackages);
   EXPECT_EQ(Records(form.LST), records) << "the items no longer stand for the same records";
   // The section being looked at stays selected and shown.
-  EXPECT_EQ(form.LST->currentRow(), 1);
+  EXPECT_EQ(form.LST->CurrentRow(), 1);
   EXPECT_EQ(form.windowTitle(), Title("passives.scr", "'R0805.pac'"));
   EXPECT_EQ(form.State().PacRecords.size(), 4u) << "filtering must not rebuild the sections";
 }
@@ -132,7 +132,7 @@ TEST_F(SectionFilterTest, NoMatchEmptiesTheListAndLeavesTheSectionShown) {
   const QString memo = form.PacMemo->toPlainText();
   const QImage picture = form.I->Shown().copy();
   Type("diode");
-  EXPECT_EQ(form.LST->count(), 0);
+  EXPECT_EQ(form.LST->Count(), 0);
   EXPECT_EQ(form.PacMemo->toPlainText(), memo);
   EXPECT_EQ(form.I->Shown(), picture);
   EXPECT_EQ(form.windowTitle(), Title("passives.scr", "'SOT23.pac'"));
@@ -157,10 +157,10 @@ TEST_F(SectionFilterTest, NoMatchEmptiesTheListAndLeavesTheSectionShown) {
   for (const auto empty : emptyings) {
     SCOPED_TRACE(way++);
     Type("diode");
-    ASSERT_EQ(form.LST->count(), 0);
+    ASSERT_EQ(form.LST->Count(), 0);
     empty(form.FilterEdt);
     EXPECT_EQ(Items(form.LST), kAllPackages);
-    EXPECT_EQ(form.LST->currentRow(), 3);
+    EXPECT_EQ(form.LST->CurrentRow(), 3);
     EXPECT_EQ(form.windowTitle(), Title("passives.scr", "'SOT23.pac'"));
     EXPECT_EQ(form.PacMemo->toPlainText(), memo);
   }

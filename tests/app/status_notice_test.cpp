@@ -41,12 +41,12 @@ TEST_F(NothingListedWindowTest, TheStatusLineSaysWhatTheFileHoldsInstead) {
 
   // Symbols only: the packages listed are none, and the part shown before stays, as it did.
   SelectFile("logic.scr");
-  EXPECT_EQ(form.LST->count(), 0);
+  EXPECT_EQ(form.LST->Count(), 0);
   EXPECT_EQ(form.PacMemo->toPlainText(), memo);
   EXPECT_EQ(form.Notice->text(), "No packages in this file; 2 symbols");
   EXPECT_TRUE(form.Notice->isVisible());
   ClickRadio(form.TypeObjet_Symbols);
-  EXPECT_EQ(form.LST->count(), 2);
+  EXPECT_EQ(form.LST->Count(), 2);
   EXPECT_TRUE(form.Notice->text().isEmpty());
 
   // Not a script at all.
@@ -60,7 +60,7 @@ TEST_F(NothingListedWindowTest, TheStatusLineSaysWhatTheFileHoldsInstead) {
   form.FilterEdt->setFocus();
   QTest::keyClicks(form.FilterEdt, "nothing like it");
   ClickRadio(form.TypeObjet_Packages);
-  EXPECT_EQ(form.LST->count(), 0);
+  EXPECT_EQ(form.LST->Count(), 0);
   EXPECT_TRUE(form.Notice->text().isEmpty());
 }
 
@@ -86,7 +86,7 @@ TEST_F(NothingListedWindowTest, FirstViewsSayWhatToDoAndEachNoteGoesWithItsCause
   // The complete drawing lists them: the note goes, and comes back with the classic drawing.
   QTest::keyClick(&form, Qt::Key_D, Qt::ControlModifier);
   ASSERT_TRUE(form.Complete->On());
-  EXPECT_EQ(form.LST->count(), 2);
+  EXPECT_EQ(form.LST->Count(), 2);
   EXPECT_TRUE(form.Notice->text().isEmpty()) << form.Notice->text().toStdString();
   QTest::keyClick(&form, Qt::Key_D, Qt::ControlModifier);
   EXPECT_EQ(form.Notice->text(), capitals);

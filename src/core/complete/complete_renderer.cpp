@@ -199,8 +199,7 @@ bool PaintSurveyedShapes(const LineList& section, const CarriedSettings& start,
     if ((survey.Ranks & mark) == 0) continue;
     PartLineReader reader(section, start);
     bool stopped = false;
-    const PartLineReader::Take paint = [&](PartElement&& /*element*/,
-                                           std::vector<Shape>& shapes) {
+    const PartLineReader::Take paint = [&](PartElement&& /*element*/, std::vector<Shape>& shapes) {
       for (const Shape& shape : shapes) {
         if (stopped || RankMark(StackingRank(shape.Layer)) != mark) continue;
         if (!NextElement(progress)) {

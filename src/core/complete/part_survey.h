@@ -17,10 +17,10 @@
 namespace tarvik {
 
 struct PartSurvey {
-  Extent Bounds;                     // of every shape
-  std::map<int, Extent> LayerBounds; // of the shapes on each layer
-  std::set<int> Layers;              // as LayersOf gives them for the part's model
-  LayerNames Names;                  // given by the part's layer commands
+  Extent Bounds;                      // of every shape
+  std::map<int, Extent> LayerBounds;  // of the shapes on each layer
+  std::set<int> Layers;               // as LayersOf gives them for the part's model
+  LayerNames Names;                   // given by the part's layer commands
   std::size_t Shapes = 0;
   // For each line of the part, the ranks its shapes lie on (bit r for rank r), whether it may
   // change the settings (kSetsMark) and whether it goes on with the points of a line before it
