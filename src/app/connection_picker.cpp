@@ -17,6 +17,9 @@
 namespace tarvik {
 namespace {
 
+// The letters of a variant's name that the box shows however narrow its panel is.
+constexpr int kVariantLeastLetters = 4;
+
 // How far from a pin or a pad a click still picks its connection, in pixels of the picture.
 constexpr double kPickReach = 10;
 
@@ -58,7 +61,9 @@ ConnectionPicker::ConnectionPicker(QMainWindow* window, QMenu* viewMenu) : QObje
   VariantBox = new QComboBox(panel);
   VariantBox->setObjectName(QStringLiteral("VariantBox"));
   VariantBox->setToolTip(QStringLiteral("The package variant drawn, with its connections"));
-  VariantBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  // As narrow as the list below allows: a long variant name is cut, not the picture's room.
+  VariantBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  VariantBox->setMinimumContentsLength(kVariantLeastLetters);
   VariantBox->hide();
   rows->addWidget(VariantBox);
   ConnectionLst = new ConnectionList(panel);

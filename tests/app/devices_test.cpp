@@ -278,6 +278,10 @@ TEST_F(DevicesTest, AnotherVariantDrawsItsPackageAndItsConnections) {
   EXPECT_EQ(variants->count(), 2);
   EXPECT_EQ(variants->itemText(1), "ONE (variant O)");
   EXPECT_EQ(variants->currentIndex(), 0);
+  // The box gives way with its panel, as the list does.
+  form.resize(RoomSharing::kPictureClaim + 96 + RoomSharing::kLegendLeast + 10, 560);
+  QApplication::processEvents();
+  EXPECT_LE(form.Connections->Dock->width(), RoomSharing::kLegendLeast + 10);
   const QImage first = Rgb(form.I->Shown());
   const QString firstSaved = scratch_.filePath("first.png");
   ASSERT_TRUE(form.Export->SavePreviewTo(firstSaved));
