@@ -147,7 +147,8 @@ class PartDrawing {
   // drawing lists, which is then not drawn. DrawBackground paints the background of that view,
   // DrawShapes the part over it; a progress, when given, counts the shapes and may stop the
   // drawing between two: false when it did, and the drawing carries on as if the part had not
-  // been drawn.
+  // been drawn. The lines given to Fit must outlive the DrawShapes that follows: a drawing may
+  // read them again to draw rather than keep what it read.
   virtual std::optional<std::string> Fit(const RPacInfo& part, const LineList& lines) = 0;
   virtual void DrawBackground(Surface& surface) const = 0;
   virtual bool DrawShapes(Surface& surface, DrawingProgress* progress = nullptr) = 0;
