@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -251,19 +252,18 @@ double SelectionPeakMiB(const QString& folder, const QString& name, bool complet
   return PeakMiB();
 }
 
-// Selecting a script of one part of about 100 MB, until the part is in the memo and drawn, in the
+// What selecting a script of one part costs, until the part is in the memo and drawn, in the
 // classic drawing (complete:0) or the complete one (complete:1): peak_MiB is the window's peak
 // over it, the window alone included; tiny_MiB the same for a script of one small part, in the
-// same run; per_file what the huge part costs above the small one, in sizes of its file.
-void BM_SelectScriptOfOneHugePart(benchmark::State& state) {
+// same run; per_file what the part costs above the small one, in sizes of its file.
+void MeasurePartCost(benchmark::State& state,
+                     const std::function<bool(const std::string&)>& write) {
   const bool complete = state.range(0) != 0;
-  constexpr int kHugePartLines = 1'850'000;
-  const QString huge = QStringLiteral("huge_part.scr");
+  const QString part = QStringLiteral("part.scr");
   const QString tiny = QStringLiteral("tiny_part.scr");
   QTemporaryDir folder;
-  const QString file = QDir(folder.path()).filePath(huge);
-  if (!folder.isValid() ||
-      !tarvik::testing::WriteLibraryFile(file.toStdString(), 1, kHugePartLines) ||
+  const QString file = QDir(folder.path()).filePath(part);
+  if (!folder.isValid() || !write(file.toStdString()) ||
       !tarvik::testing::WriteLibraryFile(QDir(folder.path()).filePath(tiny).toStdString(), 1, 20)) {
     state.SkipWithError("cannot write the scripts");
     return;
@@ -274,7 +274,7 @@ void BM_SelectScriptOfOneHugePart(benchmark::State& state) {
     state.PauseTiming();
     tinyMiB = SelectionPeakMiB(folder.path(), tiny, complete);
     state.ResumeTiming();
-    peakMiB = SelectionPeakMiB(folder.path(), huge, complete);
+    peakMiB = SelectionPeakMiB(folder.path(), part, complete);
     if (tinyMiB == 0 || peakMiB == 0) {
       state.SkipWithError("the part was not listed");
       break;
@@ -286,7 +286,36 @@ void BM_SelectScriptOfOneHugePart(benchmark::State& state) {
   state.counters["peak_MiB"] = peakMiB;
   state.counters["per_file"] = (peakMiB - tinyMiB) / fileMiB;
 }
+
+// A part of about 100 MB of ordinary lines.
+void BM_SelectScriptOfOneHugePart(benchmark::State& state) {
+  constexpr int kHugePartLines = 1'850'000;
+  MeasurePartCost(state, [](const std::string& file) {
+    return tarvik::testing::WriteLibraryFile(file, 1, kHugePartLines);
+  });
+}
 BENCHMARK(BM_SelectScriptOfOneHugePart)
+    ->ArgName("complete")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// A part that is one wire of a million points on one line, about 14 MB.
+void BM_SelectScriptOfOneLongWire(benchmark::State& state) {
+  constexpr int kWirePoints = 1'000'000;
+  MeasurePartCost(state, [](const std::string& file) {
+    std::ofstream out(file, std::ios::binary);
+    out << "Grid mil;\nEdit 'WIRE.pac';\nLayer 21;\nWire 10";
+    for (int i = 0; i < kWirePoints; ++i) {
+      out << " (" << (i * 37) % 10000 - 5000 << ' ' << (i * 91) % 10000 - 5000 << ')';
+    }
+    out << ";\n";
+    return static_cast<bool>(out.flush());
+  });
+}
+BENCHMARK(BM_SelectScriptOfOneLongWire)
     ->ArgName("complete")
     ->Arg(0)
     ->Arg(1)

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           }
           break;
         case TokenKind::kText:
-          if (token.Text.size() >= token.Source.size()) std::abort();
+          if (TextOf(token).size() >= token.Source.size()) std::abort();
           break;
         case TokenKind::kPoint:
           if (std::isnan(token.X) || std::isnan(token.Y)) std::abort();

@@ -96,7 +96,7 @@ std::optional<EditLine> ReadEditLine(const std::vector<ScriptCommand>& commands)
   const ScriptToken& name = commands.front().Tokens[1];
   if (name.Kind != TokenKind::kText && name.Kind != TokenKind::kWord) return std::nullopt;
   EditLine edit;
-  edit.Kind = KindOfName(name.Kind == TokenKind::kText ? std::string_view(name.Text) : name.Source);
+  edit.Kind = KindOfName(name.Kind == TokenKind::kText ? TextOf(name) : std::string(name.Source));
   edit.Name = std::string(name.Source);
   return edit;
 }

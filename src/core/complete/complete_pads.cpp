@@ -42,7 +42,7 @@ bool ReadPadWords(TokenCursor& cursor, bool takesShape, IsFlag isFlag, std::uint
       if (named) return false;
       named = true;
       const ScriptToken& name = cursor.Take();
-      pad.Name = {name.Text, std::string(name.Source)};
+      pad.Name = {TextOf(name), std::string(name.Source)};
       continue;
     }
     if (cursor.Is(TokenKind::kNumber)) {

@@ -103,6 +103,8 @@ PartLineReader::LineRead PartLineReader::Read(std::size_t i, const Take& take) {
     ++drawing;
     std::vector<ElementItem> items;
     reader(command, settings_, items);
+    // A wire of a million points: its tokens go before its shapes are made.
+    command.Tokens = std::vector<ScriptToken>();
     bool whole = !items.empty();
     for (ElementItem& item : items) {
       PartElement element{i, settings_.GridUnit, std::move(item)};
@@ -122,25 +124,43 @@ PartLineReader::LineRead PartLineReader::Read(std::size_t i, const Take& take) {
   return read;
 }
 
+namespace {
+
+// Reads every line of the part, telling take each element drawn; returns how each line fared.
+std::vector<LineCoverage> ReadEveryLine(PartLineReader& reader, std::size_t count,
+                                        const PartLineReader::Take& take) {
+  std::vector<LineCoverage> lines;
+  lines.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const PartLineReader::LineRead read = reader.Read(i, take);
+    // Lines that hold the points of a command fare as its first line does.
+    for (std::size_t n = 0; n <= read.Following; ++n) lines.push_back(read.Coverage);
+    i += read.Following;
+  }
+  return lines;
+}
+
+}  // namespace
+
 PartReading ReadCompletePart(const LineList& section, const CarriedSettings& start) {
   PartReading reading;
   reading.GridUnit = start.GridUnit;
   reading.Model.GridUnit = start.GridUnit;
-  reading.Lines.reserve(section.size());
   PartLineReader reader(section, start);
   const PartLineReader::Take keep = [&reading](PartElement&& element, std::vector<Shape>& shapes) {
     reading.Shapes.insert(reading.Shapes.end(), std::make_move_iterator(shapes.begin()),
                           std::make_move_iterator(shapes.end()));
     reading.Model.Elements.push_back(std::move(element));
   };
-  for (std::size_t i = 0; i < section.size(); ++i) {
-    const PartLineReader::LineRead read = reader.Read(i, keep);
-    // Lines that hold the points of a command fare as its first line does.
-    for (std::size_t n = 0; n <= read.Following; ++n) reading.Lines.push_back(read.Coverage);
-    i += read.Following;
-  }
+  reading.Lines = ReadEveryLine(reader, section.size(), keep);
   reading.Model.Names = std::move(reader.Names());
   return reading;
+}
+
+std::vector<LineCoverage> CompletePartCoverage(const LineList& section,
+                                               const CarriedSettings& start) {
+  PartLineReader reader(section, start);
+  return ReadEveryLine(reader, section.size(), [](PartElement&&, std::vector<Shape>&) {});
 }
 
 }  // namespace tarvik

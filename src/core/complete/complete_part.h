@@ -28,6 +28,10 @@ struct PartReading {
 // model and leaves the rest of the part as it is.
 PartReading ReadCompletePart(const LineList& section, const CarriedSettings& start);
 
+// How each line of the part fares, as ReadCompletePart tells it, keeping nothing it draws.
+std::vector<LineCoverage> CompletePartCoverage(const LineList& section,
+                                               const CarriedSettings& start);
+
 // Reads a part's lines one at a time as ReadCompletePart reads them, handing each element drawn
 // with its shapes to whoever paints or keeps them: a drawing of a huge part then holds neither.
 // Lines may be read again by another reader, or skipped, as long as every line that sets

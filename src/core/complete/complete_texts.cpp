@@ -53,7 +53,7 @@ std::optional<Text> ReadText(const ScriptCommand& command, const CarriedSettings
   std::optional<Orientation> turn;
   while (!cursor.AtEnd() && !cursor.Is(TokenKind::kPoint)) {
     if (cursor.Is(TokenKind::kText) && !bytes) {
-      bytes = cursor.Take().Text;
+      bytes = TextOf(cursor.Take());
     } else if (cursor.Is(TokenKind::kWord) && !turn) {
       turn = ReadOrientation(cursor.Take().Source);
       if (!turn) return std::nullopt;
@@ -82,7 +82,7 @@ std::optional<Pin> ReadPin(const ScriptCommand& command, const CarriedSettings& 
   if (!cursor.Is(TokenKind::kText)) return std::nullopt;
   Pin pin;
   const ScriptToken& name = cursor.Take();
-  pin.Name = {name.Text, std::string(name.Source)};
+  pin.Name = {TextOf(name), std::string(name.Source)};
   pin.LengthMils = settings.PinLengthMils;
   pin.Function = settings.Function;
   pin.Visibility = settings.Visibility;

@@ -16,7 +16,7 @@ namespace {
 std::optional<std::string> NameAt(const ScriptCommand& command, std::size_t index) {
   if (index >= command.Tokens.size()) return std::nullopt;
   const ScriptToken& token = command.Tokens[index];
-  if (token.Kind == TokenKind::kText) return token.Text;
+  if (token.Kind == TokenKind::kText) return TextOf(token);
   if (token.Kind == TokenKind::kWord) return std::string(token.Source);
   return std::nullopt;
 }
@@ -71,7 +71,7 @@ class DeviceReader {
     for (std::size_t i = 2; i < command.Tokens.size(); ++i) {
       const ScriptToken& token = command.Tokens[i];
       if (token.Kind == TokenKind::kText && gate.Name.empty()) {
-        gate.Name = token.Text;
+        gate.Name = TextOf(token);
       } else if (token.Kind == TokenKind::kPoint) {
         gate.At = PointOf(token, settings_.GridUnit);
         placed = true;
@@ -96,7 +96,7 @@ class DeviceReader {
   void ReadConnect(const ScriptCommand& command) {
     std::vector<std::string> texts;
     for (std::size_t i = 1; i < command.Tokens.size(); ++i) {
-      if (command.Tokens[i].Kind == TokenKind::kText) texts.push_back(command.Tokens[i].Text);
+      if (command.Tokens[i].Kind == TokenKind::kText) texts.push_back(TextOf(command.Tokens[i]));
     }
     for (std::size_t i = 0; i + 1 < texts.size(); i += 2) {
       const std::string& end = texts[i];

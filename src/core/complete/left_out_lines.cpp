@@ -41,7 +41,7 @@ LeftOutLines DrawingLinesLeftOut(LineList& lines, Drawing drawing) {
   for (const CompletePart& part : parts) {
     const std::vector<std::int32_t> indexes = SectionLineIndexes(part.Record, lines.size());
     const std::vector<LineCoverage> coverage =
-        ReadCompletePart(SectionLines(lines, part.Record), part.Start).Lines;
+        CompletePartCoverage(SectionLines(lines, part.Record), part.Start);
     for (std::size_t k = 0; k < coverage.size() && k < indexes.size(); ++k) {
       if (coverage[k] == LineCoverage::kNotDrawing) continue;
       const auto index = static_cast<std::size_t>(indexes[k]);

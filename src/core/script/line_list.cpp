@@ -130,6 +130,16 @@ LineList::LineList(const LineList& other)
       owner_(other.owner_),
       shared_(other.shared_) {}
 
+LineList LineList::Slice(std::size_t first, std::size_t last) const {
+  LineList slice(*this);
+  last = std::min(last, size());
+  if (first >= last) return LineList();
+  slice.lines_ = std::make_shared<std::vector<std::string_view>>(
+      Views().begin() + static_cast<std::ptrdiff_t>(first),
+      Views().begin() + static_cast<std::ptrdiff_t>(last));
+  return slice;
+}
+
 const std::vector<std::string_view>& LineList::Views() const {
   static const std::vector<std::string_view> kNone;
   return lines_ ? *lines_ : kNone;

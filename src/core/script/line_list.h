@@ -44,6 +44,9 @@ class LineList {
   const_iterator begin() const { return Views().begin(); }
   const_iterator end() const { return Views().end(); }
 
+  // Lines [first, last), sharing their bytes with this list rather than copying them.
+  LineList Slice(std::size_t first, std::size_t last) const;
+
   void push_back(std::string_view line);
   void clear();
   // Keeps the first `count` lines; removes lines [first, last). The bytes of the lines removed

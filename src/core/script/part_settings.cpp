@@ -109,7 +109,7 @@ void ApplyLayer(const ScriptCommand& command, CarriedSettings& settings, LayerNa
     const ScriptToken& name = command.Tokens[2];
     if (name.Kind != TokenKind::kWord && name.Kind != TokenKind::kText) return;
     if (names)
-      (*names)[layer] = name.Kind == TokenKind::kText ? name.Text : std::string(name.Source);
+      (*names)[layer] = name.Kind == TokenKind::kText ? TextOf(name) : std::string(name.Source);
   }
   settings.Layer = layer;
 }

@@ -1,5 +1,6 @@
 #include "core/script/script_tokens.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/numeric.h"
@@ -9,6 +10,9 @@
 namespace tarvik {
 namespace {
 
+// The words and numbers a command may hold besides its points, room for which is made at once.
+constexpr std::size_t kTokensBesidePoints = 8;
+
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -16,6 +20,20 @@ bool IsDigit(char c) {
 // Bytes that end a bare word or number.
 bool EndsBareToken(char c) {
   return IsScriptBlank(c) || c == '\'' || c == '(' || c == ')' || c == ';';
+}
+
+// Where the quoted text from position on ends: at its closing quote, or at the end of the line.
+std::size_t QuotedTextEnd(std::string_view line, std::size_t position) {
+  while (position < line.size()) {
+    const std::size_t quote = line.find('\'', position);
+    if (quote == std::string_view::npos) return line.size();
+    if (quote + 1 < line.size() && line[quote + 1] == '\'') {
+      position = quote + 2;
+      continue;
+    }
+    return quote;
+  }
+  return line.size();
 }
 
 // Reads tokens from one line, command by command.
@@ -34,6 +52,7 @@ class LineReader {
         Finish(current, commands);
         continue;
       }
+      if (current.Tokens.empty()) current.Tokens.reserve(TokensAhead());
       current.Tokens.push_back(NextToken());
     }
     Finish(current, commands);
@@ -43,6 +62,15 @@ class LineReader {
  private:
   bool AtEnd() const { return position_ >= line_.size(); }
   char Peek() const { return line_[position_]; }
+
+  // Room for the tokens of the command that starts here: one for each point up to the next ";"
+  // and a few more, so that a line of a million points does not hold them twice while its list
+  // grows.
+  std::size_t TokensAhead() const {
+    const std::string_view rest = line_.substr(position_, line_.find(';', position_) - position_);
+    return kTokensBesidePoints +
+           static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '('));
+  }
 
   void SkipBlanks() {
     while (!AtEnd() && IsScriptBlank(Peek())) ++position_;
@@ -82,22 +110,12 @@ class LineReader {
   // From an opening quote to the quote that closes it; two quotes in a row are one quote of the
   // text. A text never closed runs to the end of the line and is malformed.
   void ReadText(ScriptToken& token) {
-    ++position_;
     token.Kind = TokenKind::kMalformed;
-    while (!AtEnd()) {
-      const char c = Peek();
+    const std::size_t end = QuotedTextEnd(line_, position_ + 1);
+    position_ = end;
+    if (end < line_.size()) {
       ++position_;
-      if (c != '\'') {
-        token.Text += c;
-        continue;
-      }
-      if (!AtEnd() && Peek() == '\'') {
-        token.Text += '\'';
-        ++position_;
-        continue;
-      }
       token.Kind = TokenKind::kText;
-      return;
     }
   }
 
@@ -185,6 +203,19 @@ std::size_t SkipExponent(std::string_view text, std::size_t position) {
 
 std::vector<ScriptCommand> ReadCommands(std::string_view line) {
   return LineReader(line).Read();
+}
+
+std::string TextOf(const ScriptToken& token) {
+  std::string text;
+  if (!token.Source.starts_with('\'')) return text;
+  const std::string_view body = token.Source.substr(1);
+  const std::size_t end = QuotedTextEnd(body, 0);
+  text.reserve(end);
+  for (std::size_t i = 0; i < end; ++i) {
+    text += body[i];
+    if (body[i] == '\'') ++i;  // the second of two quotes
+  }
+  return text;
 }
 
 std::optional<float> ReadScriptNumber(std::string_view text) {

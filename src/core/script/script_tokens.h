@@ -18,10 +18,10 @@ enum class TokenKind {
   kMalformed,  // a group that is not two numbers, a quote that is never closed, a stray ")"
 };
 
-// The small members last, packed together: a line of a million points holds a million tokens.
+// Small and owning nothing, the small members last: a line of a million points holds a million
+// tokens at once.
 struct ScriptToken {
   std::string_view Source;  // the token as written in the line
-  std::string Text;         // kText: the text between the quotes, with '' read as one quote
   float X = 0;              // kNumber: the value; kPoint: x
   float Y = 0;              // kPoint: y
   TokenKind Kind = TokenKind::kWord;
@@ -33,6 +33,10 @@ struct ScriptCommand {
   std::string Name;  // the first token lower-cased when it is a word; empty otherwise
   std::vector<ScriptToken> Tokens;  // all tokens, the name included
 };
+
+// The text of a quoted token: the bytes between its quotes, with '' read as one quote. A text
+// never closed runs to the end of its line. Empty for a token not quoted.
+std::string TextOf(const ScriptToken& token);
 
 // The commands of one line in order; empty commands (";;") and comments (from a "#" that starts
 // a token to the end of the line) are left out.

@@ -95,14 +95,16 @@ void BuildPacList(LineList& lines, PacNameList& names, PacRecordList& records, i
 
 void CopyPacLines(const LineList& src, LineList& dst, std::int32_t lineStart, std::int32_t lineEnd,
                   std::int32_t descrStart, std::int32_t descrEnd) {
-  dst.clear();
   // A record always comes from the list it indexes; the clamp only keeps a stale one in range.
-  const std::int64_t first = std::max<std::int32_t>(lineStart, 0);
-  const std::int64_t last =
-      std::min<std::int64_t>(lineEnd, static_cast<std::int64_t>(src.size()) - 1);
-  for (std::int64_t i = first; i <= last; ++i) {
-    const bool inDescription = descrStart > 0 && descrStart <= i && i <= descrEnd;
-    if (!inDescription) dst.push_back(src[static_cast<std::size_t>(i)]);
+  const std::int64_t size = static_cast<std::int64_t>(src.size());
+  const std::int64_t first = std::clamp<std::int64_t>(lineStart, 0, size);
+  const std::int64_t end = std::clamp<std::int64_t>(std::int64_t{lineEnd} + 1, first, size);
+  dst = src.Slice(static_cast<std::size_t>(first), static_cast<std::size_t>(end));
+  if (descrStart > 0 && descrStart <= descrEnd) {
+    const std::int64_t eraseFrom = std::clamp<std::int64_t>(descrStart - first, 0, end - first);
+    const std::int64_t eraseTo =
+        std::clamp<std::int64_t>(std::int64_t{descrEnd} + 1 - first, eraseFrom, end - first);
+    dst.Erase(static_cast<std::size_t>(eraseFrom), static_cast<std::size_t>(eraseTo));
   }
 }
 

@@ -32,7 +32,7 @@ std::string Describe(const ScriptCommand& command) {
         break;
       }
       case TokenKind::kText:
-        out += "T:" + token.Text;
+        out += "T:" + TextOf(token);
         break;
       case TokenKind::kPoint: {
         char buffer[64];
@@ -109,7 +109,17 @@ TEST(ReadCommands, TokensKeepTheirSource) {
   ASSERT_EQ(commands.size(), 1u);
   ASSERT_EQ(commands[0].Tokens.size(), 2u);
   EXPECT_EQ(commands[0].Tokens[1].Source, "'R''1.pac'");
-  EXPECT_EQ(commands[0].Tokens[1].Text, "R'1.pac");
+  EXPECT_EQ(TextOf(commands[0].Tokens[1]), "R'1.pac");
+}
+
+// A text never closed runs to the end of its line, its doubled quotes read as one.
+TEST(ReadCommands, AnUnclosedTextKeepsWhatFollowsItsQuote) {
+  const std::vector<ScriptCommand> commands = ReadCommands("Text 'a;b''c'' (0 0)");
+  ASSERT_EQ(commands.size(), 1u);
+  ASSERT_EQ(commands[0].Tokens.size(), 2u);
+  EXPECT_EQ(commands[0].Tokens[1].Kind, TokenKind::kMalformed);
+  EXPECT_EQ(TextOf(commands[0].Tokens[1]), "a;b'c' (0 0)");
+  EXPECT_EQ(TextOf(commands[0].Tokens[0]), "");
 }
 
 TEST(ReadScriptNumber, AcceptsDecimalsOnly) {

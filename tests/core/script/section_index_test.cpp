@@ -179,6 +179,17 @@ TEST(CopyPacLines, LeavesOutTheDescription) {
   EXPECT_TRUE(copy.empty());
 }
 
+// A part of a huge script costs its views, not a second copy of its bytes.
+TEST(CopyPacLines, SharesTheBytesOfTheScript) {
+  LineList copy;
+  CopyPacLines(kScript, copy, 8, 11, 9, 10);
+  ASSERT_EQ(copy.size(), 2u);
+  EXPECT_EQ(copy[0].data(), kScript[8].data());
+  EXPECT_EQ(copy[1].data(), kScript[11].data());
+  copy.push_back("Wire 1 (0 0) (1 1);");
+  EXPECT_EQ(kScript.size(), 12u) << "the script keeps its lines";
+}
+
 TEST(CopyPacLines, StaysInsideTheSourceForAStaleRange) {
   LineList copy;
   CopyPacLines(kScript, copy, 10, 500, 0, 0);
