@@ -1,14 +1,18 @@
 #include "core/complete/complete_index.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
+#include "core/script/command_names.h"
 #include "core/script/script_index.h"
 #include "core/script/script_words.h"
 #include "core/script/section_index.h"
+#include "core/script/utilit.h"
 
 namespace tarvik {
 namespace {
@@ -58,6 +62,80 @@ bool MayChangeSettings(std::string_view line) {
   }
   return false;
 }
+
+// The word a command starts with, as the tokens read it: up to a blank, a quote, a bracket or a
+// ";", after the blanks before it.
+std::string_view CommandWordOf(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size() && IsScriptBlank(text[start])) ++start;
+  std::size_t end = start;
+  while (end < text.size() && !IsScriptBlank(text[end]) && text[end] != '\'' && text[end] != '(' &&
+         text[end] != ')' && text[end] != ';') {
+    ++end;
+  }
+  return text.substr(start, end - start);
+}
+
+// Whether a command starting with this word, shortened or not, may change a setting.
+bool NamesSettingCommand(std::string_view word) {
+  const std::string name = CommandNamed(LowerAscii(word));
+  return name == "grid" || name == "layer" || name == "change";
+}
+
+// The part of a line that holds every command of it that may change a setting, read as
+// ReadCommands reads the whole line. Most such lines set one thing and then draw ("Change Drill
+// 0.8; Pad 1.6 Round (1 2);"): when the first ";" comes before any quote, the first command
+// ends there whatever follows, and when no later command can change a setting, that command alone
+// is read, without the numbers and points after it, which cost most of a listing for drawing.
+std::string_view SettingPartOf(std::string_view line) {
+  const std::size_t first = line.find_first_of(";'");
+  if (first == std::string_view::npos || line[first] != ';') return line;
+  // Every ";" that ends a command is among these, so every later command starts after one.
+  for (std::size_t start = first + 1; start < line.size();) {
+    if (NamesSettingCommand(CommandWordOf(line.substr(start)))) return line;
+    const std::size_t next = line.find(';', start);
+    if (next == std::string_view::npos) break;
+    start = next + 1;
+  }
+  return line.substr(0, first + 1);
+}
+
+// The setting commands of the lines read so far, by their text: a library sets the same few
+// layers, sizes and drills over and over, and finding a line here costs far less than reading
+// its commands again. Lines too long to be such a setting are read each time.
+class SettingLines {
+ public:
+  const std::vector<ScriptCommand>& CommandsOf(std::string_view line) {
+    // A short line is found by its whole text, a longer one by its part that sets: both give the
+    // same part again, and so the same commands.
+    const std::string_view text = line.size() <= kLongest ? line : SettingPartOf(line);
+    if (text.size() <= kLongest) {
+      if (const auto found = read_.find(text); found != read_.end()) return found->second;
+      if (read_.size() < kMostLines) {
+        // The commands are read from the text kept, which the tokens point into.
+        const auto kept = read_.try_emplace(std::string(text)).first;
+        kept->second = ReadCommands(SettingPartOf(kept->first));
+        return kept->second;
+      }
+    }
+    once_ = ReadCommands(SettingPartOf(text));
+    return once_;
+  }
+
+ private:
+  static constexpr std::size_t kLongest = 64;
+  static constexpr std::size_t kMostLines = 1024;
+
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>()(text);
+    }
+  };
+
+  std::unordered_map<std::string, std::vector<ScriptCommand>, TextHash, std::equal_to<>> read_;
+  std::vector<ScriptCommand> once_;
+};
 
 // A description runs to the first ";" outside quotes, over as many lines as it takes.
 class DescriptionEnd {
@@ -151,7 +229,9 @@ class PartIndexer {
     }
     if (inDescription_) return VisitDescription(index, line);
     if (!withSettings_ || !MayChangeSettings(line)) return;
-    for (const ScriptCommand& command : ReadCommands(line)) ApplySetting(command, settings_);
+    for (const ScriptCommand& command : settingLines_.CommandsOf(line)) {
+      ApplySetting(command, settings_);
+    }
   }
 
   // The last line has index lastLine; the text ends at byte end.
@@ -206,6 +286,7 @@ class PartIndexer {
   int kind_;
   bool withSettings_;
   CarriedSettings settings_;
+  SettingLines settingLines_;
   DescriptionEnd description_;
   bool inDescription_ = false;
   std::optional<CompletePart> open_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/script/script_index.h"
+#include "core/script/script_tokens.h"
 #include "core/script/section_index.h"
 #include "fuzz/index_difference.h"
 #include "tests/support/generated_library.h"
@@ -136,6 +137,51 @@ TEST(BuildCompleteList, PartsStartFromTheSettingsTheScriptLeftBefore) {
   EXPECT_EQ(third.Shape, PadShape::kOctagon);
   EXPECT_EQ(third.SmdRoundness, 50);
   EXPECT_EQ(third.PinLengthMils, 100);
+}
+
+// The settings a part starts from are those of reading every command of each line before it
+// that sets something, however the listing spares itself reading the rest of such a line, and
+// however often the same line comes again.
+TEST(BuildCompleteList, SettingLinesCarryEveryCommandTheyHold) {
+  const std::vector<std::vector<std::string>> cases{
+      {"Change Drill 1.2; Pad 1.6 Round 'P1' (1 2);"},
+      {"Change Drill 1.2; Lay 22;"},
+      {"Change Drill 1.2; Pad 1 'a' (0 0); CHA Size 3;"},
+      {"Change Drill 1.2;Grid mil; Change Size 40;"},
+      {"Pad 'a;b' (1 2); Layer 23;"},
+      {"Grid 'a;' mil;"},
+      {"Change Text 'x; Layer 3'; Layer 24; Wire 0.2 (0 0) (1 1);"},
+      {"Change Size 2 #; Layer 26;"},
+      {"Change Size 3; 'text; Layer 27'"},
+      {"Change Size 1.5; Wire 0.2 (0 0) (1 1) (2 2) (3 3) (4 4) (5 5) (6 6) (7 7) (8 8);"},
+      {"Layer 21;", "Change Drill 1;", "Layer 21; Change Size 4;", "Layer 21;"},
+      {"Change Drill 1.2; Pad 1.6 Round 'P1' (1 2);", "Change Drill 0.6;",
+       "Change Drill 1.2; Pad 1.6 Round 'P2' (3 4); Layer 28;",
+       "Change Drill 1.2; Pad 1.6 Round 'P1' (1 2);"},
+      {"Change Size 2;", "Change Size 2; Layer 29;", "Change Size 2;",
+       "Change Size 2; Text 'a' (0 0);"},
+  };
+  for (const std::vector<std::string>& setting : cases) {
+    std::vector<std::string> script{"Grid mm;"};
+    script.insert(script.end(), setting.begin(), setting.end());
+    CarriedSettings expected;
+    std::string text;
+    LineList lines;
+    for (const std::string& line : script) {
+      for (const ScriptCommand& command : ReadCommands(line)) ApplySetting(command, expected);
+      text += line + "\n";
+      lines.push_back(line);
+    }
+    text += "Edit 'a.pac';\n";
+    lines.push_back("Edit 'a.pac';");
+    if (expected.Layer == 0) expected.Layer = kPackageStartLayer;
+    const ScriptIndex index(text);
+    const CompletePartList parts = BuildCompleteList(index, kPackages);
+    ASSERT_EQ(parts.size(), 1u) << ::testing::PrintToString(setting);
+    EXPECT_EQ(parts[0].Start, expected) << ::testing::PrintToString(setting);
+    EXPECT_EQ(BuildCompleteList(lines, kPackages).at(0).Start, expected)
+        << ::testing::PrintToString(setting);
+  }
 }
 
 // A line feed can stand in a line only when lines come from elsewhere than a file split into
