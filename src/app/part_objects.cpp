@@ -69,19 +69,33 @@ QRectF TurnedBox(QPointF centre, double width, double height, double angle) {
   return {centre.x() - w / 2, centre.y() - h / 2, w, h};
 }
 
-QRectF BoxOf(const std::vector<QPointF>& points, double halo) {
-  if (points.empty()) return {};
-  double minX = points[0].x();
-  double maxX = minX;
-  double minY = points[0].y();
-  double maxY = minY;
-  for (const QPointF& p : points) {
-    minX = std::min(minX, p.x());
-    maxX = std::max(maxX, p.x());
-    minY = std::min(minY, p.y());
-    maxY = std::max(maxY, p.y());
+// The box about points, grown by halo on every side.
+class PointBounds {
+ public:
+  void Include(QPointF p) {
+    if (empty_) {
+      min_ = max_ = p;
+      empty_ = false;
+      return;
+    }
+    min_ = {std::min(min_.x(), p.x()), std::min(min_.y(), p.y())};
+    max_ = {std::max(max_.x(), p.x()), std::max(max_.y(), p.y())};
   }
-  return QRectF(QPointF(minX - halo, minY - halo), QPointF(maxX + halo, maxY + halo));
+  QRectF Box(double halo) const {
+    if (empty_) return {};
+    return {min_ - QPointF(halo, halo), max_ + QPointF(halo, halo)};
+  }
+
+ private:
+  bool empty_ = true;
+  QPointF min_;
+  QPointF max_;
+};
+
+QRectF BoxOf(const std::vector<QPointF>& points, double halo) {
+  PointBounds bounds;
+  for (const QPointF& p : points) bounds.Include(p);
+  return bounds.Box(halo);
 }
 
 double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
@@ -100,7 +114,21 @@ class ObjectReader {
     object_.Line = element.Line;
   }
 
+  // For the box alone: a wire's points are not kept, which for a wire of a million points would
+  // cost more than the part's text.
+  static ObjectReader ForBox(const PartElement& element, const LayerNames& names) {
+    ObjectReader reader(element, names, QString(), 0);
+    reader.boxOnly_ = true;
+    return reader;
+  }
+
   QPointF At(const ModelPoint& p) const { return {scale_.Mils(p.X), scale_.Mils(p.Y)}; }
+
+  QRectF BoxOfPoints(const std::vector<ModelPoint>& points, double halo) const {
+    PointBounds bounds;
+    for (const ModelPoint& p : points) bounds.Include(At(p));
+    return bounds.Box(halo);
+  }
 
   PartObject operator()(const Pad& pad) {
     object_.What = PartObject::Kind::kPad;
@@ -154,9 +182,12 @@ class ObjectReader {
   }
   PartObject operator()(const Wire& wire) {
     object_.What = PartObject::Kind::kWire;
-    for (const ModelPoint& p : wire.Points) object_.Segments.push_back(At(p));
     object_.HalfWidth = std::abs(wire.Width.Mils()) / 2;
-    object_.Box = BoxOf(object_.Segments, object_.HalfWidth);
+    object_.Box = BoxOfPoints(wire.Points, object_.HalfWidth);
+    if (!boxOnly_) {
+      object_.Segments.reserve(wire.Points.size());
+      for (const ModelPoint& p : wire.Points) object_.Segments.push_back(At(p));
+    }
     object_.Description = QStringLiteral("Wire  width %1  %2")
                               .arg(Written(wire.Width), LayerText(wire.Layer, names_));
     return Finish();
@@ -199,9 +230,7 @@ class ObjectReader {
   }
   PartObject operator()(const Polygon& polygon) {
     object_.What = PartObject::Kind::kPolygon;
-    std::vector<QPointF> points;
-    for (const ModelPoint& p : polygon.Points) points.push_back(At(p));
-    object_.Box = BoxOf(points, std::abs(polygon.Width.Mils()) / 2);
+    object_.Box = BoxOfPoints(polygon.Points, std::abs(polygon.Width.Mils()) / 2);
     object_.Description = QStringLiteral("Polygon  %1 points  %2")
                               .arg(polygon.Points.size())
                               .arg(LayerText(polygon.Layer, names_));
@@ -229,6 +258,7 @@ class ObjectReader {
   const LayerNames& names_;
   QString lineText_;
   int pinNumber_;
+  bool boxOnly_ = false;
   PartObject object_;
 };
 
@@ -333,7 +363,7 @@ QRectF ExtentOfPart(const LineList& section, const CarriedSettings& start) {
   QRectF extent;
   PartLineReader reader(section, start);
   const PartLineReader::Take unite = [&](PartElement&& element, std::vector<Shape>& /*shapes*/) {
-    ObjectReader objects(element, noNames, QString(), 0);
+    ObjectReader objects = ObjectReader::ForBox(element, noNames);
     const QRectF box = std::visit(objects, element.Item).Box;
     if (box.isNull()) return;
     extent = extent.isNull() ? box : extent.united(box);

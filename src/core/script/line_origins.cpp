@@ -43,6 +43,7 @@ std::vector<std::int32_t> SectionLineIndexes(const RPacInfo& record, std::size_t
   const std::int64_t first = std::max<std::int32_t>(record.LineStart, 0);
   const std::int64_t last =
       std::min<std::int64_t>(record.LineEnd, static_cast<std::int64_t>(scriptSize) - 1);
+  if (last >= first) indexes.reserve(static_cast<std::size_t>(last - first + 1));
   for (std::int64_t i = first; i <= last; ++i) {
     const bool inDescription =
         record.DescrStart > 0 && record.DescrStart <= i && i <= record.DescrEnd;
