@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -252,6 +254,17 @@ double SelectionPeakMiB(const QString& folder, const QString& name, bool complet
   return PeakMiB();
 }
 
+// Runs write in a child process, so that the memory writing a large script takes is not left
+// with this process's allocator to swell the peaks measured after it.
+bool WriteInChildProcess(const std::function<bool(const std::string&)>& write,
+                         const std::string& file) {
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) _exit(write(file) ? 0 : 1);
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // What selecting a script of one part costs, until the part is in the memo and drawn, in the
 // classic drawing (complete:0) or the complete one (complete:1): peak_MiB is the window's peak
 // over it, the window alone included; tiny_MiB the same for a script of one small part, in the
@@ -263,7 +276,7 @@ void MeasurePartCost(benchmark::State& state,
   const QString tiny = QStringLiteral("tiny_part.scr");
   QTemporaryDir folder;
   const QString file = QDir(folder.path()).filePath(part);
-  if (!folder.isValid() || !write(file.toStdString()) ||
+  if (!folder.isValid() || !WriteInChildProcess(write, file.toStdString()) ||
       !tarvik::testing::WriteLibraryFile(QDir(folder.path()).filePath(tiny).toStdString(), 1, 20)) {
     state.SkipWithError("cannot write the scripts");
     return;
