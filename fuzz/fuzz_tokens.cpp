@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "core/script/orientation.h"
 #include "core/script/part_settings.h"
@@ -60,6 +61,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (settings.Layer < 0 || !(settings.TextSizeMils >= 0) || !(settings.DrillMils >= 0)) {
     std::abort();
+  }
+  // Read with a bound on the tokens kept, the rest read again from the tails, the same tokens.
+  const std::vector<ScriptCommand> whole = ReadCommands(line);
+  const std::size_t bound = size == 0 ? 1 : 1 + data[0] % 4;
+  const std::vector<ScriptCommand> bounded = ReadCommands(line, bound);
+  if (bounded.size() != whole.size()) std::abort();
+  for (std::size_t k = 0; k < whole.size(); ++k) {
+    std::size_t i = 0;
+    const bool same = EveryToken(bounded[k], [&](const ScriptToken& token) {
+      const bool alike = i < whole[k].Tokens.size() &&
+                         token.Source.data() == whole[k].Tokens[i].Source.data() &&
+                         token.Source.size() == whole[k].Tokens[i].Source.size() &&
+                         token.Kind == whole[k].Tokens[i].Kind;
+      ++i;
+      return alike;
+    });
+    if (!same || i != whole[k].Tokens.size() || bounded[k].Tokens.size() > bound) std::abort();
   }
   return 0;
 }

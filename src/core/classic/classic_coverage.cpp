@@ -37,7 +37,8 @@ std::vector<LineCoverage> ClassicCoverage(const LineList& section) {
   std::vector<LineCoverage> coverage;
   coverage.reserve(section.size());
   for (const std::string_view line : section) {
-    const int drawing = DrawingCommandCount(ReadCommands(line));
+    // The names alone tell a drawing command: a line of a million points keeps no tokens.
+    const int drawing = DrawingCommandCount(ReadCommands(line, 1));
     DrawPacLine(detector, state, line);
     const bool ink = detector.TakeInk();
     if (drawing == 0) {

@@ -4,8 +4,34 @@
 
 namespace tarvik {
 
+TokenCursor::TokenCursor(const ScriptCommand& command) : command_(command) {
+  Advance();
+}
+
+const ScriptToken& TokenCursor::Take() {
+  taken_ = *ahead_;
+  Advance();
+  return taken_;
+}
+
 std::string TokenCursor::Word() const {
-  return Is(TokenKind::kWord) ? LowerAscii(tokens_[position_].Source) : std::string();
+  return Is(TokenKind::kWord) ? LowerAscii(ahead_->Source) : std::string();
+}
+
+void TokenCursor::Advance() {
+  if (position_ < command_.Tokens.size()) {
+    ahead_ = command_.Tokens[position_++];
+    return;
+  }
+  ahead_.reset();
+  while (!ahead_) {
+    if (!stream_) {
+      if (tail_ >= command_.Tails.size()) return;
+      stream_.emplace(command_.Tails[tail_++]);
+    }
+    ahead_ = stream_->Next();
+    if (!ahead_) stream_.reset();
+  }
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,22 +16,27 @@
 
 namespace tarvik {
 
-// Walks the tokens of a command after its name.
+// Walks the tokens of a command after its name, those of its tails as they are reached.
 class TokenCursor {
  public:
-  explicit TokenCursor(const ScriptCommand& command) : tokens_(command.Tokens) {}
-  TokenCursor(const ScriptCommand& command, std::size_t position)
-      : tokens_(command.Tokens), position_(position) {}
+  explicit TokenCursor(const ScriptCommand& command);
 
-  bool AtEnd() const { return position_ >= tokens_.size(); }
-  bool Is(TokenKind kind) const { return !AtEnd() && tokens_[position_].Kind == kind; }
-  const ScriptToken& Take() { return tokens_[position_++]; }
+  bool AtEnd() const { return !ahead_.has_value(); }
+  bool Is(TokenKind kind) const { return ahead_ && ahead_->Kind == kind; }
+  // The current token, which stays as it is until the next is taken.
+  const ScriptToken& Take();
   // The current token lower-cased when it is a word, else empty.
   std::string Word() const;
 
  private:
-  const std::vector<ScriptToken>& tokens_;
-  std::size_t position_ = 1;
+  void Advance();
+
+  const ScriptCommand& command_;
+  std::size_t position_ = 1;  // of the next token in the command's Tokens
+  std::size_t tail_ = 0;      // the next of its Tails to read
+  std::optional<TokenStream> stream_;
+  std::optional<ScriptToken> ahead_;
+  ScriptToken taken_;
 };
 
 // The point of a point token in the unit in force: as written, or turned into that unit from
@@ -52,11 +58,16 @@ struct PointRun {
 // positive R), and an unsigned number is the width of the segments that follow, starting a new
 // run at the last point. False when anything else stands there, a curve does not stand between
 // two points, a curve is a whole turn or more, or a radius is shorter than half its chord.
+// Each run is given to take as it ends, and a run longer than mostPoints is cut into runs of
+// that many that meet at a point; take may be called before the command turns out not to fit.
 bool ReadPointRuns(TokenCursor& cursor, ScriptLength width, std::uint8_t gridUnit,
-                   std::vector<PointRun>& runs);
+                   std::size_t mostPoints, const std::function<void(PointRun&&)>& take);
 
-// A wire of several widths gives one wire for each; none when the command does not fit.
-std::vector<Wire> ReadWires(const ScriptCommand& command, const CarriedSettings& settings);
+// A wire of several widths gives one wire for each, and a wire of more points than
+// kMostWirePoints one for each so many; none when the command does not fit.
+void ReadWires(const ScriptCommand& command, const CarriedSettings& settings,
+               const std::function<void(Wire&&)>& take);
+inline constexpr std::size_t kMostWirePoints = 4096;
 std::optional<Arc> ReadArc(const ScriptCommand& command, const CarriedSettings& settings);
 std::optional<Circle> ReadCircle(const ScriptCommand& command, const CarriedSettings& settings);
 std::optional<Rect> ReadRect(const ScriptCommand& command, const CarriedSettings& settings);

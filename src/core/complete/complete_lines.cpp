@@ -1,5 +1,6 @@
 // Wires, arcs, circles, rectangles and polygons.
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -87,36 +88,43 @@ bool ReadBetween(TokenCursor& cursor, std::uint8_t gridUnit, Between& between) {
 }  // namespace
 
 bool ReadPointRuns(TokenCursor& cursor, ScriptLength width, std::uint8_t gridUnit,
-                   std::vector<PointRun>& runs) {
-  runs.push_back({width, {}});
+                   std::size_t mostPoints, const std::function<void(PointRun&&)>& take) {
+  PointRun run{width, {}};
   Between between;
   while (!cursor.AtEnd()) {
     if (!cursor.Is(TokenKind::kPoint)) {
-      if (runs.back().Points.empty() || !ReadBetween(cursor, gridUnit, between)) return false;
+      if (run.Points.empty() || !ReadBetween(cursor, gridUnit, between)) return false;
       continue;
     }
     ModelPoint point = PointOf(cursor.Take(), gridUnit);
-    if (between.Width) {
-      const ModelPoint last = runs.back().Points.back();
-      if (runs.back().Points.size() == 1) runs.pop_back();
-      runs.push_back({*between.Width, {last}});
+    if (between.Width || run.Points.size() >= mostPoints) {
+      // A new run starts at the last point; a run of that point alone draws nothing.
+      const ModelPoint last = run.Points.back();
+      const ScriptLength runWidth = between.Width.value_or(run.Width);
+      if (run.Points.size() > 1) take(std::move(run));
+      run = PointRun{runWidth, {last}};
     }
     if (between.Curve) point.Curve = *between.Curve;
     if (between.Radius) {
-      const std::optional<float> curve =
-          CurveOfRadius(*between.Radius, runs.back().Points.back(), point);
+      const std::optional<float> curve = CurveOfRadius(*between.Radius, run.Points.back(), point);
       if (!curve) return false;
       point.Curve = *curve;
     }
-    runs.back().Points.push_back(point);
+    run.Points.push_back(point);
     between = Between{};
   }
-  return between.Empty();
+  if (!between.Empty()) return false;
+  take(std::move(run));
+  return true;
 }
 
+namespace {
+
 // Wire ['signal'] [width] [ROUND|FLAT] (x y) [between] (x y) ..., the cap word before or after
-// the width.
-std::vector<Wire> ReadWires(const ScriptCommand& command, const CarriedSettings& settings) {
+// the width; each wire of at least two points is given to take. False when the command does not
+// fit, maybe after some wires were given.
+bool ReadWireRuns(const ScriptCommand& command, const CarriedSettings& settings,
+                  const std::function<void(Wire&&)>& take) {
   TokenCursor cursor(command);
   if (cursor.Is(TokenKind::kText)) cursor.Take();
   std::optional<ScriptLength> width;
@@ -129,22 +137,34 @@ std::vector<Wire> ReadWires(const ScriptCommand& command, const CarriedSettings&
       cap = word == "flat" ? LineCap::kFlat : LineCap::kRound;
       cursor.Take();
     } else {
-      return {};
+      return false;
     }
   }
-  std::vector<PointRun> runs;
-  if (!cursor.Is(TokenKind::kPoint) ||
-      !ReadPointRuns(cursor, width.value_or(InMils(settings.WireWidthMils)), settings.GridUnit,
-                     runs)) {
-    return {};
+  return cursor.Is(TokenKind::kPoint) &&
+         ReadPointRuns(cursor, width.value_or(InMils(settings.WireWidthMils)), settings.GridUnit,
+                       kMostWirePoints, [&](PointRun&& run) {
+                         if (run.Points.size() < 2) return;
+                         take({settings.Layer, run.Width, cap.value_or(LineCap::kRound),
+                               std::move(run.Points)});
+                       });
+}
+
+}  // namespace
+
+void ReadWires(const ScriptCommand& command, const CarriedSettings& settings,
+               const std::function<void(Wire&&)>& take) {
+  // A wire that does not fit draws nothing. A command of its line alone is held until it is
+  // known to fit; a longer one is read twice, first to know that, so that neither its tokens nor
+  // its points are ever held whole.
+  if (command.Tails.empty()) {
+    std::vector<Wire> wires;
+    if (!ReadWireRuns(command, settings, [&](Wire&& wire) { wires.push_back(std::move(wire)); })) {
+      return;
+    }
+    for (Wire& wire : wires) take(std::move(wire));
+    return;
   }
-  std::vector<Wire> wires;
-  for (PointRun& run : runs) {
-    if (run.Points.size() < 2) continue;
-    wires.push_back(
-        {settings.Layer, run.Width, cap.value_or(LineCap::kRound), std::move(run.Points)});
-  }
-  return wires;
+  if (ReadWireRuns(command, settings, [](Wire&&) {})) ReadWireRuns(command, settings, take);
 }
 
 // Arc [CW|CCW] [ROUND|FLAT] [width] (start) (opposite point on the diameter) (end direction)
@@ -224,8 +244,10 @@ std::optional<Polygon> ReadPolygon(const ScriptCommand& command, const CarriedSe
   // Words of the pour (and the numbers they take) say nothing about the outline.
   while (cursor.Is(TokenKind::kWord) || cursor.Is(TokenKind::kNumber)) cursor.Take();
   std::vector<PointRun> runs;
+  const auto keep = [&runs](PointRun&& run) { runs.push_back(std::move(run)); };
   if (!cursor.Is(TokenKind::kPoint) ||
-      !ReadPointRuns(cursor, polygon.Width, settings.GridUnit, runs)) {
+      !ReadPointRuns(cursor, polygon.Width, settings.GridUnit,
+                     std::numeric_limits<std::size_t>::max(), keep)) {
     return std::nullopt;
   }
   // One outline: a width between its points is the width of its edge from there on.

@@ -1,5 +1,6 @@
 #include "core/complete/complete_part.h"
 
+#include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -11,18 +12,20 @@
 namespace tarvik {
 namespace {
 
-using ElementReader = void (*)(const ScriptCommand&, const CarriedSettings&,
-                               std::vector<ElementItem>&);
+// The tokens of a command kept at once: the points of a longer one are read as they are drawn.
+constexpr std::size_t kTokensKept = 256;
+
+using ItemTake = std::function<void(ElementItem&&)>;
+using ElementReader = void (*)(const ScriptCommand&, const CarriedSettings&, const ItemTake&);
 
 template <auto Read>
-void ReadItem(const ScriptCommand& command, const CarriedSettings& settings,
-              std::vector<ElementItem>& items) {
-  if (auto element = Read(command, settings)) items.emplace_back(std::move(*element));
+void ReadItem(const ScriptCommand& command, const CarriedSettings& settings, const ItemTake& take) {
+  if (auto element = Read(command, settings)) take(std::move(*element));
 }
 
 void ReadWireItems(const ScriptCommand& command, const CarriedSettings& settings,
-                   std::vector<ElementItem>& items) {
-  for (Wire& wire : ReadWires(command, settings)) items.emplace_back(std::move(wire));
+                   const ItemTake& take) {
+  ReadWires(command, settings, [&take](Wire&& wire) { take(std::move(wire)); });
 }
 
 ElementReader ReaderOf(const std::string& name) {
@@ -48,28 +51,26 @@ bool EndsCommand(std::string_view line) {
 // them, only.
 bool HoldsPointsOnly(const std::vector<ScriptCommand>& commands) {
   if (commands.size() != 1 || commands[0].Tokens.empty()) return false;
-  for (const ScriptToken& token : commands[0].Tokens) {
-    const bool between = token.Kind == TokenKind::kNumber ||
-                         (token.Kind == TokenKind::kWord && token.Source.starts_with('@'));
-    if (token.Kind != TokenKind::kPoint && !between) return false;
-  }
-  return commands[0].Tokens[0].Kind == TokenKind::kPoint;
+  return commands[0].Tokens[0].Kind == TokenKind::kPoint &&
+         EveryToken(commands[0], [](const ScriptToken& token) {
+           return token.Kind == TokenKind::kPoint || token.Kind == TokenKind::kNumber ||
+                  (token.Kind == TokenKind::kWord && token.Source.starts_with('@'));
+         });
 }
 
 // A wire or polygon whose line ends without ";" and gives no point takes its points from the
 // lines that follow, up to the one that ends the command; returns how many lines it took.
 std::size_t TakeFollowingPoints(const LineList& section, std::size_t i, ScriptCommand& command) {
   if (EndsCommand(section[i])) return 0;
-  for (const ScriptToken& token : command.Tokens) {
-    if (token.Kind == TokenKind::kPoint) return 0;
-  }
+  const bool noPoint =
+      EveryToken(command, [](const ScriptToken& token) { return token.Kind != TokenKind::kPoint; });
+  if (!noPoint) return 0;
   std::size_t taken = 0;
   for (std::size_t j = i + 1; j < section.size(); ++j) {
     const std::string_view line = section[j];
-    const std::vector<ScriptCommand> following = ReadCommands(line);
-    if (!HoldsPointsOnly(following)) break;
-    command.Tokens.insert(command.Tokens.end(), following[0].Tokens.begin(),
-                          following[0].Tokens.end());
+    if (!HoldsPointsOnly(ReadCommands(line, kTokensKept))) break;
+    // Its one command's tokens are read from the line as they are needed.
+    command.Tails.push_back(line);
     ++taken;
     if (EndsCommand(line)) break;
   }
@@ -83,7 +84,7 @@ PartLineReader::PartLineReader(const LineList& section, const CarriedSettings& s
 
 PartLineReader::LineRead PartLineReader::Read(std::size_t i, const Take& take) {
   LineRead read;
-  std::vector<ScriptCommand> commands = ReadCommands(section_[i]);
+  std::vector<ScriptCommand> commands = ReadCommands(section_[i], kTokensKept);
   // The edit line may go on with commands of the part.
   const std::size_t first = i == 0 && !commands.empty() && commands[0].Name == "edit" ? 1 : 0;
   int drawing = 0;
@@ -93,6 +94,7 @@ PartLineReader::LineRead PartLineReader::Read(std::size_t i, const Take& take) {
     const std::string name = CommandNamed(command.Name);
     const ElementReader reader = ReaderOf(name);
     if (!reader) {
+      ReadTails(command);
       ApplySetting(command, settings_, &names_);
       read.Sets = true;
       continue;
@@ -101,22 +103,20 @@ PartLineReader::LineRead PartLineReader::Read(std::size_t i, const Take& take) {
       read.Following = TakeFollowingPoints(section_, i, command);
     }
     ++drawing;
-    std::vector<ElementItem> items;
-    reader(command, settings_, items);
-    // A wire of a million points: its tokens go before its shapes are made.
-    command.Tokens = std::vector<ScriptToken>();
-    bool whole = !items.empty();
-    for (ElementItem& item : items) {
+    bool any = false;
+    bool whole = true;
+    reader(command, settings_, [&](ElementItem&& item) {
+      any = true;
       PartElement element{i, settings_.GridUnit, std::move(item)};
       // What cannot be painted is left out, and the model holds only what is drawn.
       shapes_.clear();
       if (!PaintElement(element, shapes_)) {
         whole = false;
-        continue;
+        return;
       }
       take(std::move(element), shapes_);
-    }
-    if (whole) ++drawn;
+    });
+    if (any && whole) ++drawn;
   }
   read.Coverage = drawing == 0       ? LineCoverage::kNotDrawing
                   : drawn == drawing ? LineCoverage::kDrawn

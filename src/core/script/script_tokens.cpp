@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "core/numeric.h"
 #include "core/script/script_words.h"
@@ -39,25 +40,50 @@ std::size_t QuotedTextEnd(std::string_view line, std::size_t position) {
 // Reads tokens from one line, command by command.
 class LineReader {
  public:
-  explicit LineReader(std::string_view line) : line_(line) {}
+  explicit LineReader(std::string_view line, std::size_t position = 0)
+      : line_(line), position_(position) {}
 
-  std::vector<ScriptCommand> Read() {
+  std::vector<ScriptCommand> Read(std::size_t mostTokens) {
     std::vector<ScriptCommand> commands;
     ScriptCommand current;
+    std::size_t tailStart = std::string_view::npos;
+    const auto endTail = [&] {
+      if (tailStart == std::string_view::npos) return;
+      current.Tails.push_back(line_.substr(tailStart, position_ - tailStart));
+      tailStart = std::string_view::npos;
+    };
     while (true) {
       SkipBlanks();
       if (AtEnd() || Peek() == '#') break;
       if (Peek() == ';') {
+        endTail();
         ++position_;
         Finish(current, commands);
         continue;
       }
-      if (current.Tokens.empty()) current.Tokens.reserve(TokensAhead());
-      current.Tokens.push_back(NextToken());
+      if (current.Tokens.size() < mostTokens) {
+        if (current.Tokens.empty()) current.Tokens.reserve(std::min(mostTokens, TokensAhead()));
+        current.Tokens.push_back(NextToken());
+      } else {
+        // Read only to find where the command ends; TokenStream reads it again.
+        if (tailStart == std::string_view::npos) tailStart = position_;
+        NextToken();
+      }
     }
+    endTail();
     Finish(current, commands);
     return commands;
   }
+
+  std::optional<ScriptToken> NextOfStream() {
+    while (true) {
+      SkipBlanks();
+      if (AtEnd() || Peek() == '#') return std::nullopt;
+      if (Peek() != ';') return NextToken();
+      ++position_;
+    }
+  }
+  std::size_t Position() const { return position_; }
 
  private:
   bool AtEnd() const { return position_ >= line_.size(); }
@@ -202,7 +228,39 @@ std::size_t SkipExponent(std::string_view text, std::size_t position) {
 }  // namespace
 
 std::vector<ScriptCommand> ReadCommands(std::string_view line) {
-  return LineReader(line).Read();
+  return LineReader(line).Read(std::numeric_limits<std::size_t>::max());
+}
+
+std::vector<ScriptCommand> ReadCommands(std::string_view line, std::size_t mostTokens) {
+  return LineReader(line).Read(std::max<std::size_t>(mostTokens, 1));
+}
+
+std::optional<ScriptToken> TokenStream::Next() {
+  LineReader reader(text_, position_);
+  std::optional<ScriptToken> token = reader.NextOfStream();
+  position_ = reader.Position();
+  return token;
+}
+
+bool EveryToken(const ScriptCommand& command, const std::function<bool(const ScriptToken&)>& take) {
+  for (const ScriptToken& token : command.Tokens) {
+    if (!take(token)) return false;
+  }
+  for (const std::string_view tail : command.Tails) {
+    TokenStream stream(tail);
+    while (const std::optional<ScriptToken> token = stream.Next()) {
+      if (!take(*token)) return false;
+    }
+  }
+  return true;
+}
+
+void ReadTails(ScriptCommand& command) {
+  for (const std::string_view tail : command.Tails) {
+    TokenStream stream(tail);
+    while (std::optional<ScriptToken> token = stream.Next()) command.Tokens.push_back(*token);
+  }
+  command.Tails.clear();
 }
 
 std::string TextOf(const ScriptToken& token) {

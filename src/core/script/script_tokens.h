@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +32,22 @@ struct ScriptToken {
 
 struct ScriptCommand {
   std::string Name;  // the first token lower-cased when it is a word; empty otherwise
-  std::vector<ScriptToken> Tokens;  // all tokens, the name included
+  std::vector<ScriptToken> Tokens;  // the tokens read, the name first
+  // Text whose tokens follow those in Tokens, read when they are needed (TokenStream): the rest
+  // of a command read with a bound on the tokens kept, then any lines that go on with its points.
+  std::vector<std::string_view> Tails;
+};
+
+// Reads the tokens of a text one at a time, over the ";" between commands, up to the end of the
+// text or a comment.
+class TokenStream {
+ public:
+  explicit TokenStream(std::string_view text) : text_(text) {}
+  std::optional<ScriptToken> Next();
+
+ private:
+  std::string_view text_;
+  std::size_t position_ = 0;
 };
 
 // The text of a quoted token: the bytes between its quotes, with '' read as one quote. A text
@@ -41,6 +57,17 @@ std::string TextOf(const ScriptToken& token);
 // The commands of one line in order; empty commands (";;") and comments (from a "#" that starts
 // a token to the end of the line) are left out.
 std::vector<ScriptCommand> ReadCommands(std::string_view line);
+
+// The same, keeping at most mostTokens tokens of each command (at least its name) and the text of
+// the rest in its Tails: a line of a million points is then read without holding its tokens.
+std::vector<ScriptCommand> ReadCommands(std::string_view line, std::size_t mostTokens);
+
+// Whether take holds for every token of the command, its tails' included, in order; stops at the
+// first for which it does not.
+bool EveryToken(const ScriptCommand& command, const std::function<bool(const ScriptToken&)>& take);
+
+// Moves the tokens of the command's tails into its Tokens.
+void ReadTails(ScriptCommand& command);
 
 // A decimal number with "." as its point, whatever the locale: an optional sign, digits with at
 // most one point (at least one digit), an optional exponent. Nothing when the text is anything

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/complete/complete_forms.h"
 #include "core/complete/complete_part.h"
 #include "core/complete/complete_renderer.h"
 #include "core/complete/part_painting.h"
@@ -279,6 +280,57 @@ TEST(PartModel, LinesHoldingPointsFareAsTheirCommand) {
   const PartReading ended = Read({"Wire 5;", "(0 0)", "Wire 5 (0 0) (1 1)", "(2 2);"}, MilPart());
   EXPECT_EQ(ended.Lines, (std::vector<C>{C::kNotDrawing, C::kLeftOut, C::kNotDrawing, C::kDrawn,
                                          C::kNotDrawing}));
+}
+
+// A wire of count points written on one line, and the points it is read as.
+struct LongWire {
+  std::string Line;
+  std::vector<ModelPoint> Points;
+};
+
+LongWire LongWireLine(int count) {
+  LongWire wire{"Wire 5", {}};
+  for (int i = 0; i < count; ++i) {
+    const ModelPoint p{static_cast<float>(i % 97), static_cast<float>(i / 97), 0};
+    wire.Line += " (" + std::to_string(i % 97) + " " + std::to_string(i / 97) + ")";
+    wire.Points.push_back(p);
+  }
+  return wire;
+}
+
+// The points of the wires one after another, each wire after the first starting where the one
+// before it ended.
+std::vector<ModelPoint> JoinedPoints(const std::vector<const Wire*>& wires) {
+  std::vector<ModelPoint> points;
+  for (const Wire* wire : wires) {
+    EXPECT_LE(wire->Points.size(), kMostWirePoints);
+    EXPECT_GE(wire->Points.size(), 2u);
+    const bool meets = !points.empty() && points.back() == wire->Points.front();
+    EXPECT_TRUE(points.empty() || meets);
+    points.insert(points.end(), wire->Points.begin() + (meets ? 1 : 0), wire->Points.end());
+  }
+  return points;
+}
+
+// A line of more points than are held at once reads as written, in wires that meet; one that
+// goes wrong after them all draws nothing of it.
+TEST(PartModel, AWireOfManyPointsReadsAsWrittenWithoutHoldingThemAll) {
+  const LongWire wire = LongWireLine(10'000);
+  using C = LineCoverage;
+  for (const std::vector<std::string>& lines :
+       {std::vector<std::string>{wire.Line + ";"},
+        std::vector<std::string>{"Wire 5", wire.Line.substr(6), "(0 0);"}}) {
+    const PartReading reading = Read(lines, MilPart());
+    std::vector<ModelPoint> expected = wire.Points;
+    if (lines.size() > 1) expected.push_back({0, 0, 0});
+    EXPECT_EQ(JoinedPoints(ElementsOf<Wire>(reading.Model)), expected);
+    std::vector<C> coverage(lines.size() + 1, C::kDrawn);
+    coverage[0] = C::kNotDrawing;
+    EXPECT_EQ(reading.Lines, coverage);
+  }
+  const PartReading wrong = Read({wire.Line + " Round;"}, MilPart());
+  EXPECT_TRUE(wrong.Model.Elements.empty());
+  EXPECT_EQ(wrong.Lines, (std::vector<C>{C::kNotDrawing, C::kLeftOut}));
 }
 
 TEST(PartModel, NumbersKeepTheUnitOfTheirLine) {

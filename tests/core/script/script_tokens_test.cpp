@@ -122,6 +122,43 @@ TEST(ReadCommands, AnUnclosedTextKeepsWhatFollowsItsQuote) {
   EXPECT_EQ(TextOf(commands[0].Tokens[0]), "");
 }
 
+// Every token of a command, those of its tails included, as Describe writes them.
+std::string DescribeEveryToken(const ScriptCommand& command) {
+  ScriptCommand whole{command.Name, {}, {}};
+  EveryToken(command, [&whole](const ScriptToken& token) {
+    whole.Tokens.push_back(token);
+    return true;
+  });
+  return Describe(whole);
+}
+
+// Commands read with a bound on the tokens kept give the same tokens, the rest read again from
+// their tails, and ReadTails makes them whole.
+TEST(ReadCommands, ABoundKeepsTheRestOfACommandToReadAgain) {
+  const char* const lines[] = {
+      "Wire 0.2 (0 0) (1 1) (2 2) -90 (3 3); Layer 21; Wire (0 0) (1 1)",
+      "Text 'a;b' R0 (0 0); Text 'it''s' (1 1) # (2 2); x",
+      "Wire (1 2; Wire (0 0) (1 1) @5 (2 2);",
+      "Text 'never closed (0 0);",
+      ";; Smd 1.2.3 - + . 0805 ;;",
+  };
+  for (const char* line : lines) {
+    const std::vector<ScriptCommand> whole = ReadCommands(line);
+    for (std::size_t bound = 1; bound <= 4; ++bound) {
+      std::vector<ScriptCommand> bounded = ReadCommands(line, bound);
+      ASSERT_EQ(bounded.size(), whole.size()) << line;
+      for (std::size_t k = 0; k < whole.size(); ++k) {
+        EXPECT_EQ(bounded[k].Name, whole[k].Name) << line;
+        EXPECT_LE(bounded[k].Tokens.size(), bound) << line;
+        EXPECT_EQ(DescribeEveryToken(bounded[k]), Describe(whole[k])) << line << " " << bound;
+        ReadTails(bounded[k]);
+        EXPECT_TRUE(bounded[k].Tails.empty());
+        EXPECT_EQ(Describe(bounded[k]), Describe(whole[k])) << line << " " << bound;
+      }
+    }
+  }
+}
+
 TEST(ReadScriptNumber, AcceptsDecimalsOnly) {
   struct Case {
     const char* Text;
