@@ -127,7 +127,7 @@ class SettingLines {
   static constexpr std::size_t kMostLines = 1024;
 
   struct TextHash {
-    using is_transparent = void;
+    using is_transparent = void;  // NOLINT(readability-identifier-naming): the standard's name
     std::size_t operator()(std::string_view text) const {
       return std::hash<std::string_view>()(text);
     }
