@@ -12,6 +12,12 @@ void DeleteAllStr(std::string& s, std::string_view sub) {
   if (sub.empty()) return;
   std::size_t kept = s.find(sub);
   if (kept == std::string::npos) return;
+  // A single byte deleted makes no new occurrence: every description listed is cleaned of quotes
+  // and semicolons this way.
+  if (sub.size() == 1) {
+    std::erase(s, sub.front());
+    return;
+  }
   // One pass that keeps bytes and drops an occurrence as soon as the kept text ends with it. The
   // text kept never holds an occurrence, so the first one it ends with is the leftmost one of the
   // whole text: this deletes exactly what deleting the leftmost occurrence again and again does,

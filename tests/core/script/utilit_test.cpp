@@ -32,9 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // A deletion that creates a new occurrence deletes that one too.
                     DeleteCase{"<<b>b>", "<b>", ""}, DeleteCase{"x<<<b>b>b>y", "<b>", "xy"},
                     DeleteCase{"aaa", "aa", "a"}, DeleteCase{"aabbab", "ab", ""},
-                    DeleteCase{"a;b;;c", ";", "abc"}, DeleteCase{"abc", "", "abc"},
-                    DeleteCase{"abc", "abc", ""}, DeleteCase{"<B>x", "<b>", "<B>x"},
-                    DeleteCase{"", "a", ""}));
+                    DeleteCase{"a;b;;c", ";", "abc"}, DeleteCase{"'a''b'", "'", "ab"},
+                    DeleteCase{"abc", "", "abc"}, DeleteCase{"abc", "abc", ""},
+                    DeleteCase{"<B>x", "<b>", "<B>x"}, DeleteCase{"", "a", ""}));
 
 struct ReplaceCase {
   std::string Text, Sub, Repl, Expected;
