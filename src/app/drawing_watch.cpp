@@ -6,38 +6,10 @@
 #include <QStatusBar>
 
 #include "app/busy_cursor.h"
+#include "app/input_held_back.h"
 #include "core/numeric.h"
 
 namespace tarvik {
-namespace {
-
-bool IsInput(QEvent::Type type) {
-  switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-    case QEvent::TabletMove:
-    case QEvent::ContextMenu:
-    case QEvent::Drop:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
-
 DrawingWatch::DrawingWatch(QStatusBar* statusBar, QObject* parent)
     : QObject(parent),
       statusBar_(statusBar),
@@ -85,7 +57,7 @@ void DrawingWatch::Step(std::size_t reached, std::size_t total) {
 }
 
 bool DrawingWatch::eventFilter(QObject* watched, QEvent* event) {
-  if (progress_ == nullptr || !IsInput(event->type())) {
+  if (progress_ == nullptr || !InputHeldBack::IsUserInput(event)) {
     return QObject::eventFilter(watched, event);
   }
   if (event->type() == QEvent::KeyPress &&

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -104,6 +105,23 @@ TEST_P(HugeDrawingTest, ShowsProgressPastHalfASecondAndEscapeStopsIt) {
   EXPECT_EQ(form_->State().CurItemName, "'SMALL.pac'");
   EXPECT_TRUE(form_->I->Note().isEmpty());
   ClickItem(form_->LST, 0);
+  EXPECT_EQ(form_->I->Shown(), whole_);
+}
+
+TEST_P(HugeDrawingTest, TextFromAnInputMethodWaitsOutTheDrawingAsKeysDo) {
+  QString typed = QStringLiteral("unseen");
+  form_->DrawWatch->SetStepHook([&](std::size_t reached, std::size_t) {
+    if (reached == 3) now_ += DrawingWatch::kShowAfter;
+    if (reached == 5) {
+      QTest::keyClick(form_->FilterEdt, Qt::Key_B);
+      QInputMethodEvent composed;
+      composed.setCommitString(QStringLiteral("C"));
+      QApplication::sendEvent(form_->FilterEdt, &composed);
+      typed = form_->FilterEdt->text();
+    }
+  });
+  ClickItem(form_->LST, 0);
+  EXPECT_EQ(typed, "") << "the text reached the filter while drawing";
   EXPECT_EQ(form_->I->Shown(), whole_);
 }
 
