@@ -35,6 +35,7 @@
 #include "app/drawing_watch.h"
 #include "app/find_in_folder_dialog.h"
 #include "app/folder_listing.h"
+#include "app/freed_memory.h"
 #include "app/kicad_export.h"
 #include "app/layer_views.h"
 #include "app/message_boxes.h"
@@ -574,6 +575,8 @@ void TForm1::ListSections(int kind) {
   // The list shows what the filter lets through: all of them while it is empty.
   Filter->SetSections(std::move(sections), parts ? std::move(parts->Search) : SectionSearchText());
   Notice->SetListing(Complete->ListingNote(kind, listed.End - listed.First));
+  // The listing before this one, now replaced, was built on a thread of its own.
+  ReturnFreedMemory();
 }
 
 void TForm1::LSTClick() {
