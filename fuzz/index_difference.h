@@ -56,6 +56,32 @@ inline std::string CompleteListDifference(const ScriptIndex& index, const LineLi
   return {};
 }
 
+// Whether finding's listing of a text read in pieces, as a file is, lists what the same listing
+// of the whole text's index lists.
+inline std::string FindingListDifference(std::string_view text, const ScriptIndex& index) {
+  const CompletePartList whole = BuildCompleteList(index, kEveryKind, ListedFor::kFinding);
+  for (const std::size_t pieceSize : {1, 2, 3, 16, 17, 61}) {
+    const CompletePartList pieces = ListPartsInPieces(text, pieceSize, kEveryKind);
+    const std::string where = "finding in pieces of " + std::to_string(pieceSize) + ": ";
+    if (pieces.size() != whole.size()) {
+      return where + std::to_string(pieces.size()) + " parts instead of " +
+             std::to_string(whole.size());
+    }
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      const std::string part = where + "part " + std::to_string(i);
+      if (detail::RecordText(pieces[i].Record) != detail::RecordText(whole[i].Record)) {
+        return part + " is " + detail::RecordText(pieces[i].Record) + " instead of " +
+               detail::RecordText(whole[i].Record);
+      }
+      if (pieces[i].Kind != whole[i].Kind || pieces[i].TextStart != whole[i].TextStart ||
+          pieces[i].TextEnd != whole[i].TextEnd) {
+        return part + " is of another kind or place";
+      }
+    }
+  }
+  return {};
+}
+
 // Empty when both agree; otherwise what differs first.
 inline std::string IndexDifference(std::string_view text) {
   LineList lines = SplitLines(text);
@@ -130,7 +156,8 @@ inline std::string IndexDifference(std::string_view text) {
     return true;
   });
   if (oneByOne != lines) return "other joined lines one at a time";
-  return CompleteListDifference(index, lines);
+  if (std::string listed = CompleteListDifference(index, lines); !listed.empty()) return listed;
+  return FindingListDifference(text, index);
 }
 
 }  // namespace tarvik::fuzzing

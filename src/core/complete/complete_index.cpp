@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "core/script/command_names.h"
+#include "core/script/line_joiner.h"
+#include "core/script/line_splitter.h"
 #include "core/script/script_index.h"
 #include "core/script/script_words.h"
 #include "core/script/section_index.h"
@@ -61,6 +63,13 @@ bool MayChangeSettings(std::string_view line) {
     start = next + 1;
   }
   return false;
+}
+
+// Whether the command from byte `from` of the line, after its blanks, may start with one of the
+// letters, in either case.
+bool CommandMayStartWith(std::string_view line, std::size_t from, std::string_view letters) {
+  while (from < line.size() && IsScriptBlank(line[from])) ++from;
+  return from < line.size() && letters.find(Folded(line[from])) != std::string_view::npos;
 }
 
 // The word a command starts with, as the tokens read it: up to a blank, a quote, a bracket or a
@@ -219,7 +228,29 @@ class PartIndexer {
     settings_.GridUnit = firstUnit;
   }
 
-  void Visit(std::int32_t index, std::string_view line, std::size_t offset) {
+  // Whether a whole line, neither continued nor continuing one, would only be counted: it opens
+  // no part or description, lies in none, and no command of it may change a setting. Told by a
+  // few bytes, so that the lines that draw are passed over at the speed of finding line breaks.
+  bool OnlyCounts(std::string_view line) const {
+    if (inDescription_ || (!line.empty() && line.back() == '\\')) return false;
+    if (CommandMayStartWith(line, 0, withSettings_ ? "edlcg" : "ed")) return false;
+    if (!withSettings_) return true;
+    for (std::size_t end = line.find(';'); end != std::string_view::npos;
+         end = line.find(';', end + 1)) {
+      if (CommandMayStartWith(line, end + 1, "lcg")) return false;
+    }
+    return true;
+  }
+
+  void Counted() {
+    if (count_ != INT32_MAX) ++count_;
+  }
+
+  // The next whole line, with where it lies in the text.
+  void Visit(std::string_view line, std::size_t offset) {
+    // Line numbers are 32-bit, as the classic listing's.
+    if (count_ == INT32_MAX) return;
+    const std::int32_t index = count_++;
     const std::string_view word = FirstWordOf(line);
     if (IsWord(word, "edit")) return VisitEdit(index, line, offset);
     if (IsWord(word, "description")) {
@@ -234,9 +265,9 @@ class PartIndexer {
     }
   }
 
-  // The last line has index lastLine; the text ends at byte end.
-  CompletePartList Finish(std::int32_t lastLine, std::size_t end) {
-    Close(lastLine, end);
+  // The text ends at byte end.
+  CompletePartList Finish(std::size_t end) {
+    Close(count_ - 1, end);
     return std::move(parts_);
   }
 
@@ -285,12 +316,67 @@ class PartIndexer {
 
   int kind_;
   bool withSettings_;
+  std::int32_t count_ = 0;
   CarriedSettings settings_;
   SettingLines settingLines_;
   DescriptionEnd description_;
   bool inDescription_ = false;
   std::optional<CompletePart> open_;
   CompletePartList parts_;
+};
+
+// A script's lines as they are split, joined and handed to the indexer: those it needs whole,
+// the rest only counted.
+class LinesToIndexer {
+ public:
+  explicit LinesToIndexer(PartIndexer& indexer) : indexer_(indexer) {}
+
+  bool OnlyCounts(const char* line, std::size_t size) const {
+    return !joiner_.Joining() && indexer_.OnlyCounts(std::string_view(line, size));
+  }
+  void Counted() { indexer_.Counted(); }
+  void Line(std::string_view line, std::size_t offset, bool /*inPiece*/) {
+    if (const std::optional<LineJoiner::Whole> whole = joiner_.Add(line, offset)) {
+      indexer_.Visit(whole->Text, whole->Offset);
+    }
+  }
+  void End(std::size_t end) {
+    if (const std::optional<LineJoiner::Whole> last = joiner_.Finish()) {
+      indexer_.Visit(last->Text, last->Offset);
+    }
+    end_ = end;
+  }
+
+  // Where the text ended, once it has.
+  std::size_t TextEnd() const { return end_; }
+
+ private:
+  PartIndexer& indexer_;
+  LineJoiner joiner_;
+  std::size_t end_ = 0;
+};
+
+// A listing for finding, of a text that comes in pieces.
+class PiecesListed {
+ public:
+  explicit PiecesListed(int kind) : indexer_(kFallbackUnit, kind, ListedFor::kFinding) {}
+
+  // False once a NUL has ended the text.
+  bool Feed(const char* piece, std::size_t size, std::size_t offset) {
+    ended_ = !splitter_.Feed(piece, size, offset);
+    return !ended_;
+  }
+  // The parts, once the text has ended at `end` or at a NUL before it.
+  CompletePartList Finish(std::size_t end) {
+    if (!ended_) splitter_.Finish(end);
+    return indexer_.Finish(lines_.TextEnd());
+  }
+
+ private:
+  PartIndexer indexer_;
+  LinesToIndexer lines_{indexer_};
+  LineSplitter<LinesToIndexer> splitter_{lines_};
+  bool ended_ = false;
 };
 
 }  // namespace
@@ -306,8 +392,8 @@ CompletePartList ListJoinedParts(const LineList& lines, int kind) {
   for (std::int32_t i = 0; i < count && !first.Visit(lines[static_cast<std::size_t>(i)]); ++i) {
   }
   PartIndexer indexer(first.Unit(), kind, ListedFor::kDrawing);
-  for (std::int32_t i = 0; i < count; ++i) indexer.Visit(i, lines[static_cast<std::size_t>(i)], 0);
-  return indexer.Finish(count - 1, 0);
+  for (std::int32_t i = 0; i < count; ++i) indexer.Visit(lines[static_cast<std::size_t>(i)], 0);
+  return indexer.Finish(0);
 }
 
 CompletePartList BuildCompleteList(const ScriptIndex& script, int kind, ListedFor purpose) {
@@ -317,14 +403,42 @@ CompletePartList BuildCompleteList(const ScriptIndex& script, int kind, ListedFo
         [&](std::string_view line, std::size_t) { return !first.Visit(line); });
   }
   PartIndexer indexer(first.Unit(), kind, purpose);
-  std::int32_t count = 0;
-  script.ForEachJoinedLine([&](std::string_view line, std::size_t offset) {
-    // Line numbers are 32-bit, as the classic listing's.
-    if (count == INT32_MAX) return false;
-    indexer.Visit(count++, line, offset);
-    return true;
-  });
-  return indexer.Finish(count - 1, script.TextEnd());
+  if (script.HasText()) {
+    LinesToIndexer lines(indexer);
+    LineSplitter<LinesToIndexer> splitter(lines);
+    const std::string_view text = script.Text();
+    // With the NUL after it, which ends it.
+    splitter.Feed(text.data(), text.size() + 1, 0);
+  }
+  return indexer.Finish(script.TextEnd());
+}
+
+CompleteFileListing ListPartsOfFile(const std::string& path, int kind, std::uint64_t maxBytes) {
+  CompleteFileListing listing;
+  PiecesListed pieces(kind);
+  const ScannedFile scanned = ScanScriptFile(
+      path, maxBytes, [&pieces](const char* piece, std::size_t size, std::size_t offset) {
+        return pieces.Feed(piece, size, offset);
+      });
+  if (!scanned.Ok()) {
+    listing.Error = scanned.Error;
+    listing.TooLarge = scanned.TooLarge;
+    return listing;
+  }
+  listing.Parts = pieces.Finish(scanned.Size);
+  return listing;
+}
+
+CompletePartList ListPartsInPieces(std::string_view text, std::size_t pieceSize, int kind) {
+  PiecesListed pieces(kind);
+  // One buffer for every piece, padded as a read buffer is.
+  std::string piece(pieceSize + kLineScanBlock, '\0');
+  for (std::size_t offset = 0; offset < text.size(); offset += pieceSize) {
+    const std::string_view bytes = text.substr(offset, pieceSize);
+    bytes.copy(piece.data(), bytes.size());
+    if (!pieces.Feed(piece.data(), bytes.size(), offset)) break;
+  }
+  return pieces.Finish(text.size());
 }
 
 LineList CompletePartLines(const ScriptIndex& script, const CompletePart& part) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/script/line_list.h"
@@ -53,6 +55,18 @@ CompletePartList BuildCompleteList(LineList& lines, int kind);
 // The same from a script's index, one joined line at a time, keeping no copy of its lines.
 CompletePartList BuildCompleteList(const ScriptIndex& script, int kind,
                                    ListedFor purpose = ListedFor::kDrawing);
+// The parts of a script file read in pieces, keeping none of its text, for finding parts by name
+// (ListedFor::kFinding); or why the file could not be read.
+struct CompleteFileListing {
+  CompletePartList Parts;
+  std::string Error;
+  bool TooLarge = false;  // the file holds more than the bytes allowed
+  bool Ok() const { return Error.empty(); }
+};
+CompleteFileListing ListPartsOfFile(const std::string& path, int kind,
+                                    std::uint64_t maxBytes = kNoSizeLimit);
+// The same from a text given in pieces of pieceSize bytes, as a file is read.
+CompletePartList ListPartsInPieces(std::string_view text, std::size_t pieceSize, int kind);
 // The lines of a part listed from script, as SectionLines gives them from its joined lines.
 LineList CompletePartLines(const ScriptIndex& script, const CompletePart& part);
 

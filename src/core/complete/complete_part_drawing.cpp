@@ -254,12 +254,10 @@ LeftOutLines CompletePartDrawing::LinesLeftOut(LineList& lines) const {
 NameListing CompletePartDrawing::ForEachName(
     const std::string& path, std::uint64_t maxBytes, int kind,
     const std::function<void(std::string_view)>& take) const {
-  // Listed from the index, as the window lists: no list of lines, no joined copy.
-  const ScriptIndexResult loaded = LoadScriptIndex(path, TextKept::kYes, maxBytes);
-  if (!loaded.Ok()) return {loaded.Error, loaded.TooLarge};
-  for (const CompletePart& part : BuildCompleteList(loaded.Index, kind, ListedFor::kFinding)) {
-    take(part.Record.Name);
-  }
+  // Listed as the file is read, in pieces: no list of lines, no copy of the text.
+  const CompleteFileListing listed = ListPartsOfFile(path, kind, maxBytes);
+  if (!listed.Ok()) return {listed.Error, listed.TooLarge};
+  for (const CompletePart& part : listed.Parts) take(part.Record.Name);
   return {};
 }
 

@@ -10,37 +10,14 @@
 #include <cstring>
 #include <memory>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "core/script/line_joiner.h"
+#include "core/script/line_splitter.h"
 #include "core/script/utilit.h"
 
 namespace tarvik {
 namespace {
 
-constexpr std::size_t kBlock = 16;
-static_assert(PaddedBytes::kPadding >= kBlock);
-
-// Bit i is set when byte i of the block at p is a CR, an LF or a NUL. One compare of 16 bytes at
-// a time finds the line breaks several times faster than searching each line for each of the
-// three bytes.
-std::uint32_t BreakMask(const char* p) {
-#if defined(__SSE2__)
-  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  const __m128i lf = _mm_cmpeq_epi8(block, _mm_set1_epi8('\n'));
-  const __m128i cr = _mm_cmpeq_epi8(block, _mm_set1_epi8('\r'));
-  const __m128i nul = _mm_cmpeq_epi8(block, _mm_setzero_si128());
-  return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(lf, cr), nul)));
-#else
-  std::uint32_t mask = 0;
-  for (std::size_t i = 0; i < kBlock; ++i) {
-    if (p[i] == '\n' || p[i] == '\r' || p[i] == '\0') mask |= 1u << i;
-  }
-  return mask;
-#endif
-}
+static_assert(PaddedBytes::kPadding >= kLineScanBlock);
 
 // The first byte is tested before the rest is compared: nearly every line fails on it.
 bool StartsWith(std::string_view line, std::string_view prefix) {
@@ -53,7 +30,7 @@ bool Contains(std::string_view s, std::string_view part) {
 
 // The first CR or LF at or after `at`, or `end`; the text is padded past its end.
 std::size_t BreakAfter(const char* text, std::size_t at, std::size_t end) {
-  for (std::size_t block = at; block < end; block += kBlock) {
+  for (std::size_t block = at; block < end; block += kLineScanBlock) {
     const std::uint32_t mask = BreakMask(text + block);
     if (mask != 0) return std::min(end, block + static_cast<std::size_t>(std::countr_zero(mask)));
   }
@@ -72,56 +49,17 @@ class ScriptIndexer {
   ScriptIndexer(ScriptIndex& index, bool viewsIntoPieces)
       : index_(index), viewsIntoPieces_(viewsIntoPieces) {}
 
-  // Scans the next piece of the text, which lies `offset` bytes into it; kBlock bytes past its
-  // end must be readable. False once a NUL has ended the text.
+  // Scans the next piece of the text, which lies `offset` bytes into it; kLineScanBlock bytes
+  // past its end must be readable. False once a NUL has ended the text.
   bool Feed(const char* piece, std::size_t size, std::size_t offset) {
-    std::size_t lineStart = 0;
-    if (skipLf_ && size > 0) {
-      skipLf_ = false;
-      if (piece[0] == '\n') lineStart = 1;
-    }
-    for (std::size_t block = 0; block < size; block += kBlock) {
-      std::uint32_t mask = BreakMask(piece + block);
-      if (size - block < kBlock) mask &= (1u << (size - block)) - 1;  // past the piece
-      for (; mask != 0; mask &= mask - 1) {
-        const std::size_t at = block + static_cast<std::size_t>(std::countr_zero(mask));
-        if (at < lineStart) continue;  // the LF of a CR LF, already passed
-        if (piece[at] == '\0') {
-          if (at > lineStart || !carried_.empty()) {
-            EndLine(piece + lineStart, at - lineStart, offset + lineStart);
-          }
-          End(offset + at);
-          return false;
-        }
-        if (carried_.empty() && OnlyCounts(piece + lineStart, at - lineStart)) {
-          if (index_.lineCount_ != INT32_MAX) ++index_.lineCount_;
-        } else {
-          EndLine(piece + lineStart, at - lineStart, offset + lineStart);
-        }
-        lineStart = at + 1;
-        if (piece[at] == '\r') {
-          if (lineStart == size) {
-            skipLf_ = true;  // an LF starting the next piece belongs to this break
-          } else if (piece[lineStart] == '\n') {
-            ++lineStart;
-          }
-        }
-      }
-    }
-    if (lineStart < size) {
-      if (carried_.empty()) carriedOffset_ = offset + lineStart;
-      carried_.append(piece + lineStart, size - lineStart);
-    }
-    return true;
+    return splitter_.Feed(piece, size, offset);
   }
 
   // The text ends at `end` without a NUL; a break at its very end adds no line.
-  void Finish(std::size_t end) {
-    if (!carried_.empty()) EndLine(nullptr, 0, 0);
-    End(end);
-  }
+  void Finish(std::size_t end) { splitter_.Finish(end); }
 
- private:
+  // What the splitter asks and tells.
+
   // Most lines draw something and matter here only to the count: one that continues no line and
   // is not continued, begins no "Edit ", "Description" or "grid " line and lies outside any
   // description. Telling them by their first and last bytes keeps the pass at memory speed.
@@ -132,14 +70,12 @@ class ScriptIndexer {
     return first != 'E' && first != 'D' && (gridFound_ || (first != 'g' && first != 'G'));
   }
 
-  void EndLine(const char* rest, std::size_t size, std::size_t offset) {
-    if (carried_.empty()) {
-      PhysicalLine(std::string_view(rest, size), offset, viewsIntoPieces_);
-      return;
-    }
-    carried_.append(rest, size);
-    PhysicalLine(carried_, carriedOffset_, false);
-    carried_.clear();
+  void Counted() {
+    if (index_.lineCount_ != INT32_MAX) ++index_.lineCount_;
+  }
+
+  void Line(std::string_view line, std::size_t offset, bool inPiece) {
+    PhysicalLine(line, offset, inPiece && viewsIntoPieces_);
   }
 
   void End(std::size_t end) {
@@ -149,6 +85,7 @@ class ScriptIndexer {
     index_.textEnd_ = end;
   }
 
+ private:
   // A line as loaded, without its break; lines ending with "\" are joined with the next.
   void PhysicalLine(std::string_view line, std::size_t offset, bool inPiece) {
     if (!gridFound_ && !line.empty() && (line[0] == 'g' || line[0] == 'G')) CheckGrid(line);
@@ -197,9 +134,7 @@ class ScriptIndexer {
 
   ScriptIndex& index_;
   const bool viewsIntoPieces_;
-  bool skipLf_ = false;
-  std::string carried_;  // the start of a line that runs on into the next piece
-  std::size_t carriedOffset_ = 0;
+  LineSplitter<ScriptIndexer> splitter_{*this};
   bool gridFound_ = false;
   LineJoiner joiner_;
   enum { kOutside, kInside, kInDescription } state_ = kOutside;
@@ -299,6 +234,11 @@ LineList ScriptIndex::JoinedLinesBetween(std::size_t from, std::size_t to) const
   return lines;
 }
 
+std::string_view ScriptIndex::Text() const {
+  if (!hasText_) return {};
+  return Bytes().View().substr(0, textEnd_);
+}
+
 void ScriptIndex::ForEachJoinedLine(
     const std::function<bool(std::string_view line, std::size_t offset)>& take) const {
   if (!hasText_) return;
@@ -363,6 +303,24 @@ LineList ScriptIndex::JoinedLines() const {
 
 namespace {
 
+using PieceTake = std::function<bool(const char* piece, std::size_t size, std::size_t offset)>;
+
+// The file's bytes to take, in pieces, with no check made before reading.
+ScannedFile ReadPieces(const std::string& path, std::uint64_t maxBytes, const PieceTake& take) {
+  ScannedFile scanned;
+  const WholeFile read = ReadFileInPieces(
+      path,
+      [&](const char* piece, std::size_t size) {
+        const std::size_t offset = scanned.Size;
+        scanned.Size += size;
+        return take(piece, size, offset);
+      },
+      maxBytes);
+  scanned.Error = read.Error;
+  scanned.TooLarge = read.TooLarge;
+  return scanned;
+}
+
 ScriptIndexResult IndexOfWholeFile(WholeFile file) {
   ScriptIndexResult result;
   if (file.Ok()) {
@@ -374,30 +332,30 @@ ScriptIndexResult IndexOfWholeFile(WholeFile file) {
   return result;
 }
 
+// The index of a file, its text not kept, from what read hands on piece by piece.
+ScriptIndexResult IndexOfPieces(const std::function<ScannedFile(const PieceTake&)>& read) {
+  ScriptIndexResult result;
+  ScriptIndexer indexer(result.Index, false);
+  bool ended = false;
+  const ScannedFile scanned = read([&](const char* piece, std::size_t size, std::size_t offset) {
+    ended = !indexer.Feed(piece, size, offset);
+    return !ended;
+  });
+  if (!scanned.Ok()) {
+    result.Index = ScriptIndex();
+    result.Error = scanned.Error;
+    result.TooLarge = scanned.TooLarge;
+    return result;
+  }
+  if (!ended) indexer.Finish(scanned.Size);
+  return result;
+}
+
 }  // namespace
 
 ScriptIndexResult ReadScriptIndex(const std::string& path, TextKept kept, std::uint64_t maxBytes) {
   if (kept == TextKept::kYes) return IndexOfWholeFile(ReadWholeFile(path, maxBytes));
-  ScriptIndexResult result;
-  ScriptIndexer indexer(result.Index, false);
-  std::size_t offset = 0;
-  bool ended = false;
-  const WholeFile read = ReadFileInPieces(
-      path,
-      [&](const char* piece, std::size_t size) {
-        ended = !indexer.Feed(piece, size, offset);
-        offset += size;
-        return !ended;
-      },
-      maxBytes);
-  if (!read.Ok()) {
-    result.Index = ScriptIndex();
-    result.Error = read.Error;
-    result.TooLarge = read.TooLarge;
-    return result;
-  }
-  if (!ended) indexer.Finish(offset);
-  return result;
+  return IndexOfPieces([&](const PieceTake& take) { return ReadPieces(path, maxBytes, take); });
 }
 
 OpenedScript OpenScriptFile(const std::string& path, std::uint64_t maxBytes) {
@@ -432,18 +390,22 @@ ScriptIndexResult ReadScriptIndex(const OpenedScript& opened, std::uint64_t maxB
   return IndexOfWholeFile(ReadWholeFile(opened.File, opened.Path, maxBytes));
 }
 
-ScriptIndexResult LoadScriptIndex(const std::string& path, TextKept kept, std::uint64_t maxBytes) {
-  if (kept == TextKept::kYes) return ReadScriptIndex(OpenScriptFile(path, maxBytes), maxBytes);
-  ScriptIndexResult result;
-  result.Error = SpecialFileError(path);
-  if (!result.Ok()) return result;
+ScannedFile ScanScriptFile(const std::string& path, std::uint64_t maxBytes, const PieceTake& take) {
+  ScannedFile refused;
+  refused.Error = SpecialFileError(path);
+  if (!refused.Ok()) return refused;
   // Refused before reading, rather than after reading up to the limit.
   if (FileSizeAbove(path, maxBytes)) {
-    result.Error = SizeLimitError(path, maxBytes);
-    result.TooLarge = true;
-    return result;
+    refused.Error = SizeLimitError(path, maxBytes);
+    refused.TooLarge = true;
+    return refused;
   }
-  return ReadScriptIndex(path, kept, maxBytes);
+  return ReadPieces(path, maxBytes, take);
+}
+
+ScriptIndexResult LoadScriptIndex(const std::string& path, TextKept kept, std::uint64_t maxBytes) {
+  if (kept == TextKept::kYes) return ReadScriptIndex(OpenScriptFile(path, maxBytes), maxBytes);
+  return IndexOfPieces([&](const PieceTake& take) { return ScanScriptFile(path, maxBytes, take); });
 }
 
 }  // namespace tarvik

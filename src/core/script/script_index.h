@@ -70,6 +70,9 @@ class ScriptIndex {
   LineList RecordLinesBetween(const RPacInfo& record, std::size_t from, std::size_t to) const;
   // Where the text ends: its first NUL, or its size.
   std::size_t TextEnd() const { return textEnd_; }
+  // The text to its end, followed by at least kLineScanBlock readable bytes, the first of them a
+  // NUL; empty for an index that kept none.
+  std::string_view Text() const;
 
   // False for an index made for a listing alone, which kept none of the text: it has no
   // section lines, descriptions or joined lines to give.
@@ -143,6 +146,20 @@ OpenedScript OpenScriptFile(const std::string& path, std::uint64_t maxBytes = kN
 // Reads and indexes an opened script, its text kept.
 ScriptIndexResult ReadScriptIndex(const OpenedScript& opened,
                                   std::uint64_t maxBytes = kNoSizeLimit);
+
+// A script file read in pieces: why it could not be, or how many bytes it gave.
+struct ScannedFile {
+  std::string Error;
+  bool TooLarge = false;
+  std::size_t Size = 0;
+  bool Ok() const { return Error.empty(); }
+};
+// Refuses what LoadScriptIndex refuses, then hands the file's bytes to take one piece at a time,
+// each with where it lies in the file and kLineScanBlock readable bytes past its end, until take
+// returns false. Pieces reuse one buffer: nothing of the file is kept.
+ScannedFile ScanScriptFile(
+    const std::string& path, std::uint64_t maxBytes,
+    const std::function<bool(const char* piece, std::size_t size, std::size_t offset)>& take);
 
 // Reads and indexes a script file, refusing what LoadScriptFile refuses, a file larger than
 // maxBytes among them.

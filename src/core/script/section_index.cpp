@@ -44,9 +44,8 @@ std::string CleanDescr(std::string_view text) {
   DeleteAllStr(descr, "</b>");
   ReplaceAllStr(descr, "\\n", " ");
   ReplaceAllStr(descr, "<p>", " ");
-  DeleteAllStr(descr, "\\");
-  DeleteAllStr(descr, "'");
-  DeleteAllStr(descr, ";");
+  // Deleting single bytes makes none of the others: the three go in one pass.
+  std::erase_if(descr, [](char c) { return c == '\\' || c == '\'' || c == ';'; });
   return descr;
 }
 

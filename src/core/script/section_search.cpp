@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/complete/complete_index.h"
-#include "core/script/script_index.h"
 #include "core/script/section_index.h"
 
 namespace tarvik {
@@ -35,23 +34,20 @@ void SortByLine(std::vector<SectionHit>& hits) {
   });
 }
 
-// The complete drawing's list of every kind, in one pass over the script's index.
-std::vector<SectionHit> FindMatchingParts(const ScriptIndex& script,
+// The hits among the complete drawing's list of every kind.
+std::vector<SectionHit> FindMatchingParts(const CompletePartList& parts,
                                           const SectionMatcher& matcher) {
   std::vector<SectionHit> hits;
   int packages = 0;
   int symbols = 0;
   int devices = 0;
-  const auto collect = [&](const CompletePartList& parts) {
-    for (const CompletePart& part : parts) {
-      int& ordinal = part.Kind == kSymbols ? symbols : part.Kind == kDevices ? devices : packages;
-      if (matcher.Matches(part.Record)) {
-        hits.push_back({part.Kind, ordinal, part.Record.LineStart, part.Record.Name});
-      }
-      ++ordinal;
+  for (const CompletePart& part : parts) {
+    int& ordinal = part.Kind == kSymbols ? symbols : part.Kind == kDevices ? devices : packages;
+    if (matcher.Matches(part.Record)) {
+      hits.push_back({part.Kind, ordinal, part.Record.LineStart, part.Record.Name});
     }
-  };
-  collect(BuildCompleteList(script, kEveryKind, ListedFor::kFinding));
+    ++ordinal;
+  }
   return hits;
 }
 
@@ -74,13 +70,13 @@ ScriptSearchResult SearchScriptFile(const std::string& path, const SectionMatche
   // One file too large to hold is skipped like one that cannot be read, not the end of the search.
   try {
     if (drawing == Drawing::kComplete) {
-      // Listed from the index: no list of lines, no joined copy.
-      ScriptIndexResult indexed = LoadScriptIndex(path);
-      if (!indexed.Ok()) {
-        result.Error = std::move(indexed.Error);
+      // Listed as the file is read, in pieces: no list of lines, no copy of the text.
+      CompleteFileListing listed = ListPartsOfFile(path, kEveryKind);
+      if (!listed.Ok()) {
+        result.Error = std::move(listed.Error);
         return result;
       }
-      result.Hits = FindMatchingParts(indexed.Index, matcher);
+      result.Hits = FindMatchingParts(listed.Parts, matcher);
       return result;
     }
     LoadResult loaded = LoadScriptFile(path);

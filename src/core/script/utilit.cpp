@@ -36,8 +36,9 @@ void DeleteAllStr(std::string& s, std::string_view sub) {
 
 void ReplaceAllStr(std::string& s, std::string_view sub, std::string_view repl) {
   if (sub.empty()) return;
-  std::string result;
   std::size_t rest = 0;
+  if (s.find(sub) == std::string::npos) return;
+  std::string result;
   for (;;) {
     const std::size_t pos = s.find(sub, rest);
     if (pos == std::string::npos) break;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -267,6 +268,12 @@ const std::vector<std::string> kOddTexts = {
     "\\\nEdit 'a.pac';\n\\\n\\\n"s,
     "Grid mil;\nEdit 'a.pac';\nWi\0re;\nEdit 'b.pac';\n"s,
     "Edit 'a.pac';\nGrid inch;\nChange Size 0.1;\nEdit 'b.pac';\nText 'x' (0 0);\n"s,
+    // Setting commands after blanks, after other commands, in short forms, and words that only
+    // start like them.
+    "Grid mm;\nEdit 'a.pac';\n  layer 22;\nWire 1 (0 0) (1 1); lay 23;\nEdit 'b.pac';\n"
+    "Wire 1 (0 0) (1 1);\t;  CHANGE Size 3 ;\nLabel (0 0);\nCircle 1 (0 0) (1 1);\n"
+    "Edit 'c.pac';\n\tgrid inch;\nWire 1 (0 0) (1 1);;\f g\n"s,
+    "\tedit 'a.pac';\n \tdescription 'x\nstill; ';\n Edit 'b.PAC';\n  DESCRIPTION 'y';\n"s,
 };
 
 // The window lists from the script's index, one joined line at a time, without a copy of the
@@ -280,6 +287,43 @@ TEST(BuildCompleteList, FromTheIndexAsFromTheJoinedLines) {
   const std::string library = testing::GenerateLibrary(30, 20);
   const ScriptIndex index(library);
   EXPECT_EQ(fuzzing::CompleteListDifference(index, index.JoinedLines()), "");
+}
+
+// Finding parts in a folder reads each file in pieces, keeping none of it: every text lists as
+// from its whole text, with lines, CR LF pairs and continued lines across the pieces.
+TEST(BuildCompleteList, ForFindingAFileReadInPiecesListsAsFromItsText) {
+  std::vector<std::string> texts = kOddTexts;
+  texts.push_back(testing::GenerateLibrary(30, 20));
+  for (const std::string& text : texts) {
+    EXPECT_EQ(fuzzing::FindingListDifference(text, ScriptIndex(text)), "")
+        << "text: " << ::testing::PrintToString(text);
+  }
+  const std::string path = ::testing::TempDir() + "tarvik-finding.scr";
+  // Larger than a piece, its lines ending in CR LF.
+  std::string library;
+  for (const char c : testing::GenerateLibrary(4000, 20)) {
+    if (c == '\n') library += '\r';
+    library += c;
+  }
+  ASSERT_TRUE(testing::WriteTextFile(path, library));
+  const CompleteFileListing listed = ListPartsOfFile(path, kEveryKind);
+  ASSERT_TRUE(listed.Ok()) << listed.Error;
+  const CompletePartList whole =
+      BuildCompleteList(ScriptIndex(library), kEveryKind, ListedFor::kFinding);
+  ASSERT_EQ(listed.Parts.size(), whole.size());
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    EXPECT_EQ(std::tie(listed.Parts[i].Record.Name, listed.Parts[i].Record.LineEnd,
+                       listed.Parts[i].Record.Descr, listed.Parts[i].TextEnd),
+              std::tie(whole[i].Record.Name, whole[i].Record.LineEnd, whole[i].Record.Descr,
+                       whole[i].TextEnd));
+  }
+
+  const CompleteFileListing tooLarge = ListPartsOfFile(path, kEveryKind, 1000);
+  EXPECT_TRUE(tooLarge.TooLarge);
+  EXPECT_TRUE(tooLarge.Parts.empty());
+  const CompleteFileListing missing = ListPartsOfFile(path + ".gone", kEveryKind);
+  EXPECT_NE(missing.Error.find(path + ".gone"), std::string::npos) << missing.Error;
+  std::remove(path.c_str());
 }
 
 // Finding parts lists every kind in one pass without the settings: the same parts, in file order,

@@ -59,6 +59,7 @@ TEST(CleanDescr, DropsPrefixTagsQuotesAndSemicolons) {
   EXPECT_EQ(CleanDescr("Description 'a<p>b\\c<<b>b>';"), "a bc");
   EXPECT_EQ(CleanDescr("Description"), "");
   EXPECT_EQ(CleanDescr("Description x"), "x");
+  EXPECT_EQ(CleanDescr("Description 'x\\;'\\'y;\\';"), "xy");
 }
 
 const LineList kScript = {
