@@ -336,7 +336,12 @@ class LinesToIndexer {
   }
   void Counted() { indexer_.Counted(); }
   void Line(std::string_view line, std::size_t offset, bool /*inPiece*/) {
-    if (const std::optional<LineJoiner::Whole> whole = joiner_.Add(line, offset)) {
+    const std::optional<LineJoiner::Whole> whole = joiner_.Add(line, offset);
+    if (!whole) return;
+    // A continued line, once joined, is most often a long wire.
+    if (indexer_.OnlyCounts(whole->Text)) {
+      indexer_.Counted();
+    } else {
       indexer_.Visit(whole->Text, whole->Offset);
     }
   }
