@@ -152,11 +152,13 @@ class DescriptionEnd {
   void Start() { inQuote_ = false; }
   // Whether the description ends on this line.
   bool EndsOn(std::string_view line) {
-    for (const char c : line) {
-      if (c == '\'') inQuote_ = !inQuote_;
-      if (c == ';' && !inQuote_) return true;
+    // Within quotes only the closing quote matters: most of a description is found at once.
+    for (std::size_t at = 0;; ++at) {
+      at = inQuote_ ? line.find('\'', at) : line.find_first_of("';", at);
+      if (at == std::string_view::npos) return false;
+      if (line[at] == ';') return true;
+      inQuote_ = !inQuote_;
     }
-    return false;
   }
 
  private:
