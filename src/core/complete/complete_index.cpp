@@ -225,8 +225,10 @@ class FirstUnit {
 // Told the joined lines in order, each with where it lies in the text, it lists the parts.
 class PartIndexer {
  public:
-  PartIndexer(std::uint8_t firstUnit, int kind, ListedFor purpose)
-      : kind_(kind), withSettings_(purpose == ListedFor::kDrawing) {
+  // Without take, the parts are kept for Finish to give; with it, each is handed to take as soon
+  // as it ends, and none is kept.
+  PartIndexer(std::uint8_t firstUnit, int kind, ListedFor purpose, PartTake take = {})
+      : kind_(kind), withSettings_(purpose == ListedFor::kDrawing), take_(std::move(take)) {
     settings_.GridUnit = firstUnit;
   }
 
@@ -312,12 +314,17 @@ class PartIndexer {
     open_->Record.LineEnd = lastLine;
     open_->TextEnd = end;
     open_->Record.Descr = CleanDescr(open_->Record.Descr);
-    parts_.push_back(std::move(*open_));
+    if (take_) {
+      take_(std::move(*open_));
+    } else {
+      parts_.push_back(std::move(*open_));
+    }
     open_.reset();
   }
 
   int kind_;
   bool withSettings_;
+  PartTake take_;
   std::int32_t count_ = 0;
   CarriedSettings settings_;
   SettingLines settingLines_;
@@ -366,7 +373,8 @@ class LinesToIndexer {
 // A listing for finding, of a text that comes in pieces.
 class PiecesListed {
  public:
-  explicit PiecesListed(int kind) : indexer_(kFallbackUnit, kind, ListedFor::kFinding) {}
+  explicit PiecesListed(int kind, PartTake take = {})
+      : indexer_(kFallbackUnit, kind, ListedFor::kFinding, std::move(take)) {}
 
   // False once a NUL has ended the text.
   bool Feed(const char* piece, std::size_t size, std::size_t offset) {
@@ -420,19 +428,27 @@ CompletePartList BuildCompleteList(const ScriptIndex& script, int kind, ListedFo
   return indexer.Finish(script.TextEnd());
 }
 
-CompleteFileListing ListPartsOfFile(const std::string& path, int kind, std::uint64_t maxBytes) {
-  CompleteFileListing listing;
-  PiecesListed pieces(kind);
-  const ScannedFile scanned = ScanScriptFile(
+ScannedFile ForEachPartOfFile(const std::string& path, int kind, std::uint64_t maxBytes,
+                              const PartTake& take) {
+  PiecesListed pieces(kind, take);
+  ScannedFile scanned = ScanScriptFile(
       path, maxBytes, [&pieces](const char* piece, std::size_t size, std::size_t offset) {
         return pieces.Feed(piece, size, offset);
       });
+  if (scanned.Ok()) pieces.Finish(scanned.Size);
+  return scanned;
+}
+
+CompleteFileListing ListPartsOfFile(const std::string& path, int kind, std::uint64_t maxBytes) {
+  CompleteFileListing listing;
+  const ScannedFile scanned = ForEachPartOfFile(
+      path, kind, maxBytes,
+      [&listing](CompletePart&& part) { listing.Parts.push_back(std::move(part)); });
   if (!scanned.Ok()) {
+    listing.Parts.clear();
     listing.Error = scanned.Error;
     listing.TooLarge = scanned.TooLarge;
-    return listing;
   }
-  listing.Parts = pieces.Finish(scanned.Size);
   return listing;
 }
 

@@ -14,10 +14,9 @@
 #include "core/script/line_list.h"
 #include "core/script/pac_info.h"
 #include "core/script/part_settings.h"
+#include "core/script/script_index.h"
 
 namespace tarvik {
-
-class ScriptIndex;
 
 // Both packages and symbols, for BuildCompleteList; devices (kDevices) are listed on their own.
 inline constexpr int kBothKinds = 0;
@@ -55,8 +54,17 @@ CompletePartList BuildCompleteList(LineList& lines, int kind);
 // The same from a script's index, one joined line at a time, keeping no copy of its lines.
 CompletePartList BuildCompleteList(const ScriptIndex& script, int kind,
                                    ListedFor purpose = ListedFor::kDrawing);
+// A part as soon as a listing has read it whole.
+using PartTake = std::function<void(CompletePart&& part)>;
+
+// Each part of a script file of the kind, listed for finding (ListedFor::kFinding) as the file is
+// read in pieces, handed to take as soon as it ends: neither the text nor the parts are kept.
+// Parts already taken stand when the reading fails later; the result says why it failed.
+ScannedFile ForEachPartOfFile(const std::string& path, int kind, std::uint64_t maxBytes,
+                              const PartTake& take);
+
 // The parts of a script file read in pieces, keeping none of its text, for finding parts by name
-// (ListedFor::kFinding); or why the file could not be read.
+// (ListedFor::kFinding); or why the file could not be read, and none.
 struct CompleteFileListing {
   CompletePartList Parts;
   std::string Error;

@@ -34,22 +34,27 @@ void SortByLine(std::vector<SectionHit>& hits) {
   });
 }
 
-// The hits among the complete drawing's list of every kind.
-std::vector<SectionHit> FindMatchingParts(const CompletePartList& parts,
-                                          const SectionMatcher& matcher) {
-  std::vector<SectionHit> hits;
-  int packages = 0;
-  int symbols = 0;
-  int devices = 0;
-  for (const CompletePart& part : parts) {
-    int& ordinal = part.Kind == kSymbols ? symbols : part.Kind == kDevices ? devices : packages;
-    if (matcher.Matches(part.Record)) {
-      hits.push_back({part.Kind, ordinal, part.Record.LineStart, part.Record.Name});
+// Collects the hits among the parts of every kind the complete drawing lists, as they come.
+class PartHits {
+ public:
+  explicit PartHits(const SectionMatcher& matcher) : matcher_(matcher) {}
+
+  void Take(const CompletePart& part) {
+    int& ordinal = part.Kind == kSymbols ? symbols_ : part.Kind == kDevices ? devices_ : packages_;
+    if (matcher_.Matches(part.Record)) {
+      hits_.push_back({part.Kind, ordinal, part.Record.LineStart, part.Record.Name});
     }
     ++ordinal;
   }
-  return hits;
-}
+  std::vector<SectionHit> Hits() && { return std::move(hits_); }
+
+ private:
+  const SectionMatcher& matcher_;
+  std::vector<SectionHit> hits_;
+  int packages_ = 0;
+  int symbols_ = 0;
+  int devices_ = 0;
+};
 
 }  // namespace
 
@@ -70,13 +75,16 @@ ScriptSearchResult SearchScriptFile(const std::string& path, const SectionMatche
   // One file too large to hold is skipped like one that cannot be read, not the end of the search.
   try {
     if (drawing == Drawing::kComplete) {
-      // Listed as the file is read, in pieces: no list of lines, no copy of the text.
-      CompleteFileListing listed = ListPartsOfFile(path, kEveryKind);
-      if (!listed.Ok()) {
-        result.Error = std::move(listed.Error);
+      // Matched as the file is read, in pieces: no list of lines, no copy of the text, no part
+      // kept but those that match.
+      PartHits hits(matcher);
+      ScannedFile scanned = ForEachPartOfFile(path, kEveryKind, kNoSizeLimit,
+                                              [&hits](CompletePart&& part) { hits.Take(part); });
+      if (!scanned.Ok()) {
+        result.Error = std::move(scanned.Error);
         return result;
       }
-      result.Hits = FindMatchingParts(listed.Parts, matcher);
+      result.Hits = std::move(hits).Hits();
       return result;
     }
     LoadResult loaded = LoadScriptFile(path);
