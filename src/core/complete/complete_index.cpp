@@ -269,6 +269,9 @@ class PartIndexer {
     }
   }
 
+  // Room for about as many parts as are expected, so that a long listing is not moved as it grows.
+  void Expect(std::size_t parts) { parts_.reserve(parts); }
+
   // The text ends at byte end.
   CompletePartList Finish(std::size_t end) {
     Close(count_ - 1, end);
@@ -418,6 +421,9 @@ CompletePartList BuildCompleteList(const ScriptIndex& script, int kind, ListedFo
         [&](std::string_view line, std::size_t) { return !first.Visit(line); });
   }
   PartIndexer indexer(first.Unit(), kind, purpose);
+  // The index counts the edit lines of packages and of symbols as the classic listing takes
+  // them, written as most are.
+  if (kind == kPackages || kind == kSymbols) indexer.Expect(script.SectionCount(kind));
   if (script.HasText()) {
     LinesToIndexer lines(indexer);
     LineSplitter<LinesToIndexer> splitter(lines);

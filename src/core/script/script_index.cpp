@@ -177,8 +177,7 @@ RPacInfo ScriptIndex::RecordOf(std::size_t i) const {
 }
 
 void ScriptIndex::ListSections(int kind, PacNameList& names, PacRecordList& records) const {
-  const auto count = static_cast<std::size_t>(std::count_if(
-      edits_.begin(), edits_.end(), [&](const EditLine& e) { return Wanted(e, kind); }));
+  const std::size_t count = SectionCount(kind);
   names.clear();
   names.reserve(count);
   records.reserve(records.size() + count);
@@ -190,10 +189,14 @@ void ScriptIndex::ListSections(int kind, PacNameList& names, PacRecordList& reco
   }
 }
 
+std::size_t ScriptIndex::SectionCount(int kind) const {
+  return static_cast<std::size_t>(std::count_if(
+      edits_.begin(), edits_.end(), [&](const EditLine& e) { return Wanted(e, kind); }));
+}
+
 std::vector<RPacInfo> ScriptIndex::SectionRecords(int kind) const {
   std::vector<RPacInfo> records;
-  records.reserve(static_cast<std::size_t>(std::count_if(
-      edits_.begin(), edits_.end(), [&](const EditLine& e) { return Wanted(e, kind); })));
+  records.reserve(SectionCount(kind));
   for (std::size_t i = 0; i < edits_.size(); ++i) {
     if (Wanted(edits_[i], kind)) records.push_back(RecordOf(i));
   }

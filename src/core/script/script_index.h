@@ -44,6 +44,8 @@ class ScriptIndex {
   void ListSections(int kind, PacNameList& names, PacRecordList& records) const;
   // The same records held by value, in file order, for a caller that keeps many of them.
   std::vector<RPacInfo> SectionRecords(int kind) const;
+  // How many records ListSections gives.
+  std::size_t SectionCount(int kind) const;
   // The names ListSections gives, in its order, without making a record for each: for a listing
   // of a large script, the records would take most of its time.
   void ForEachName(int kind, const std::function<void(std::string_view name)>& take) const;
