@@ -27,6 +27,9 @@ struct DeviceConnection {
   std::string Pin;
   std::string Pads;     // one or more pad names, separated by blanks
   std::string Variant;  // the package variant it belongs to
+
+  // The names in Pads, split at blanks.
+  std::vector<std::string> PadNames() const;
 };
 
 struct DeviceVariant {
