@@ -18,6 +18,7 @@
 #include "core/complete/complete_renderer.h"
 #include "core/complete/left_out_lines.h"
 #include "core/drawing_progress.h"
+#include "core/model/device_model.h"
 #include "core/script/drawing_lines.h"
 #include "core/script/line_list.h"
 #include "core/script/pac_info.h"
@@ -66,15 +67,8 @@ struct PicturePoint {
   bool operator==(const PicturePoint&) const = default;
 };
 
-// A device's gate pin joined to pads, and where the picture shows them: no pin place when the
-// gate's symbol lacks the pin, no pad places when the package lacks the pads.
-struct PartConnection {
-  std::string Gate;
-  std::string Pin;
-  std::string Pads;  // as the Connect line names them, separated by blanks
-  std::optional<PicturePoint> PinAt;
-  std::vector<PicturePoint> PadsAt;
-};
+// A device's gate pin joined to pads, and where the picture shows them, in pixels.
+using PartConnection = ConnectionShown<PicturePoint>;
 
 // What the last part fitted was drawn in.
 struct DrawnPart {
