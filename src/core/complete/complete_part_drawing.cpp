@@ -242,15 +242,6 @@ void CompletePartDrawing::Hide(const HiddenLayers& hidden) {
   hidden_ = hidden;
 }
 
-ScriptSearchResult CompletePartDrawing::SearchFile(const std::string& path,
-                                                   const SectionMatcher& matcher) const {
-  return SearchScriptFile(path, matcher, Drawing::kComplete);
-}
-
-LeftOutLines CompletePartDrawing::LinesLeftOut(LineList& lines) const {
-  return DrawingLinesLeftOut(lines, Drawing::kComplete);
-}
-
 NameListing CompletePartDrawing::ForEachName(
     const std::string& path, std::uint64_t maxBytes, int kind,
     const std::function<void(std::string_view)>& take) const {

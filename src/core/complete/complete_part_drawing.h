@@ -18,7 +18,7 @@ namespace tarvik {
 
 class CompletePartDrawing : public PartDrawing {
  public:
-  CompletePartDrawing() = default;
+  CompletePartDrawing() : PartDrawing(Drawing::kComplete) {}
 
   std::unique_ptr<PartDrawing> Anew() const override;
   std::unique_ptr<PartDrawing> Alone() const override;
@@ -44,9 +44,6 @@ class CompletePartDrawing : public PartDrawing {
 
   void Hide(const HiddenLayers& hidden) override;
 
-  ScriptSearchResult SearchFile(const std::string& path,
-                                const SectionMatcher& matcher) const override;
-  LeftOutLines LinesLeftOut(LineList& lines) const override;
   NameListing ForEachName(const std::string& path, std::uint64_t maxBytes, int kind,
                           const std::function<void(std::string_view)>& take) const override;
 
