@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,11 @@ class TokenCursor {
 // The point of a point token in the unit in force: as written, or turned into that unit from
 // the unit written after a coordinate.
 ModelPoint PointOf(const ScriptToken& token, std::uint8_t gridUnit);
+
+// The points that end a command, in the unit in force, each read into its place in turn: false
+// unless exactly so many points stand there and nothing after them.
+bool ReadEndPoints(TokenCursor& cursor, std::uint8_t gridUnit,
+                   std::initializer_list<ModelPoint*> points);
 
 // The length of a number token: in the unit written after it, else in the unit in force.
 ScriptLength LengthOf(const ScriptToken& token, std::uint8_t gridUnit);

@@ -71,9 +71,7 @@ bool ReadPadWords(TokenCursor& cursor, bool takesShape, IsFlag isFlag, std::uint
     }
     cursor.Take();
   }
-  if (!cursor.Is(TokenKind::kPoint)) return false;
-  pad.Centre = PointOf(cursor.Take(), gridUnit);
-  return cursor.AtEnd();
+  return ReadEndPoints(cursor, gridUnit, {&pad.Centre});
 }
 
 ScriptLength LengthIn(const ScriptNumber& number, std::uint8_t gridUnit) {
@@ -128,9 +126,7 @@ std::optional<Hole> ReadHole(const ScriptCommand& command, const CarriedSettings
   Hole hole;
   hole.Drill = InMils(settings.DrillMils);
   if (cursor.Is(TokenKind::kNumber)) hole.Drill = LengthOf(cursor.Take(), settings.GridUnit);
-  if (!cursor.Is(TokenKind::kPoint)) return std::nullopt;
-  hole.At = PointOf(cursor.Take(), settings.GridUnit);
-  if (!cursor.AtEnd()) return std::nullopt;
+  if (!ReadEndPoints(cursor, settings.GridUnit, {&hole.At})) return std::nullopt;
   return hole;
 }
 
