@@ -56,8 +56,12 @@ bool ReadEndPoints(TokenCursor& cursor, std::uint8_t gridUnit,
   return cursor.AtEnd();
 }
 
+ScriptLength LengthIn(const ScriptNumber& number, std::uint8_t gridUnit) {
+  return {number.Value, number.Unit != kUnitNone ? number.Unit : gridUnit};
+}
+
 ScriptLength LengthOf(const ScriptToken& token, std::uint8_t gridUnit) {
-  return {token.X, token.UnitX != kUnitNone ? token.UnitX : gridUnit};
+  return LengthIn({token.X, token.UnitX}, gridUnit);
 }
 
 }  // namespace tarvik

@@ -49,6 +49,8 @@ ModelPoint PointOf(const ScriptToken& token, std::uint8_t gridUnit);
 bool ReadEndPoints(TokenCursor& cursor, std::uint8_t gridUnit,
                    std::initializer_list<ModelPoint*> points);
 
+// The length of a number read with its unit: in that unit, else in the unit in force.
+ScriptLength LengthIn(const ScriptNumber& number, std::uint8_t gridUnit);
 // The length of a number token: in the unit written after it, else in the unit in force.
 ScriptLength LengthOf(const ScriptToken& token, std::uint8_t gridUnit);
 

@@ -35,8 +35,7 @@ std::optional<double> RadiusAt(TokenCursor& cursor, std::uint8_t gridUnit) {
     radius = ScriptNumber{number.X, number.UnitX};
   }
   if (!radius || !std::isfinite(radius->Value) || radius->Value == 0) return std::nullopt;
-  const ScriptLength length{radius->Value, radius->Unit != kUnitNone ? radius->Unit : gridUnit};
-  return length.Mils() / MilsPerUnit(gridUnit);
+  return LengthIn(*radius, gridUnit).Mils() / MilsPerUnit(gridUnit);
 }
 
 // The curve in degrees of the shorter arc of the given radius between two points; positive

@@ -86,10 +86,6 @@ Element PlacedFrom(PadWords& words) {
   return element;
 }
 
-ScriptLength LengthIn(const ScriptNumber& number, std::uint8_t gridUnit) {
-  return {number.Value, number.Unit != kUnitNone ? number.Unit : gridUnit};
-}
-
 }  // namespace
 
 // Smd ['name'] dx dy [-roundness] [orientation] [flags] ['name'] (x y)
