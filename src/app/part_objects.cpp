@@ -16,10 +16,14 @@
 namespace tarvik {
 namespace {
 
+// A word of the script language, as the language writes it.
+QString WordText(std::string_view word) {
+  return QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
+}
+
 QString UnitText(std::uint8_t unit) {
   const std::string_view name = UnitName(unit);
-  return name.empty() ? QStringLiteral("units")
-                      : QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+  return name.empty() ? QStringLiteral("units") : WordText(name);
 }
 
 // A length as the script wrote it: its magnitude in its own unit.
@@ -41,22 +45,6 @@ QString LayerText(int layer, const LayerNames& names) {
   const std::string about =
       named != names.end() && !named->second.empty() ? named->second : LayerDescription(layer);
   return QStringLiteral("layer %1 %2").arg(layer).arg(DisplayText(about));
-}
-
-QString ShapeText(PadShape shape) {
-  switch (shape) {
-    case PadShape::kSquare:
-      return QStringLiteral("square");
-    case PadShape::kRound:
-      return QStringLiteral("round");
-    case PadShape::kOctagon:
-      return QStringLiteral("octagon");
-    case PadShape::kLong:
-      return QStringLiteral("long");
-    case PadShape::kOffset:
-      return QStringLiteral("offset");
-  }
-  return {};
 }
 
 // The box a rectangle of the size given, about centre, covers turned by angle degrees.
@@ -141,8 +129,9 @@ class ObjectReader {
     const QString size = pad.AutomaticDiameter || pad.Diameter.Value == 0
                              ? QStringLiteral("automatic")
                              : Written(pad.Diameter);
-    object_.Description = QStringLiteral("Pad %1  %2 %3  drill %4")
-                              .arg(object_.Label, ShapeText(pad.Shape), size, Written(pad.Drill));
+    object_.Description =
+        QStringLiteral("Pad %1  %2 %3  drill %4")
+            .arg(object_.Label, WordText(PadShapeName(pad.Shape)), size, Written(pad.Drill));
     return Finish();
   }
   PartObject operator()(const Smd& smd) {

@@ -5,6 +5,15 @@
 
 namespace tarvik {
 
+ScriptSearchResult PartDrawing::SearchFile(const std::string& path,
+                                           const SectionMatcher& matcher) const {
+  return SearchScriptFile(path, matcher, rules_);
+}
+
+LeftOutLines PartDrawing::LinesLeftOut(LineList& lines) const {
+  return DrawingLinesLeftOut(lines, rules_);
+}
+
 PartDrawn DrawPart(PartDrawing& drawing, const RPacInfo& part, const LineList& lines,
                    Surface& surface, DrawingProgress* progress) {
   if (!drawing.Fit(part, lines)) return PartDrawn::kNoPart;

@@ -18,6 +18,7 @@
 #include "core/complete/complete_renderer.h"
 #include "core/complete/left_out_lines.h"
 #include "core/drawing_progress.h"
+#include "core/model/device_model.h"
 #include "core/script/drawing_lines.h"
 #include "core/script/line_list.h"
 #include "core/script/pac_info.h"
@@ -66,15 +67,8 @@ struct PicturePoint {
   bool operator==(const PicturePoint&) const = default;
 };
 
-// A device's gate pin joined to pads, and where the picture shows them: no pin place when the
-// gate's symbol lacks the pin, no pad places when the package lacks the pads.
-struct PartConnection {
-  std::string Gate;
-  std::string Pin;
-  std::string Pads;  // as the Connect line names them, separated by blanks
-  std::optional<PicturePoint> PinAt;
-  std::vector<PicturePoint> PadsAt;
-};
+// A device's gate pin joined to pads, and where the picture shows them, in pixels.
+using PartConnection = ConnectionShown<PicturePoint>;
 
 // What the last part fitted was drawn in.
 struct DrawnPart {
@@ -108,7 +102,9 @@ struct NameListing {
 
 class PartDrawing {
  public:
-  PartDrawing() = default;
+  // rules: the drawing whose rules read a script's lines, when files are searched and the lines
+  // left out are listed.
+  explicit PartDrawing(Drawing rules) : rules_(rules) {}
   virtual ~PartDrawing() = default;
   PartDrawing(const PartDrawing&) = delete;
   PartDrawing& operator=(const PartDrawing&) = delete;
@@ -173,15 +169,17 @@ class PartDrawing {
 
   // The packages and symbols of the script file at path that the matcher accepts, as this
   // drawing lists them, or why the file could not be read.
-  virtual ScriptSearchResult SearchFile(const std::string& path,
-                                        const SectionMatcher& matcher) const = 0;
+  ScriptSearchResult SearchFile(const std::string& path, const SectionMatcher& matcher) const;
   // Lines of a script loaded apart, joined in place first as the lists join them.
   // Every drawing line of every part that this drawing leaves out, as --skipped prints them.
-  virtual LeftOutLines LinesLeftOut(LineList& lines) const = 0;
+  LeftOutLines LinesLeftOut(LineList& lines) const;
   // The names of the parts of kind in the script file at path, in list order, reading no more
   // of it than that needs; a file larger than maxBytes is refused.
   virtual NameListing ForEachName(const std::string& path, std::uint64_t maxBytes, int kind,
                                   const std::function<void(std::string_view)>& take) const = 0;
+
+ private:
+  Drawing rules_;
 };
 
 enum class PartDrawn : std::uint8_t {

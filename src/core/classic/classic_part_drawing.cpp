@@ -29,13 +29,13 @@ std::string ViewKey(const RViewParams& view) {
 
 }  // namespace
 
-ClassicPartDrawing::ClassicPartDrawing() {
+ClassicPartDrawing::ClassicPartDrawing() : PartDrawing(Drawing::kClassic) {
   state_.ViewDefaults = StartViewDefaults();
   before_ = state_;
 }
 
 ClassicPartDrawing::ClassicPartDrawing(const RendererState& state)
-    : state_(state), before_(state) {}
+    : PartDrawing(Drawing::kClassic), state_(state), before_(state) {}
 
 std::unique_ptr<PartDrawing> ClassicPartDrawing::Anew() const {
   auto fresh = std::make_unique<ClassicPartDrawing>();
@@ -159,15 +159,6 @@ ModelSource ClassicPartDrawing::SourceOf(const RPacInfo& part) const {
 }
 
 void ClassicPartDrawing::Hide(const HiddenLayers& /*hidden*/) {}
-
-ScriptSearchResult ClassicPartDrawing::SearchFile(const std::string& path,
-                                                  const SectionMatcher& matcher) const {
-  return SearchScriptFile(path, matcher, Drawing::kClassic);
-}
-
-LeftOutLines ClassicPartDrawing::LinesLeftOut(LineList& lines) const {
-  return DrawingLinesLeftOut(lines, Drawing::kClassic);
-}
 
 NameListing ClassicPartDrawing::ForEachName(
     const std::string& path, std::uint64_t maxBytes, int kind,

@@ -53,9 +53,6 @@ class ClassicPartDrawing : public PartDrawing {
 
   void Hide(const HiddenLayers& hidden) override;
 
-  ScriptSearchResult SearchFile(const std::string& path,
-                                const SectionMatcher& matcher) const override;
-  LeftOutLines LinesLeftOut(LineList& lines) const override;
   NameListing ForEachName(const std::string& path, std::uint64_t maxBytes, int kind,
                           const std::function<void(std::string_view)>& take) const override;
 

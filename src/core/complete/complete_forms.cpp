@@ -47,8 +47,21 @@ ModelPoint PointOf(const ScriptToken& token, std::uint8_t gridUnit) {
   return {InUnit(token.X, token.UnitX, gridUnit), InUnit(token.Y, token.UnitY, gridUnit), 0};
 }
 
+bool ReadEndPoints(TokenCursor& cursor, std::uint8_t gridUnit,
+                   std::initializer_list<ModelPoint*> points) {
+  for (ModelPoint* point : points) {
+    if (!cursor.Is(TokenKind::kPoint)) return false;
+    *point = PointOf(cursor.Take(), gridUnit);
+  }
+  return cursor.AtEnd();
+}
+
+ScriptLength LengthIn(const ScriptNumber& number, std::uint8_t gridUnit) {
+  return {number.Value, number.Unit != kUnitNone ? number.Unit : gridUnit};
+}
+
 ScriptLength LengthOf(const ScriptToken& token, std::uint8_t gridUnit) {
-  return {token.X, token.UnitX != kUnitNone ? token.UnitX : gridUnit};
+  return LengthIn({token.X, token.UnitX}, gridUnit);
 }
 
 }  // namespace tarvik

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,13 @@ class TokenCursor {
 // the unit written after a coordinate.
 ModelPoint PointOf(const ScriptToken& token, std::uint8_t gridUnit);
 
+// The points that end a command, in the unit in force, each read into its place in turn: false
+// unless exactly so many points stand there and nothing after them.
+bool ReadEndPoints(TokenCursor& cursor, std::uint8_t gridUnit,
+                   std::initializer_list<ModelPoint*> points);
+
+// The length of a number read with its unit: in that unit, else in the unit in force.
+ScriptLength LengthIn(const ScriptNumber& number, std::uint8_t gridUnit);
 // The length of a number token: in the unit written after it, else in the unit in force.
 ScriptLength LengthOf(const ScriptToken& token, std::uint8_t gridUnit);
 

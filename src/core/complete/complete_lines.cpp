@@ -20,13 +20,6 @@ std::optional<ScriptLength> WidthOf(TokenCursor& cursor, const CarriedSettings& 
   return LengthOf(cursor.Take(), settings.GridUnit);
 }
 
-// Exactly count points, then the end of the command.
-bool ReadPoints(TokenCursor& cursor, std::size_t count, std::uint8_t gridUnit,
-                std::vector<ModelPoint>& points) {
-  while (cursor.Is(TokenKind::kPoint)) points.push_back(PointOf(cursor.Take(), gridUnit));
-  return cursor.AtEnd() && points.size() == count;
-}
-
 bool Signed(const ScriptToken& number) {
   return !number.Source.empty() && (number.Source[0] == '+' || number.Source[0] == '-');
 }
@@ -42,8 +35,7 @@ std::optional<double> RadiusAt(TokenCursor& cursor, std::uint8_t gridUnit) {
     radius = ScriptNumber{number.X, number.UnitX};
   }
   if (!radius || !std::isfinite(radius->Value) || radius->Value == 0) return std::nullopt;
-  const ScriptLength length{radius->Value, radius->Unit != kUnitNone ? radius->Unit : gridUnit};
-  return length.Mils() / MilsPerUnit(gridUnit);
+  return LengthIn(*radius, gridUnit).Mils() / MilsPerUnit(gridUnit);
 }
 
 // The curve in degrees of the shorter arc of the given radius between two points; positive
@@ -194,12 +186,10 @@ std::optional<Arc> ReadArc(const ScriptCommand& command, const CarriedSettings& 
     }
     cursor.Take();
   }
-  std::vector<ModelPoint> p;
-  if (!ReadPoints(cursor, 3, settings.GridUnit, p)) return std::nullopt;
+  if (!ReadEndPoints(cursor, settings.GridUnit, {&arc.Start, &arc.Opposite, &arc.End})) {
+    return std::nullopt;
+  }
   arc.Width = width.value_or(InMils(settings.WireWidthMils));
-  arc.Start = p[0];
-  arc.Opposite = p[1];
-  arc.End = p[2];
   return arc;
 }
 
@@ -209,10 +199,9 @@ std::optional<Circle> ReadCircle(const ScriptCommand& command, const CarriedSett
   Circle circle;
   circle.Layer = settings.Layer;
   circle.Width = WidthOf(cursor, settings).value_or(InMils(settings.WireWidthMils));
-  std::vector<ModelPoint> p;
-  if (!ReadPoints(cursor, 2, settings.GridUnit, p)) return std::nullopt;
-  circle.Centre = p[0];
-  circle.OnCircle = p[1];
+  if (!ReadEndPoints(cursor, settings.GridUnit, {&circle.Centre, &circle.OnCircle})) {
+    return std::nullopt;
+  }
   return circle;
 }
 
@@ -226,10 +215,9 @@ std::optional<Rect> ReadRect(const ScriptCommand& command, const CarriedSettings
     if (!read) return std::nullopt;
     rect.Turn = *read;
   }
-  std::vector<ModelPoint> p;
-  if (!ReadPoints(cursor, 2, settings.GridUnit, p)) return std::nullopt;
-  rect.Corner1 = p[0];
-  rect.Corner2 = p[1];
+  if (!ReadEndPoints(cursor, settings.GridUnit, {&rect.Corner1, &rect.Corner2})) {
+    return std::nullopt;
+  }
   return rect;
 }
 

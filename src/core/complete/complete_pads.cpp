@@ -71,13 +71,19 @@ bool ReadPadWords(TokenCursor& cursor, bool takesShape, IsFlag isFlag, std::uint
     }
     cursor.Take();
   }
-  if (!cursor.Is(TokenKind::kPoint)) return false;
-  pad.Centre = PointOf(cursor.Take(), gridUnit);
-  return cursor.AtEnd();
+  return ReadEndPoints(cursor, gridUnit, {&pad.Centre});
 }
 
-ScriptLength LengthIn(const ScriptNumber& number, std::uint8_t gridUnit) {
-  return {number.Value, number.Unit != kUnitNone ? number.Unit : gridUnit};
+// A pad or an SMD with what both take from the words of their line: the name, the centre, the
+// orientation and the flags.
+template <typename Element>
+Element PlacedFrom(PadWords& words) {
+  Element element;
+  element.Name = std::move(words.Name);
+  element.At = words.Centre;
+  element.Turn = words.Turn;
+  element.Flags = std::move(words.Flags);
+  return element;
 }
 
 }  // namespace
@@ -88,18 +94,14 @@ std::optional<Smd> ReadSmd(const ScriptCommand& command, const CarriedSettings& 
   PadWords words;
   if (!ReadPadWords(cursor, false, IsSmdFlag, settings.GridUnit, words)) return std::nullopt;
   if (words.Numbers.size() < 2 || words.Numbers.size() > 3) return std::nullopt;
-  Smd smd;
-  smd.Name = std::move(words.Name);
-  smd.At = words.Centre;
+  Smd smd = PlacedFrom<Smd>(words);
   smd.Dx = LengthIn(words.Numbers[0], settings.GridUnit);
   smd.Dy = LengthIn(words.Numbers[1], settings.GridUnit);
   smd.Roundness =
       words.Numbers.size() == 3
           ? std::clamp(std::fabs(static_cast<double>(words.Numbers[2].Value)), 0.0, 100.0)
           : settings.SmdRoundness;
-  smd.Turn = words.Turn;
   smd.Layer = settings.Layer;
-  smd.Flags = std::move(words.Flags);
   return smd;
 }
 
@@ -109,16 +111,12 @@ std::optional<Pad> ReadPad(const ScriptCommand& command, const CarriedSettings& 
   TokenCursor cursor(command);
   PadWords words;
   if (!ReadPadWords(cursor, true, IsPadFlag, settings.GridUnit, words)) return std::nullopt;
-  Pad pad;
-  pad.Name = std::move(words.Name);
-  pad.At = words.Centre;
+  Pad pad = PlacedFrom<Pad>(words);
   pad.Shape = words.Shape.value_or(settings.Shape);
   pad.Diameter = words.Numbers.empty() ? InMils(settings.PadDiameterMils)
                                        : LengthIn(words.Numbers.back(), settings.GridUnit);
   pad.AutomaticDiameter = pad.Diameter.Mils() == 0;
   pad.Drill = InMils(settings.DrillMils);
-  pad.Turn = words.Turn;
-  pad.Flags = std::move(words.Flags);
   return pad;
 }
 
@@ -128,9 +126,7 @@ std::optional<Hole> ReadHole(const ScriptCommand& command, const CarriedSettings
   Hole hole;
   hole.Drill = InMils(settings.DrillMils);
   if (cursor.Is(TokenKind::kNumber)) hole.Drill = LengthOf(cursor.Take(), settings.GridUnit);
-  if (!cursor.Is(TokenKind::kPoint)) return std::nullopt;
-  hole.At = PointOf(cursor.Take(), settings.GridUnit);
-  if (!cursor.AtEnd()) return std::nullopt;
+  if (!ReadEndPoints(cursor, settings.GridUnit, {&hole.At})) return std::nullopt;
   return hole;
 }
 

@@ -135,9 +135,9 @@ PartReading CompletePartDrawing::ReadDevice(const CompletePart& part) {
   // A device draws the symbols and packages it names, found in the listed script.
   DeviceReading device = ReadDevicePicture(ListedFrom(script_), part, variant_);
   connections_ = std::move(device.Connections);
-  missing_ = std::move(device.Missing);
-  variants_ = std::move(device.Variants);
-  drawnVariant_ = device.Variant;
+  drawn_.Missing = std::move(device.Missing);
+  drawn_.Variants = std::move(device.Variants);
+  drawn_.Variant = device.Variant;
   return std::move(device.Picture);
 }
 
@@ -146,33 +146,30 @@ void CompletePartDrawing::Survey(const CompletePart& part, const LineList& lines
   fittedStart_ = part.Start;
   survey_ = SurveyPart(lines, part.Start);
   view_ = FitCompleteView(survey_.Bounds, part.Start.GridUnit, kPictureSize);
-  gridUnit_ = part.Start.GridUnit;
-  layers_ = LayersInUse(survey_);
+  drawn_.GridUnit = part.Start.GridUnit;
+  drawn_.Layers = LayersInUse(survey_);
 }
 
 std::optional<std::string> CompletePartDrawing::Fit(const RPacInfo& part, const LineList& lines) {
   const CompletePart* found = PartOf(part);
   if (found == nullptr) return std::nullopt;
   connections_.clear();
-  missing_.clear();
-  variants_.clear();
-  drawnVariant_ = 0;
+  drawn_ = {};
   std::vector<Shape>().swap(shapes_);
   fitted_ = nullptr;
   survey_ = {};
-  box_ = {};
   if (found->Kind == kDevices) {
     PartReading reading = ReadDevice(*found);
     view_ = FitCompleteView(ExtentOf(reading.Shapes), reading.GridUnit, kPictureSize);
-    gridUnit_ = reading.GridUnit;
-    layers_ = LayersInUse(reading);
+    drawn_.GridUnit = reading.GridUnit;
+    drawn_.Layers = LayersInUse(reading);
     shapes_ = std::move(reading.Shapes);
   } else {
     // A package or a symbol is read from the lines given, which are not copied again, and its
     // shapes are read again from them to draw them, not held.
     Survey(*found, lines);
   }
-  return ViewKey(view_, gridUnit_);
+  return ViewKey(view_, drawn_.GridUnit);
 }
 
 void CompletePartDrawing::DrawBackground(Surface& surface) const {
@@ -182,10 +179,10 @@ void CompletePartDrawing::DrawBackground(Surface& surface) const {
 bool CompletePartDrawing::DrawShapes(Surface& surface, DrawingProgress* progress) {
   bool whole = true;
   if (fitted_ != nullptr) {
-    box_ = BoxOf(survey_.LayerBounds, view_, hidden_);
+    drawn_.Box = BoxOf(survey_.LayerBounds, view_, hidden_);
     whole = PaintSurveyedShapes(*fitted_, fittedStart_, survey_, view_, surface, hidden_, progress);
   } else {
-    box_ = BoxOf(shapes_, view_, hidden_);
+    drawn_.Box = BoxOf(shapes_, view_, hidden_);
     whole = PaintCompleteShapes(shapes_, view_, surface, hidden_, progress);
   }
   if (whole && marked_ && *marked_ < connections_.size()) {
@@ -199,14 +196,8 @@ bool CompletePartDrawing::DrawShapes(Surface& surface, DrawingProgress* progress
 }
 
 DrawnPart CompletePartDrawing::Drawn() const {
-  DrawnPart drawn{.View = ReadoutView(view_),
-                  .GridUnit = gridUnit_,
-                  .Layers = layers_,
-                  .Box = box_,
-                  .Connections = {},
-                  .Missing = missing_,
-                  .Variants = variants_,
-                  .Variant = drawnVariant_};
+  DrawnPart drawn = drawn_;
+  drawn.View = ReadoutView(view_);
   const auto pixel = [this](const ShapePoint& point) {
     return PicturePoint{view_.PixX(point.X), view_.PixY(point.Y)};
   };
@@ -240,15 +231,6 @@ ModelSource CompletePartDrawing::SourceOf(const RPacInfo& part) const {
 
 void CompletePartDrawing::Hide(const HiddenLayers& hidden) {
   hidden_ = hidden;
-}
-
-ScriptSearchResult CompletePartDrawing::SearchFile(const std::string& path,
-                                                   const SectionMatcher& matcher) const {
-  return SearchScriptFile(path, matcher, Drawing::kComplete);
-}
-
-LeftOutLines CompletePartDrawing::LinesLeftOut(LineList& lines) const {
-  return DrawingLinesLeftOut(lines, Drawing::kComplete);
 }
 
 NameListing CompletePartDrawing::ForEachName(

@@ -18,7 +18,7 @@ namespace tarvik {
 
 class CompletePartDrawing : public PartDrawing {
  public:
-  CompletePartDrawing() = default;
+  CompletePartDrawing() : PartDrawing(Drawing::kComplete) {}
 
   std::unique_ptr<PartDrawing> Anew() const override;
   std::unique_ptr<PartDrawing> Alone() const override;
@@ -44,9 +44,6 @@ class CompletePartDrawing : public PartDrawing {
 
   void Hide(const HiddenLayers& hidden) override;
 
-  ScriptSearchResult SearchFile(const std::string& path,
-                                const SectionMatcher& matcher) const override;
-  LeftOutLines LinesLeftOut(LineList& lines) const override;
   NameListing ForEachName(const std::string& path, std::uint64_t maxBytes, int kind,
                           const std::function<void(std::string_view)>& take) const override;
 
@@ -78,15 +75,11 @@ class CompletePartDrawing : public PartDrawing {
   CarriedSettings fittedStart_;
   PartSurvey survey_;
   CompleteView view_;
-  std::uint8_t gridUnit_ = 0;
-  std::vector<LayerInUse> layers_;
-  PictureBox box_;
-  // A device's connections, and what the script lacks of it.
+  // What Drawn tells but its view and connections, which it makes from view_ and connections_.
+  DrawnPart drawn_;
+  // A device's connections, in mils.
   std::vector<ConnectionPlace> connections_;
-  std::vector<std::string> missing_;
-  // The package variants of the device fitted last, and the one a device is drawn with.
-  std::vector<std::string> variants_;
-  std::size_t drawnVariant_ = 0;
+  // The package variant a device is drawn with.
   std::size_t variant_ = 0;
   std::optional<std::size_t> marked_;
 };

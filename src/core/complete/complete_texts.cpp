@@ -39,9 +39,7 @@ bool ReadPinWords(TokenCursor& cursor, std::uint8_t gridUnit, Pin& pin) {
     }
     cursor.Take();
   }
-  if (!cursor.Is(TokenKind::kPoint)) return false;
-  pin.At = PointOf(cursor.Take(), gridUnit);
-  return cursor.AtEnd();
+  return ReadEndPoints(cursor, gridUnit, {&pin.At});
 }
 
 }  // namespace
@@ -61,10 +59,8 @@ std::optional<Text> ReadText(const ScriptCommand& command, const CarriedSettings
       return std::nullopt;
     }
   }
-  if (!bytes || !cursor.Is(TokenKind::kPoint)) return std::nullopt;
   Text text;
-  text.At = PointOf(cursor.Take(), settings.GridUnit);
-  if (!cursor.AtEnd()) return std::nullopt;
+  if (!bytes || !ReadEndPoints(cursor, settings.GridUnit, {&text.At})) return std::nullopt;
   text.Layer = settings.Layer;
   text.Bytes = std::move(*bytes);
   text.Size = InMils(settings.TextSizeMils);

@@ -97,22 +97,6 @@ std::vector<ShapePoint> PlacesOf(const PartModel& model, std::string_view name,
   return places;
 }
 
-// The pad names of a Connect line's pads word, split at blanks.
-std::vector<std::string> PadNames(std::string_view pads) {
-  std::vector<std::string> names;
-  std::string name;
-  for (const char c : pads) {
-    if (c == ' ' || c == '\t') {
-      if (!name.empty()) names.push_back(std::move(name));
-      name.clear();
-    } else {
-      name.push_back(c);
-    }
-  }
-  if (!name.empty()) names.push_back(std::move(name));
-  return names;
-}
-
 std::string Joined(const std::vector<std::string>& words) {
   std::string joined;
   for (const std::string& word : words) {
@@ -156,7 +140,7 @@ class PictureBuilder {
         break;
       }
       if (package_) {
-        for (const std::string& pad : PadNames(connection.Pads)) {
+        for (const std::string& pad : connection.PadNames()) {
           const std::vector<ShapePoint> pads = PlacesOf<Pad>(package_->Model, pad, package_->At);
           const std::vector<ShapePoint> smds = PlacesOf<Smd>(package_->Model, pad, package_->At);
           place.PadsAt.insert(place.PadsAt.end(), pads.begin(), pads.end());

@@ -23,15 +23,8 @@ inline constexpr int kDeviceTableLayer = 97;
 // Gate names, on the names layer.
 inline constexpr int kGateNameLayer = 95;
 
-// Where a connection of the drawn variant lies in the picture, in mils: its pin on its gate and
-// its pads on the package; no pin place when the gate's symbol has no such pin or is missing.
-struct ConnectionPlace {
-  std::string Gate;
-  std::string Pin;
-  std::string Pads;  // as the Connect line names them, separated by blanks
-  std::optional<ShapePoint> PinAt;
-  std::vector<ShapePoint> PadsAt;
-};
+// Where a connection of the drawn variant lies in the picture, in mils.
+using ConnectionPlace = ConnectionShown<ShapePoint>;
 
 struct DeviceReading {
   DeviceModel Device;

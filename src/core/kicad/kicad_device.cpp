@@ -19,22 +19,6 @@ bool SameName(std::string_view a, std::string_view b) {
   return LowerAscii(a) == LowerAscii(b);
 }
 
-// The pad names of a Connect line's pad list, separated by blanks.
-std::vector<std::string> PadsOf(std::string_view pads) {
-  std::vector<std::string> words;
-  std::string word;
-  for (const char c : pads) {
-    if (c == ' ' || c == '\t') {
-      if (!word.empty()) words.push_back(std::move(word));
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
-  if (!word.empty()) words.push_back(std::move(word));
-  return words;
-}
-
 // The connections of the drawn variant.
 std::vector<const DeviceConnection*> ConnectionsOf(const DeviceModel& device,
                                                    const DeviceVariant* variant) {
@@ -73,7 +57,7 @@ class PinNumbers {
     // A number a pad has would connect the pin to that pad on the board.
     for (const std::string& pad : packagePads) padNames_.insert(LowerAscii(pad));
     for (const DeviceConnection* connection : connected_) {
-      for (const std::string& pad : PadsOf(connection->Pads)) padNames_.insert(LowerAscii(pad));
+      for (const std::string& pad : connection->PadNames()) padNames_.insert(LowerAscii(pad));
     }
   }
 
@@ -84,7 +68,7 @@ class PinNumbers {
       if (!SameName(connection->Gate, gate.Name) || !SameName(connection->Pin, pin.Name.Shown)) {
         continue;
       }
-      std::vector<std::string> pads = PadsOf(connection->Pads);
+      std::vector<std::string> pads = connection->PadNames();
       if (!pads.empty()) return pads;
     }
     const std::string number = FreeNumber();

@@ -27,6 +27,21 @@ struct DeviceConnection {
   std::string Pin;
   std::string Pads;     // one or more pad names, separated by blanks
   std::string Variant;  // the package variant it belongs to
+
+  // The names in Pads, split at blanks.
+  std::vector<std::string> PadNames() const;
+};
+
+// A connection and where a picture shows it, in points of that picture: its pin on its gate and
+// its pads on the package; no pin place when the gate's symbol has no such pin or is missing, no
+// pad places when the package lacks the pads.
+template <typename Point>
+struct ConnectionShown {
+  std::string Gate;
+  std::string Pin;
+  std::string Pads;  // as the Connect line names them, separated by blanks
+  std::optional<Point> PinAt;
+  std::vector<Point> PadsAt;
 };
 
 struct DeviceVariant {

@@ -354,6 +354,18 @@ ScriptIndexResult IndexOfPieces(const std::function<ScannedFile(const PieceTake&
   return result;
 }
 
+// Refuses a pipe, a socket, a device or a file larger than maxBytes before any of it is read,
+// rather than after reading up to the limit: true when refused, with the reason in result.
+template <typename Result>
+bool RefusedBeforeReading(const std::string& path, std::uint64_t maxBytes, Result& result) {
+  result.Error = SpecialFileError(path);
+  if (result.Ok() && FileSizeAbove(path, maxBytes)) {
+    result.Error = SizeLimitError(path, maxBytes);
+    result.TooLarge = true;
+  }
+  return !result.Ok();
+}
+
 }  // namespace
 
 ScriptIndexResult ReadScriptIndex(const std::string& path, TextKept kept, std::uint64_t maxBytes) {
@@ -364,13 +376,7 @@ ScriptIndexResult ReadScriptIndex(const std::string& path, TextKept kept, std::u
 OpenedScript OpenScriptFile(const std::string& path, std::uint64_t maxBytes) {
   OpenedScript opened;
   opened.Path = path;
-  opened.Error = SpecialFileError(path);
-  if (!opened.Ok()) return opened;
-  if (FileSizeAbove(path, maxBytes)) {
-    opened.Error = SizeLimitError(path, maxBytes);
-    opened.TooLarge = true;
-    return opened;
-  }
+  if (RefusedBeforeReading(path, maxBytes, opened)) return opened;
   opened.File = OpenToRead(path, opened.Error);
   if (!opened.Ok()) return opened;
   // A folder opens; its reading fails. Told now, as its reading would tell it, so that nothing
@@ -395,14 +401,7 @@ ScriptIndexResult ReadScriptIndex(const OpenedScript& opened, std::uint64_t maxB
 
 ScannedFile ScanScriptFile(const std::string& path, std::uint64_t maxBytes, const PieceTake& take) {
   ScannedFile refused;
-  refused.Error = SpecialFileError(path);
-  if (!refused.Ok()) return refused;
-  // Refused before reading, rather than after reading up to the limit.
-  if (FileSizeAbove(path, maxBytes)) {
-    refused.Error = SizeLimitError(path, maxBytes);
-    refused.TooLarge = true;
-    return refused;
-  }
+  if (RefusedBeforeReading(path, maxBytes, refused)) return refused;
   return ReadPieces(path, maxBytes, take);
 }
 

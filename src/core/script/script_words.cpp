@@ -26,6 +26,15 @@ std::optional<Meaning> MeaningOf(std::string_view word, const std::array<Word<Me
   return std::nullopt;
 }
 
+// The word of a meaning that the words hold.
+template <typename Meaning, std::size_t N>
+std::string_view NameOf(Meaning meaning, const std::array<Word<Meaning>, N>& words) {
+  for (const Word<Meaning>& known : words) {
+    if (known.Means == meaning) return known.Name;
+  }
+  return {};
+}
+
 constexpr std::array<Word<int>, 59> kUsualLayers = {{
     {"top", 1},        {"bottom", 16},    {"pads", 17},      {"vias", 18},      {"unrouted", 19},
     {"dimension", 20}, {"tplace", 21},    {"bplace", 22},    {"torigins", 23},  {"borigins", 24},
@@ -151,6 +160,10 @@ std::optional<PinDirection> PinDirectionNamed(std::string_view word) {
 
 std::optional<PadShape> PadShapeNamed(std::string_view word) {
   return MeaningOf(word, kPadShapes);
+}
+
+std::string_view PadShapeName(PadShape shape) {
+  return NameOf(shape, kPadShapes);
 }
 
 bool IsPadFlag(std::string_view word) {

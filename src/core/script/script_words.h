@@ -59,6 +59,8 @@ enum class PadShape : std::uint8_t { kSquare, kRound, kOctagon, kLong, kOffset }
 
 // A pad shape word, lower-cased; nothing for any other word.
 std::optional<PadShape> PadShapeNamed(std::string_view word);
+// The word that names a pad shape, lower-cased.
+std::string_view PadShapeName(PadShape shape);
 
 // The flags a pad or an SMD line may carry, lower-cased.
 bool IsPadFlag(std::string_view word);

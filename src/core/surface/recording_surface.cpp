@@ -47,6 +47,15 @@ void RecordingSurface::Log(std::string line) {
   calls_.push_back(std::move(line));
 }
 
+void RecordingSurface::LogText(std::string_view call, int x, int y, int angle,
+                               std::string_view text) {
+  std::string line(call);
+  line += Ints({x, y, angle});
+  line += ' ';
+  line.append(text);
+  Log(std::move(line));
+}
+
 void RecordingSurface::SetPenColour(Colour c) {
   Log("pencolor " + ColourToHex(c));
   if (inner_) inner_->SetPenColour(c);
@@ -115,9 +124,7 @@ int RecordingSurface::TextHeight(std::string_view text) {
 }
 
 void RecordingSurface::TextOut(int x, int y, int angle, std::string_view text) {
-  std::string line = "textout" + Ints({x, y, angle}) + " ";
-  line.append(text);
-  Log(std::move(line));
+  LogText("textout", x, y, angle, text);
   if (inner_) inner_->TextOut(x, y, angle, text);
 }
 
@@ -151,9 +158,7 @@ void RecordingSurface::SetTextColour(Colour c) {
 }
 
 void RecordingSurface::MirroredTextOut(int x, int y, int angle, std::string_view text) {
-  std::string line = "textoutmirrored" + Ints({x, y, angle}) + " ";
-  line.append(text);
-  Log(std::move(line));
+  LogText("textoutmirrored", x, y, angle, text);
   if (inner_) inner_->MirroredTextOut(x, y, angle, text);
 }
 

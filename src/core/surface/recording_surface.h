@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/surface/surface.h"
@@ -39,6 +40,8 @@ class RecordingSurface : public Surface {
 
  private:
   void Log(std::string line);
+  // "CALL X Y ANGLE TEXT", the text's bytes as they are.
+  void LogText(std::string_view call, int x, int y, int angle, std::string_view text);
 
   Surface* inner_;
   int fontHeight_ = 0;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace tarvik {
 namespace {
@@ -102,6 +104,17 @@ TEST(ScriptWords, PadShapesAndFlags) {
   EXPECT_FALSE(IsSmdFlag("first"));
   EXPECT_TRUE(IsSmdFlag("nocream"));
   EXPECT_FALSE(IsPadFlag("nocream"));
+}
+
+TEST(ScriptWords, EachPadShapeIsNamedByTheWordThatReadsAsIt) {
+  const std::pair<PadShape, std::string_view> cases[] = {
+      {PadShape::kSquare, "square"}, {PadShape::kRound, "round"},   {PadShape::kOctagon, "octagon"},
+      {PadShape::kLong, "long"},     {PadShape::kOffset, "offset"},
+  };
+  for (const auto& [shape, word] : cases) {
+    EXPECT_EQ(PadShapeName(shape), word);
+    EXPECT_EQ(PadShapeNamed(PadShapeName(shape)), shape);
+  }
 }
 
 TEST(ScriptWords, TextFonts) {
