@@ -10,6 +10,8 @@
 //                         after the first (at most 1.1)
 //   find_per_grep         Find in folder's search of the file in the complete drawing over grep
 //                         (at most 1.5)
+//   classic_switch_per_grep  a switch between Packages and Symbols in the classic drawing over
+//                         grep: what filling the list costs any drawing, for switch_per_grep
 //
 // The generated libraries (50 and 200 MB) are written to a scratch folder and removed at the end.
 // Run with --benchmark_filter=Loading. The window's first show with a 200 MB script named on the
@@ -124,6 +126,7 @@ void BM_LoadingCompleteAgainstReferences(benchmark::State& state) {
   double longestWait = 0;
   double growth = 0;
   double find = 0;
+  double classicSwitch = 0;
   for (auto _ : state) {
     const tarvik::bench::ProcessRun counted = tarvik::bench::RunGrep(path);
     if (!counted.Ok) return state.SkipWithError("grep failed");
@@ -148,6 +151,12 @@ void BM_LoadingCompleteAgainstReferences(benchmark::State& state) {
     }
     Window window(folder.path(), false);
     window.Open();
+    {
+      const Clock::time_point start = Clock::now();
+      window.Form->TypeObjet_Symbols->click();
+      window.Form->TypeObjet_Packages->click();
+      classicSwitch += SecondsSince(start) / 2;
+    }
     {
       EventLoopWatch watch;
       const Clock::time_point start = Clock::now();
@@ -178,6 +187,7 @@ void BM_LoadingCompleteAgainstReferences(benchmark::State& state) {
   state.counters["longest_wait_ms"] = longestWait;
   state.counters["growth_after_20"] = growth;
   state.counters["find_per_grep"] = find / grep;
+  state.counters["classic_switch_per_grep"] = classicSwitch / grep;
 }
 BENCHMARK(BM_LoadingCompleteAgainstReferences)
     ->ArgName("MB")

@@ -67,6 +67,17 @@ void BM_CompleteListFromIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_CompleteListFromIndex)->Unit(benchmark::kMillisecond);
 
+// The same listing from the lines the index marks, its settings left to be settled when wanted,
+// as the window lists for drawing.
+void BM_CompleteListFromMarkedLines(benchmark::State& state) {
+  LargeIndex();
+  for (auto _ : state) {
+    const tarvik::CompletePartList parts = tarvik::ListMarkedParts(LargeIndex(), tarvik::kPackages);
+    benchmark::DoNotOptimize(parts.data());
+  }
+}
+BENCHMARK(BM_CompleteListFromMarkedLines)->Unit(benchmark::kMillisecond);
+
 // Every kind at once without the settings, as Find in folder lists.
 void BM_CompleteListForFinding(benchmark::State& state) {
   LargeIndex();

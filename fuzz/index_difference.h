@@ -3,12 +3,18 @@
 // lines. Shared by the differential fuzz target and the tests.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <sstream>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/complete/complete_index.h"
+#include "core/complete/part_starts.h"
+#include "core/script/first_word.h"
 #include "core/script/line_list.h"
 #include "core/script/pac_info.h"
 #include "core/script/script_index.h"
@@ -82,10 +88,50 @@ inline std::string FindingListDifference(std::string_view text, const ScriptInde
   return {};
 }
 
+// Whether the listing for drawing found from the index's marked lines gives the parts the listing
+// of every line gives, and, its settings settled lazily, the same settings whichever part is
+// asked for first.
+inline std::string MarkedListDifference(const std::shared_ptr<const ScriptIndex>& index) {
+  for (const int kind : {int{kPackages}, int{kSymbols}, int{kDevices}, kBothKinds}) {
+    const CompletePartList expected = BuildCompleteList(*index, kind);
+    const CompletePartList marked = ListMarkedParts(*index, kind);
+    const std::string where = "marked kind " + std::to_string(kind) + ": ";
+    if (marked.size() != expected.size()) {
+      return where + std::to_string(marked.size()) + " parts instead of " +
+             std::to_string(expected.size());
+    }
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+      if (detail::RecordText(marked[i].Record) != detail::RecordText(expected[i].Record)) {
+        return where + "part " + std::to_string(i) + " is " + detail::RecordText(marked[i].Record) +
+               " instead of " + detail::RecordText(expected[i].Record);
+      }
+      if (marked[i].Kind != expected[i].Kind || marked[i].TextStart != expected[i].TextStart ||
+          marked[i].TextEnd != expected[i].TextEnd) {
+        return where + "part " + std::to_string(i) + " is of another kind or place";
+      }
+    }
+    // The last part first, then the rest from the first; and all settled in stretches.
+    PartStarts lastFirst(index, marked);
+    PartStarts inStretches(index, marked);
+    inStretches.SettleAll(std::stop_token());
+    for (std::size_t asked = 0; asked < marked.size(); ++asked) {
+      const std::size_t i = asked == 0 ? marked.size() - 1 : asked - 1;
+      if (!(lastFirst.StartOf(i) == expected[i].Start)) {
+        return where + "part " + std::to_string(i) + " settles to other settings";
+      }
+      if (!(inStretches.StartOf(i) == expected[i].Start)) {
+        return where + "part " + std::to_string(i) + " settles to other settings in stretches";
+      }
+    }
+  }
+  return {};
+}
+
 // Empty when both agree; otherwise what differs first.
 inline std::string IndexDifference(std::string_view text) {
   LineList lines = SplitLines(text);
-  const ScriptIndex index(text);
+  const auto shared = std::make_shared<const ScriptIndex>(text);
+  const ScriptIndex& index = *shared;
   if (index.GridUnit() != DetectGridUnit(lines)) {
     return "grid unit " + std::to_string(index.GridUnit()) + " instead of " +
            std::to_string(DetectGridUnit(lines));
@@ -151,12 +197,22 @@ inline std::string IndexDifference(std::string_view text) {
   }
   if (index.JoinedLines() != lines) return "other joined lines";
   LineList oneByOne;
-  index.ForEachJoinedLine([&](std::string_view line, std::size_t) {
+  std::vector<std::pair<std::int32_t, std::size_t>> marked;
+  index.ForEachJoinedLine([&](std::string_view line, std::size_t offset) {
+    if (MayOpenPartOrDescription(line)) {
+      marked.emplace_back(static_cast<std::int32_t>(oneByOne.size()), offset);
+    }
     oneByOne.push_back(line);
     return true;
   });
   if (oneByOne != lines) return "other joined lines one at a time";
+  std::vector<std::pair<std::int32_t, std::size_t>> indexMarked;
+  for (const ScriptIndex::MarkedLine& line : index.PartOrDescriptionLines()) {
+    indexMarked.emplace_back(line.Line, line.Offset);
+  }
+  if (indexMarked != marked) return "other lines marked as opening parts or descriptions";
   if (std::string listed = CompleteListDifference(index, lines); !listed.empty()) return listed;
+  if (std::string listed = MarkedListDifference(shared); !listed.empty()) return listed;
   return FindingListDifference(text, index);
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/script/command_names.h"
+#include "core/script/first_word.h"
 #include "core/script/line_joiner.h"
 #include "core/script/line_splitter.h"
 #include "core/script/script_index.h"
@@ -19,34 +20,10 @@
 namespace tarvik {
 namespace {
 
-// The line's first word, as written.
-std::string_view FirstWordOf(std::string_view line) {
-  std::size_t start = 0;
-  while (start < line.size() && IsScriptBlank(line[start])) ++start;
-  std::size_t end = start;
-  while (end < line.size() && !IsScriptBlank(line[end]) && line[end] != ';' && line[end] != '\'' &&
-         line[end] != '(') {
-    ++end;
-  }
-  return line.substr(start, end - start);
-}
-
-char Folded(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool IsWord(std::string_view word, std::string_view lower) {
-  if (word.size() != lower.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    if (Folded(word[i]) != lower[i]) return false;
-  }
-  return true;
-}
-
 bool ContainsCaseless(std::string_view text, std::string_view lower) {
   if (text.size() < lower.size()) return false;
   for (std::size_t i = 0; i + lower.size() <= text.size(); ++i) {
-    if (IsWord(text.substr(i, lower.size()), lower)) return true;
+    if (IsWordInAnyCase(text.substr(i, lower.size()), lower)) return true;
   }
   return false;
 }
@@ -57,7 +34,9 @@ bool MayChangeSettings(std::string_view line) {
   std::size_t start = 0;
   while (start < line.size()) {
     const std::string_view word = FirstWordOf(line.substr(start));
-    if (IsWord(word, "layer") || IsWord(word, "change") || IsWord(word, "grid")) return true;
+    if (IsWordInAnyCase(word, "layer") || IsWordInAnyCase(word, "change") ||
+        IsWordInAnyCase(word, "grid"))
+      return true;
     const std::size_t next = line.find(';', start);
     if (next == std::string_view::npos) return false;
     start = next + 1;
@@ -69,7 +48,7 @@ bool MayChangeSettings(std::string_view line) {
 // letters, in either case.
 bool CommandMayStartWith(std::string_view line, std::size_t from, std::string_view letters) {
   while (from < line.size() && IsScriptBlank(line[from])) ++from;
-  return from < line.size() && letters.find(Folded(line[from])) != std::string_view::npos;
+  return from < line.size() && letters.find(LowerAsciiByte(line[from])) != std::string_view::npos;
 }
 
 // The word a command starts with, as the tokens read it: up to a blank, a quote, a bracket or a
@@ -197,8 +176,8 @@ class FirstUnit {
   // True once the unit is found.
   bool Visit(std::string_view line) {
     const std::string_view word = FirstWordOf(line);
-    if (IsWord(word, "edit")) inDescription_ = false;
-    if (IsWord(word, "description")) {
+    if (IsWordInAnyCase(word, "edit")) inDescription_ = false;
+    if (IsWordInAnyCase(word, "description")) {
       description_.Start();
       inDescription_ = true;
     }
@@ -227,10 +206,11 @@ class PartIndexer {
  public:
   // Without take, the parts are kept for Finish to give; with it, each is handed to take as soon
   // as it ends, and none is kept.
-  PartIndexer(std::uint8_t firstUnit, int kind, ListedFor purpose, PartTake take = {})
-      : kind_(kind), withSettings_(purpose == ListedFor::kDrawing), take_(std::move(take)) {
-    settings_.GridUnit = firstUnit;
-  }
+  PartIndexer(const CarriedSettings& start, int kind, ListedFor purpose, PartTake take = {})
+      : kind_(kind),
+        withSettings_(purpose == ListedFor::kDrawing),
+        take_(std::move(take)),
+        settings_(start) {}
 
   // Whether a whole line, neither continued nor continuing one, would only be counted: it opens
   // no part or description, lies in none, and no command of it may change a setting. Told by a
@@ -250,14 +230,22 @@ class PartIndexer {
     if (count_ != INT32_MAX) ++count_;
   }
 
+  // The next line visited is the line-th; the lines before it since the last are counted.
+  void MoveTo(std::int32_t line) { count_ = line; }
+  bool InDescription() const { return inDescription_; }
+  // In force after the lines visited so far.
+  const CarriedSettings& Settings() const { return settings_; }
+  // Told the settings in force at each edit line visited from now on, with where it lies.
+  void OnEachEdit(EditSettingsTake atEdit) { atEdit_ = std::move(atEdit); }
+
   // The next whole line, with where it lies in the text.
   void Visit(std::string_view line, std::size_t offset) {
     // Line numbers are 32-bit, as the classic listing's.
     if (count_ == INT32_MAX) return;
     const std::int32_t index = count_++;
     const std::string_view word = FirstWordOf(line);
-    if (IsWord(word, "edit")) return VisitEdit(index, line, offset);
-    if (IsWord(word, "description")) {
+    if (IsWordInAnyCase(word, "edit")) return VisitEdit(index, line, offset);
+    if (IsWordInAnyCase(word, "description")) {
       description_.Start();
       inDescription_ = true;
       if (open_) open_->Record.DescrStart = index;
@@ -289,6 +277,7 @@ class PartIndexer {
   void VisitEdit(std::int32_t index, std::string_view line, std::size_t offset) {
     Close(index - 1, offset);
     inDescription_ = false;
+    if (atEdit_) atEdit_(offset, settings_);
     const std::vector<ScriptCommand> commands = ReadCommands(line);
     const std::optional<EditLine> edit = ReadEditLine(commands);
     const bool wanted = edit && edit->Kind != 0 &&
@@ -304,11 +293,8 @@ class PartIndexer {
     part.Record.LineStart = index;
     part.Record.Name = edit.Name;
     part.Kind = edit.Kind;
-    part.Start = settings_;
+    part.Start = PartStartSettings(settings_, edit.Kind);
     part.TextStart = offset;
-    if (part.Start.Layer == 0) {
-      part.Start.Layer = edit.Kind == kSymbols ? kSymbolStartLayer : kPackageStartLayer;
-    }
     open_ = std::move(part);
   }
 
@@ -328,6 +314,7 @@ class PartIndexer {
   int kind_;
   bool withSettings_;
   PartTake take_;
+  EditSettingsTake atEdit_;
   std::int32_t count_ = 0;
   CarriedSettings settings_;
   SettingLines settingLines_;
@@ -377,7 +364,7 @@ class LinesToIndexer {
 class PiecesListed {
  public:
   explicit PiecesListed(int kind, PartTake take = {})
-      : indexer_(kFallbackUnit, kind, ListedFor::kFinding, std::move(take)) {}
+      : indexer_(SettingsAtTextStart(kFallbackUnit), kind, ListedFor::kFinding, std::move(take)) {}
 
   // False once a NUL has ended the text.
   bool Feed(const char* piece, std::size_t size, std::size_t offset) {
@@ -409,18 +396,15 @@ CompletePartList ListJoinedParts(const LineList& lines, int kind) {
   FirstUnit first;
   for (std::int32_t i = 0; i < count && !first.Visit(lines[static_cast<std::size_t>(i)]); ++i) {
   }
-  PartIndexer indexer(first.Unit(), kind, ListedFor::kDrawing);
+  PartIndexer indexer(SettingsAtTextStart(first.Unit()), kind, ListedFor::kDrawing);
   for (std::int32_t i = 0; i < count; ++i) indexer.Visit(lines[static_cast<std::size_t>(i)], 0);
   return indexer.Finish(0);
 }
 
 CompletePartList BuildCompleteList(const ScriptIndex& script, int kind, ListedFor purpose) {
-  FirstUnit first;
-  if (purpose == ListedFor::kDrawing) {
-    script.ForEachJoinedLine(
-        [&](std::string_view line, std::size_t) { return !first.Visit(line); });
-  }
-  PartIndexer indexer(first.Unit(), kind, purpose);
+  const std::uint8_t firstUnit =
+      purpose == ListedFor::kDrawing ? FirstUnitOf(script) : kFallbackUnit;
+  PartIndexer indexer(SettingsAtTextStart(firstUnit), kind, purpose);
   // The index counts the edit lines of packages and of symbols as the classic listing takes
   // them, written as most are.
   if (kind == kPackages || kind == kSymbols) indexer.Expect(script.SectionCount(kind));
@@ -432,6 +416,56 @@ CompletePartList BuildCompleteList(const ScriptIndex& script, int kind, ListedFo
     splitter.Feed(text.data(), text.size() + 1, 0);
   }
   return indexer.Finish(script.TextEnd());
+}
+
+CompletePartList ListMarkedParts(const ScriptIndex& script, int kind) {
+  PartIndexer indexer(SettingsAtTextStart(kFallbackUnit), kind, ListedFor::kFinding);
+  if (kind == kPackages || kind == kSymbols) indexer.Expect(script.SectionCount(kind));
+  // Every part and description opens on a marked line; a description runs on over the lines
+  // after it, which are visited until it ends. No other line matters to the listing.
+  std::optional<std::size_t> lastVisited;
+  for (const ScriptIndex::MarkedLine& marked : script.PartOrDescriptionLines()) {
+    if (lastVisited && marked.Offset <= *lastVisited) continue;
+    indexer.MoveTo(marked.Line);
+    script.ForEachJoinedLineFrom(marked.Offset, [&](std::string_view line, std::size_t offset) {
+      indexer.Visit(line, offset);
+      lastVisited = offset;
+      return indexer.InDescription();
+    });
+  }
+  indexer.MoveTo(script.LineCount());
+  return indexer.Finish(script.TextEnd());
+}
+
+std::uint8_t FirstUnitOf(const ScriptIndex& script) {
+  FirstUnit first;
+  script.ForEachJoinedLine([&](std::string_view line, std::size_t) { return !first.Visit(line); });
+  return first.Unit();
+}
+
+CarriedSettings SettingsAt(const ScriptIndex& script, std::size_t from, std::size_t to,
+                           const CarriedSettings& inForce, const EditSettingsTake& atEdit) {
+  const std::string_view text = script.Text();
+  if (from >= to || to > text.size()) return inForce;
+  // Which parts open is of no matter here, only the settings their lines leave.
+  PartIndexer indexer(inForce, kEveryKind, ListedFor::kDrawing, [](CompletePart&&) {});
+  indexer.OnEachEdit(atEdit);
+  LinesToIndexer lines(indexer);
+  LineSplitter<LinesToIndexer> splitter(lines);
+  // The text goes on past `to`, and is padded past its end, as the splitter needs.
+  if (splitter.Feed(text.data() + from, to - from, from)) splitter.Finish(to);
+  return indexer.Settings();
+}
+
+CarriedSettings PartStartSettings(CarriedSettings inForce, int kind) {
+  if (inForce.Layer == 0) inForce.Layer = kind == kSymbols ? kSymbolStartLayer : kPackageStartLayer;
+  return inForce;
+}
+
+CarriedSettings SettingsAtTextStart(std::uint8_t firstUnit) {
+  CarriedSettings settings;
+  settings.GridUnit = firstUnit;
+  return settings;
 }
 
 ScannedFile ForEachPartOfFile(const std::string& path, int kind, std::uint64_t maxBytes,

@@ -54,6 +54,27 @@ CompletePartList BuildCompleteList(LineList& lines, int kind);
 // The same from a script's index, one joined line at a time, keeping no copy of its lines.
 CompletePartList BuildCompleteList(const ScriptIndex& script, int kind,
                                    ListedFor purpose = ListedFor::kDrawing);
+// The same parts as listed for finding (ListedFor::kFinding), found from the lines the index marks
+// as opening parts and descriptions: in time that grows with the parts, not with the text. Their
+// settings are left as they start; PartStarts settles them when they are wanted.
+CompletePartList ListMarkedParts(const ScriptIndex& script, int kind);
+
+// What settles a part's settings lazily, one stretch of the text at a time.
+// The unit in force at the top of the script: its first grid line's that names one, outside
+// descriptions; else the fallback unit.
+std::uint8_t FirstUnitOf(const ScriptIndex& script);
+// In force at the top of a script whose first unit is firstUnit.
+CarriedSettings SettingsAtTextStart(std::uint8_t firstUnit);
+// Told the settings in force at an edit line, with where the line lies in the text.
+using EditSettingsTake = std::function<void(std::size_t offset, const CarriedSettings& inForce)>;
+// In force at byte `to`, where a joined line begins, when inForce was in force at byte `from`,
+// where an edit line begins, or the text does; atEdit is told them at each edit line between.
+CarriedSettings SettingsAt(const ScriptIndex& script, std::size_t from, std::size_t to,
+                           const CarriedSettings& inForce, const EditSettingsTake& atEdit);
+// A part's settings from those in force at its edit line: the kind's start layer until a layer
+// command selects one.
+CarriedSettings PartStartSettings(CarriedSettings inForce, int kind);
+
 // A part as soon as a listing has read it whole.
 using PartTake = std::function<void(CompletePart&& part)>;
 

@@ -105,7 +105,10 @@ std::function<PartList()> CompletePartDrawing::Lister(int kind) const {
     list.Described = true;
     if (!script) return list;
     auto listing = std::make_shared<Listing>();
-    listing->Parts = BuildCompleteList(*script, kind);
+    listing->Parts = ListMarkedParts(*script, kind);
+    listing->Starts = std::make_shared<PartStarts>(script, listing->Parts);
+    listing->Settling = std::jthread(
+        [starts = listing->Starts](const std::stop_token& stop) { starts->SettleAll(stop); });
     list.Records.reserve(listing->Parts.size());
     for (const CompletePart& part : listing->Parts) list.Records.push_back(part.Record);
     list.Kept = std::move(listing);
@@ -117,17 +120,21 @@ void CompletePartDrawing::Adopt(const PartList& listed) {
   listing_ = std::dynamic_pointer_cast<const Listing>(listed.Kept);
 }
 
-const CompletePartList& CompletePartDrawing::Listed() const {
-  static const CompletePartList kNone;
-  return listing_ ? listing_->Parts : kNone;
-}
-
-const CompletePart* CompletePartDrawing::PartOf(const RPacInfo& part) const {
+const CompletePart* CompletePartDrawing::ListedPart(const RPacInfo& part) const {
   return listing_ && script_ ? FindPartAt(listing_->Parts, part.LineStart) : nullptr;
 }
 
+std::optional<CompletePart> CompletePartDrawing::PartOf(const RPacInfo& part) const {
+  const CompletePart* found = ListedPart(part);
+  if (found == nullptr) return std::nullopt;
+  CompletePart settled = *found;
+  settled.Start =
+      listing_->Starts->StartOf(static_cast<std::size_t>(found - listing_->Parts.data()));
+  return settled;
+}
+
 LineList CompletePartDrawing::PartLines(const RPacInfo& part) const {
-  const CompletePart* found = PartOf(part);
+  const CompletePart* found = ListedPart(part);
   return found == nullptr ? LineList() : CompletePartLines(*script_, *found);
 }
 
@@ -151,8 +158,8 @@ void CompletePartDrawing::Survey(const CompletePart& part, const LineList& lines
 }
 
 std::optional<std::string> CompletePartDrawing::Fit(const RPacInfo& part, const LineList& lines) {
-  const CompletePart* found = PartOf(part);
-  if (found == nullptr) return std::nullopt;
+  const std::optional<CompletePart> found = PartOf(part);
+  if (!found) return std::nullopt;
   connections_.clear();
   drawn_ = {};
   std::vector<Shape>().swap(shapes_);
@@ -225,7 +232,7 @@ std::optional<RScriptPoint> CompletePartDrawing::PointAt(double x, double y) con
 ModelSource CompletePartDrawing::SourceOf(const RPacInfo& part) const {
   ModelSource source;
   if (script_) source.Start.GridUnit = script_->GridUnit();
-  if (const CompletePart* found = PartOf(part)) source.Start = found->Start;
+  if (const std::optional<CompletePart> found = PartOf(part)) source.Start = found->Start;
   return source;
 }
 

@@ -6,12 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/complete/complete_index.h"
 #include "core/complete/complete_part.h"
 #include "core/complete/complete_view.h"
 #include "core/complete/device_picture.h"
+#include "core/complete/part_starts.h"
 #include "core/part_drawing.h"
 
 namespace tarvik {
@@ -47,18 +49,21 @@ class CompletePartDrawing : public PartDrawing {
   NameListing ForEachName(const std::string& path, std::uint64_t maxBytes, int kind,
                           const std::function<void(std::string_view)>& take) const override;
 
-  // The parts of the listing adopted last, in list order.
-  const CompletePartList& Listed() const;
-
  private:
   struct Listing : PartListing {
-    CompletePartList Parts;
+    CompletePartList Parts;  // their settings not yet settled
+    std::shared_ptr<PartStarts> Starts;
+    // Settles them all in order, so that a part far down the list is soon drawn at once; stopped
+    // when the listing goes.
+    std::jthread Settling;
   };
 
   // A copy on the same script, listing and hidden layers; with the mark and variant when asked.
   std::unique_ptr<CompletePartDrawing> Copy(bool asBefore) const;
-  // The listed part a record stands for, or null.
-  const CompletePart* PartOf(const RPacInfo& part) const;
+  // The listed part a record stands for, or null; its settings are not yet settled.
+  const CompletePart* ListedPart(const RPacInfo& part) const;
+  // The same with its settings; nothing when there is none.
+  std::optional<CompletePart> PartOf(const RPacInfo& part) const;
   // Reads the device; its connections and what it lacks are kept for Drawn.
   PartReading ReadDevice(const CompletePart& part);
   // Surveys the package or symbol, whose lines the caller keeps until they are drawn.

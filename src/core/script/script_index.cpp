@@ -10,8 +10,10 @@
 #include <cstring>
 #include <memory>
 
+#include "core/script/first_word.h"
 #include "core/script/line_joiner.h"
 #include "core/script/line_splitter.h"
+#include "core/script/script_words.h"
 #include "core/script/utilit.h"
 
 namespace tarvik {
@@ -61,13 +63,17 @@ class ScriptIndexer {
   // What the splitter asks and tells.
 
   // Most lines draw something and matter here only to the count: one that continues no line and
-  // is not continued, begins no "Edit ", "Description" or "grid " line and lies outside any
-  // description. Telling them by their first and last bytes keeps the pass at memory speed.
+  // is not continued, begins no "Edit ", "Description" or "grid " line, has no first word that may
+  // be "edit" or "description" in any case, and lies outside any description. Telling them by a
+  // few bytes keeps the pass at memory speed.
   bool OnlyCounts(const char* line, std::size_t size) const {
     if (size == 0 || joiner_.Joining() || state_ == kInDescription || line[size - 1] == '\\')
       return false;
-    const char first = line[0];
-    return first != 'E' && first != 'D' && (gridFound_ || (first != 'g' && first != 'G'));
+    if (!gridFound_ && (line[0] == 'g' || line[0] == 'G')) return false;
+    std::size_t first = 0;
+    while (first < size && IsScriptBlank(line[first])) ++first;
+    const char letter = first < size ? LowerAsciiByte(line[first]) : '\0';
+    return letter != 'e' && letter != 'd';
   }
 
   void Counted() {
@@ -106,6 +112,9 @@ class ScriptIndexer {
     // Line numbers are 32-bit, and BuildPacList looks at no line beyond them.
     if (index_.lineCount_ == INT32_MAX) return;
     const std::int32_t number = index_.lineCount_++;
+    if (index_.hasText_ && MayOpenPartOrDescription(line)) {
+      index_.marked_.push_back({number, offset});
+    }
     if (StartsWith(line, "Edit ")) {
       ScriptIndex::EditLine edit{number, 0, 0, Contains(line, ".pac"), Contains(line, ".sym")};
       edit.Offset = offset;
@@ -225,11 +234,6 @@ const ScriptIndex::EditLine* ScriptIndex::EditAt(std::int32_t lineStart) const {
   return found != edits_.end() && found->Line == lineStart ? &*found : nullptr;
 }
 
-LineList ScriptIndex::JoinedSectionLines(const EditLine& edit) const {
-  const auto next = static_cast<std::size_t>(&edit - edits_.data()) + 1;
-  return JoinedLinesBetween(edit.Offset, next < edits_.size() ? edits_[next].Offset : textEnd_);
-}
-
 LineList ScriptIndex::JoinedLinesBetween(std::size_t from, std::size_t to) const {
   if (!hasText_ || from >= to || to > textEnd_) return {};
   LineList lines = LineList::ViewsInto(Bytes().View().substr(from, to - from), bytes_);
@@ -244,10 +248,16 @@ std::string_view ScriptIndex::Text() const {
 
 void ScriptIndex::ForEachJoinedLine(
     const std::function<bool(std::string_view line, std::size_t offset)>& take) const {
+  ForEachJoinedLineFrom(0, take);
+}
+
+void ScriptIndex::ForEachJoinedLineFrom(
+    std::size_t from,
+    const std::function<bool(std::string_view line, std::size_t offset)>& take) const {
   if (!hasText_) return;
   const char* const text = Bytes().Data();
   LineJoiner joiner;
-  std::size_t at = 0;
+  std::size_t at = from;
   while (at < textEnd_) {
     const std::size_t end = BreakAfter(text, at, textEnd_);
     const std::string_view line(text + at, end - at);
@@ -262,12 +272,22 @@ void ScriptIndex::ForEachJoinedLine(
 void ScriptIndex::FillDescription(RPacInfo& record) const {
   const EditLine* edit = hasText_ ? EditAt(record.LineStart) : nullptr;
   if (!edit) return;
-  // The section alone, listed by the reference, holds just this section's record.
-  LineList lines = JoinedSectionLines(*edit);
-  PacNameList names;
-  PacRecordList records;
-  BuildPacList(lines, names, records, edit->Package ? kPackages : kSymbols);
-  if (!records.empty()) record.Descr = std::move(records.front()->Descr);
+  // As BuildPacList gathers it over the section's lines: every line from one that begins with
+  // "Description" to the next that holds a ";", however many such runs the section has.
+  const auto next = static_cast<std::size_t>(edit - edits_.data()) + 1;
+  const std::size_t end = next < edits_.size() ? edits_[next].Offset : textEnd_;
+  std::string descr;
+  bool inDescription = false;
+  ForEachJoinedLineFrom(edit->Offset, [&](std::string_view line, std::size_t offset) {
+    if (offset >= end) return false;
+    if (StartsWith(line, "Description")) inDescription = true;
+    if (inDescription) {
+      descr += line;
+      inDescription = !Contains(line, ";");
+    }
+    return true;
+  });
+  record.Descr = CleanDescr(descr);
 }
 
 LineList ScriptIndex::SectionLines(const RPacInfo& record) const {

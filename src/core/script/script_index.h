@@ -66,6 +66,21 @@ class ScriptIndex {
   // copy of the whole, until take returns false: a listing of its own reads the script this way.
   void ForEachJoinedLine(
       const std::function<bool(std::string_view line, std::size_t offset)>& take) const;
+  // The same from byte `from`, where a joined line begins.
+  void ForEachJoinedLineFrom(
+      std::size_t from,
+      const std::function<bool(std::string_view line, std::size_t offset)>& take) const;
+
+  // A joined line whose first word is "edit" or "description" in any case
+  // (MayOpenPartOrDescription): a listing that opens parts and descriptions by today's rules finds
+  // them all among these, without passing over the lines between.
+  struct MarkedLine {
+    std::int32_t Line = 0;   // index among the joined lines
+    std::size_t Offset = 0;  // where its first byte lies in the text
+  };
+  using MarkedLines = std::vector<MarkedLine, LargeAllocator<MarkedLine>>;
+  // Every such line, in file order; none for an index that kept no text.
+  const MarkedLines& PartOrDescriptionLines() const { return marked_; }
   // The joined lines of the text from byte `from`, where a joined line begins, to byte `to`.
   LineList JoinedLinesBetween(std::size_t from, std::size_t to) const;
   // As SectionLines, for a record whose joined lines lie from byte `from` to byte `to`.
@@ -104,8 +119,6 @@ class ScriptIndex {
 
   // The "Edit " line at lineStart, or nullptr when there is none.
   const EditLine* EditAt(std::int32_t lineStart) const;
-  // The section's lines, joined.
-  LineList JoinedSectionLines(const EditLine& edit) const;
 
   // The text, shared with the lines given out, which are views into it.
   const PaddedBytes& Bytes() const;
@@ -113,6 +126,7 @@ class ScriptIndex {
   std::size_t textEnd_ = 0;  // the first NUL, or the size
   std::vector<EditLine, LargeAllocator<EditLine>> edits_;
   std::vector<char, LargeAllocator<char>> editTexts_;  // "Edit " lines not kept in bytes_
+  MarkedLines marked_;
   bool hasText_ = false;
   std::int32_t lineCount_ = 0;
   std::uint8_t gridUnit_ = kUnitNone;

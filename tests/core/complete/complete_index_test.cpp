@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -274,6 +275,11 @@ const std::vector<std::string> kOddTexts = {
     "Wire 1 (0 0) (1 1);\t;  CHANGE Size 3 ;\nLabel (0 0);\nCircle 1 (0 0) (1 1);\n"
     "Edit 'c.pac';\n\tgrid inch;\nWire 1 (0 0) (1 1);;\f g\n"s,
     "\tedit 'a.pac';\n \tdescription 'x\nstill; ';\n Edit 'b.PAC';\n  DESCRIPTION 'y';\n"s,
+    // Descriptions before any part, late in a part, begun again inside one, continued, and
+    // words that only start like edit or description.
+    "Description 'none';\nlayer 94;\nedit 'a.sym';\ndelete;\nDescriptions 'x';\nPin 'A' (0 0);\n"
+    "Description 'late\ndescription 'again; ';\nlayer 95;\nEDIT'b.sym';\nDescr\\\niption 'c';\n"
+    "editor;\nedit('c.sym');\r\n Change Length Short;\rEdit 'd.dev';\nDescription 'e\nEdit 'e.pac';\n"s,
 };
 
 // The window lists from the script's index, one joined line at a time, without a copy of the
@@ -287,6 +293,17 @@ TEST(BuildCompleteList, FromTheIndexAsFromTheJoinedLines) {
   const std::string library = testing::GenerateLibrary(30, 20);
   const ScriptIndex index(library);
   EXPECT_EQ(fuzzing::CompleteListDifference(index, index.JoinedLines()), "");
+}
+
+// The window lists for drawing from the lines the index marks, and settles each part's settings
+// when it is first drawn: the same parts, and the same settings whichever part comes first.
+TEST(BuildCompleteList, FromMarkedLinesSettledLaterAsFromEveryLine) {
+  std::vector<std::string> texts = kOddTexts;
+  texts.push_back(testing::GenerateLibrary(30, 20));
+  for (const std::string& text : texts) {
+    EXPECT_EQ(fuzzing::MarkedListDifference(std::make_shared<const ScriptIndex>(text)), "")
+        << "text: " << ::testing::PrintToString(text);
+  }
 }
 
 // Finding parts in a folder reads each file in pieces, keeping none of it: every text lists as
