@@ -1,8 +1,8 @@
 #include "app/cursor_readout.h"
 
-#include <cmath>
 #include <optional>
 
+#include "app/unit_text.h"
 #include "core/classic/view_inverse.h"
 #include "core/script/script_words.h"
 
@@ -10,26 +10,6 @@ namespace tarvik {
 namespace {
 
 constexpr int kMilDecimals = 1;
-constexpr int kMaxDecimals = 6;
-
-QString ShownUnitName(std::uint8_t gridUnit) {
-  const std::string_view name = UnitName(gridUnit);
-  if (name.empty()) return QStringLiteral("units");
-  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
-// Enough decimals that the last one stands for a tenth of a mil or less: 3 for mm, 4 for inch,
-// 1 for mil, none for micron.
-int DecimalsFor(double milsPerUnit) {
-  constexpr double kTenthMil = 0.1 * (1 + 1e-6);
-  int decimals = 0;
-  double step = std::abs(milsPerUnit);
-  while (decimals < kMaxDecimals && step > kTenthMil) {
-    step /= 10;
-    ++decimals;
-  }
-  return decimals;
-}
 
 QString Fixed(double value, int decimals) {
   QString text = QString::number(value, 'f', decimals);
@@ -47,10 +27,10 @@ QString Pair(double x, double y, int decimals, const QString& unit) {
 QString CursorReadout(const RViewParams& view, std::uint8_t gridUnit, QPointF point) {
   const std::optional<RScriptPoint> script = PixToScript(point.x(), point.y(), view);
   if (!script) return {};
-  const QString mils = Pair(script->MilsX, script->MilsY, kMilDecimals, ShownUnitName(kUnitMil));
+  const QString mils = Pair(script->MilsX, script->MilsY, kMilDecimals, UnitText(kUnitMil));
   if (gridUnit == kUnitMil) return mils;
   const int decimals = DecimalsFor(view.UnitFactor);
-  return Pair(script->UnitsX, script->UnitsY, decimals, ShownUnitName(gridUnit)) +
+  return Pair(script->UnitsX, script->UnitsY, decimals, UnitText(gridUnit)) +
          QStringLiteral("   (") + mils + QLatin1Char(')');
 }
 

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/busy_cursor.h"
+#include "app/menu_actions.h"
 #include "app/message_boxes.h"
 #include "app/settings_keys.h"
 #include "core/kicad/kicad_library.h"
@@ -23,12 +24,8 @@ KicadLibraryExport::KicadLibraryExport(QMainWindow* window, QMenu* fileMenu, Sho
       window_(window),
       shownNow_(std::move(shownNow)),
       lastFolder_(kLastKicadDirKey) {
-  ExportAct = new QAction(QStringLiteral("Export to KiCad library..."), this);
-  ExportAct->setObjectName(QStringLiteral("KicadExportAct"));
-  fileMenu->addAction(ExportAct);
-  UpdateEnabled();
-  connect(window, &QWidget::windowTitleChanged, this, &KicadLibraryExport::UpdateEnabled);
-  connect(fileMenu, &QMenu::aboutToShow, this, &KicadLibraryExport::UpdateEnabled);
+  ExportAct = AddAction(fileMenu, QStringLiteral("Export to KiCad library..."), "KicadExportAct");
+  FollowWhatIsShown(window, fileMenu, this, [this] { UpdateEnabled(); });
   connect(ExportAct, &QAction::triggered, this, &KicadLibraryExport::Export);
 }
 

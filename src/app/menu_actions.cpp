@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QWidget>
 
 namespace tarvik {
 
@@ -18,6 +19,13 @@ QAction* AddToggle(QMenu* menu, const QString& text, const char* name,
   QAction* action = AddAction(menu, text, name, keys);
   action->setCheckable(true);
   return action;
+}
+
+void FollowWhatIsShown(QWidget* window, QMenu* menu, QObject* context,
+                       const std::function<void()>& update) {
+  update();
+  QObject::connect(window, &QWidget::windowTitleChanged, context, update);
+  QObject::connect(menu, &QMenu::aboutToShow, context, update);
 }
 
 }  // namespace tarvik

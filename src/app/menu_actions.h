@@ -5,9 +5,12 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QMenu;
+class QObject;
+class QWidget;
 
 namespace tarvik {
 
@@ -16,5 +19,11 @@ QAction* AddAction(QMenu* menu, const QString& text, const char* name,
 // The same, checked or not.
 QAction* AddToggle(QMenu* menu, const QString& text, const char* name,
                    const QList<QKeySequence>& keys = {});
+
+// Runs update, which enables a feature's actions by what the window shows, now and whenever that
+// may have changed: the window's title, which names the file and section shown, is set anew
+// whenever either changes, and the menu the actions are in is about to open. It runs in context.
+void FollowWhatIsShown(QWidget* window, QMenu* menu, QObject* context,
+                       const std::function<void()>& update);
 
 }  // namespace tarvik

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/unit_text.h"
 #include "core/complete/complete_part.h"
 #include "core/complete/layer_roles.h"
 #include "core/complete/part_painting.h"
@@ -19,11 +20,6 @@ namespace {
 // A word of the script language, as the language writes it.
 QString WordText(std::string_view word) {
   return QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
-}
-
-QString UnitText(std::uint8_t unit) {
-  const std::string_view name = UnitName(unit);
-  return name.empty() ? QStringLiteral("units") : WordText(name);
 }
 
 // A length as the script wrote it: its magnitude in its own unit.
@@ -267,21 +263,9 @@ bool Covers(const PartObject& object, QPointF p, double tolerance) {
   return true;
 }
 
-int DecimalsOf(std::uint8_t unit) {
-  switch (unit) {
-    case kUnitMm:
-      return 3;
-    case kUnitInch:
-      return 4;
-    case kUnitMicron:
-      return 0;
-    default:
-      return 1;
-  }
-}
-
 QString InUnit(double mils, std::uint8_t unit) {
-  return QString::number(mils / MilsPerUnit(unit), 'f', DecimalsOf(unit)) + QLatin1Char(' ') +
+  const double milsPerUnit = MilsPerUnit(unit);
+  return QString::number(mils / milsPerUnit, 'f', DecimalsFor(milsPerUnit)) + QLatin1Char(' ') +
          UnitText(unit);
 }
 

@@ -121,13 +121,9 @@ PictureExport::PictureExport(QMainWindow* window, QMenu* fileMenu, ShownNow show
       window_(window),
       shownNow_(std::move(shownNow)),
       lastExportDir_(kLastPictureDirKey) {
-  SavePreviewAct = new QAction(QStringLiteral("Save preview as..."), this);
-  SavePreviewAct->setObjectName(QStringLiteral("SavePreviewAct"));
-  SavePreviewAct->setShortcut(QKeySequence::Save);
-  ExportAllAct = new QAction(QStringLiteral("Export all..."), this);
-  ExportAllAct->setObjectName(QStringLiteral("ExportAllAct"));
-  fileMenu->addAction(SavePreviewAct);
-  fileMenu->addAction(ExportAllAct);
+  SavePreviewAct = AddAction(fileMenu, QStringLiteral("Save preview as..."), "SavePreviewAct",
+                             {QKeySequence(QKeySequence::Save)});
+  ExportAllAct = AddAction(fileMenu, QStringLiteral("Export all..."), "ExportAllAct");
 
   // The format that "Export all..." writes and that "Save preview as..." proposes first.
   QMenu* formatMenu = fileMenu->addMenu(QStringLiteral("Picture format"));
@@ -136,11 +132,7 @@ PictureExport::PictureExport(QMainWindow* window, QMenu* fileMenu, ShownNow show
   FormatAction(formatMenu, formats, QStringLiteral("PNG image"), "PngFormatAct")->setChecked(true);
   SvgFormatAct = FormatAction(formatMenu, formats, QStringLiteral("SVG drawing"), "SvgFormatAct");
 
-  UpdateEnabled();
-  // The title names the loaded file and the shown section and is set anew whenever either
-  // changes, so it tells when the actions may have to follow.
-  connect(window, &QWidget::windowTitleChanged, this, &PictureExport::UpdateEnabled);
-  connect(fileMenu, &QMenu::aboutToShow, this, &PictureExport::UpdateEnabled);
+  FollowWhatIsShown(window, fileMenu, this, [this] { UpdateEnabled(); });
   connect(SavePreviewAct, &QAction::triggered, this, &PictureExport::SavePreviewAs);
   connect(ExportAllAct, &QAction::triggered, this, &PictureExport::ExportAll);
 }

@@ -22,23 +22,8 @@ StatusNotice::StatusNotice(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
 }
 
-void StatusNotice::SetListing(const QString& text) {
-  listing_ = text;
-  ShowNotes();
-}
-
-void StatusNotice::SetFile(const QString& text) {
-  file_ = text;
-  ShowNotes();
-}
-
-void StatusNotice::SetPart(const QString& text) {
-  part_ = text;
-  ShowNotes();
-}
-
-void StatusNotice::SetGuide(const QString& text) {
-  guide_ = text;
+void StatusNotice::SetNote(QString& note, const QString& text) {
+  note = text;
   ShowNotes();
 }
 

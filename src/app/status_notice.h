@@ -18,15 +18,16 @@ class StatusNotice : public QLabel {
  public:
   explicit StatusNotice(QWidget* parent);
 
-  void SetListing(const QString& text);
-  void SetFile(const QString& text);
+  void SetListing(const QString& text) { SetNote(listing_, text); }
+  void SetFile(const QString& text) { SetNote(file_, text); }
   // What the part shown lacks, e.g. the symbols and package a device names that the script
   // does not hold.
-  void SetPart(const QString& text);
+  void SetPart(const QString& text) { SetNote(part_, text); }
   // What to do next, before any script is loaded; shown before the others.
-  void SetGuide(const QString& text);
+  void SetGuide(const QString& text) { SetNote(guide_, text); }
 
  private:
+  void SetNote(QString& note, const QString& text);
   void ShowNotes();
 
   QString guide_;

@@ -337,7 +337,7 @@ QRectF BoxOf(const EllipseShape& circle) {
 
 // A straight or curved side from one point to the next, added to a path that stands at from.
 void AddSide(QPainterPath& path, QPointF from, const SurfacePoint& to) {
-  if (const std::optional<ScreenArc> arc = ScreenArcBetween(from, QPointF(to.X, to.Y), to.Sweep)) {
+  if (const std::optional<ScreenArc> arc = ScreenArcBetween(from, QPointF(to.X, to.Y), to.Curve)) {
     path.arcTo(BoxOf(arc->Circle), arc->Start * kDegreesPerRadian, arc->Sweep * kDegreesPerRadian);
   } else {
     path.lineTo(to.X, to.Y);

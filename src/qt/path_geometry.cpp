@@ -54,7 +54,7 @@ bool OutlineWithin(const std::vector<SurfacePoint>& points, const QRectF& reach,
     const SurfacePoint& to = points[i];
     const SurfacePoint& from = points[(i + points.size() - 1) % points.size()];
     if (!reach.contains(QPointF(to.X, to.Y))) return false;
-    const auto arc = ScreenArcBetween(QPointF(from.X, from.Y), QPointF(to.X, to.Y), to.Sweep);
+    const auto arc = ScreenArcBetween(QPointF(from.X, from.Y), QPointF(to.X, to.Y), to.Curve);
     if (arc && !arcFits(*arc)) return false;
   }
   return true;
@@ -93,7 +93,7 @@ QPolygonF FlattenOutline(const std::vector<SurfacePoint>& points, double maxSagi
     const SurfacePoint& to = points[(i + 1) % count];
     const QPointF from(points[i].X, points[i].Y);
     outline << from;
-    if (count > 1) AppendArcPoints(outline, from, QPointF(to.X, to.Y), to.Sweep, maxSagitta);
+    if (count > 1) AppendArcPoints(outline, from, QPointF(to.X, to.Y), to.Curve, maxSagitta);
   }
   return outline;
 }

@@ -284,7 +284,7 @@ void SvgSurface::Polygon(const std::vector<SurfacePoint>& points) {
     for (std::size_t i = 1; i <= points.size(); ++i) {
       const SurfacePoint& to = points[i % points.size()];
       const QPointF next(to.X, to.Y);
-      const auto arc = ScreenArcBetween(at, next, to.Sweep);
+      const auto arc = ScreenArcBetween(at, next, to.Curve);
       sink_(arc ? ArcCommand(arc->Circle, arc->Sweep, next) : " L " + Point(next));
       at = next;
     }

@@ -63,11 +63,11 @@ void PaintPath(Surface& surface, const PathShape& path, Colour colour, const Com
   surface.MoveTo(at.X, at.Y);
   for (std::size_t i = 1; i < path.Points.size(); ++i) {
     const SurfacePoint next = ToSurface(path.Points[i], view);
-    if (next.Sweep == 0) {
+    if (next.Curve == 0) {
       surface.LineTo(next.X, next.Y);
     } else if (!(next.X == at.X && next.Y == at.Y &&
                  PaintClosedArc(surface, path.Points[i - 1], path.Points[i], view))) {
-      surface.CurveTo(next.X, next.Y, next.Sweep);
+      surface.CurveTo(next.X, next.Y, next.Curve);
     }
     at = next;
   }

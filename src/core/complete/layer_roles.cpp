@@ -13,17 +13,17 @@ struct KnownLayer {
 // Ranks, lowest painted first. Documentation lies under the copper, so that the bodies and
 // leads drawn there never hide a pad.
 enum Rank : int {
-  kRankAreas = 0,
-  kRankBottom = 1,
-  kRankDocument = 2,
-  kRankInner = 3,
-  kRankTop = 4,
-  kRankPads = 5,
-  kRankHoles = 6,
-  kRankOutline = 7,
-  kRankPrint = 8,
-  kRankSymbol = 9,
-  kRankUser = 10,
+  kRankAreas,
+  kRankBottom,
+  kRankDocument,
+  kRankInner,
+  kRankTop,
+  kRankPads,
+  kRankHoles,
+  kRankOutline,
+  kRankPrint,
+  kRankSymbol,
+  kRankUser,
 };
 static_assert(kRankUser + 1 == kStackingRanks);
 

@@ -6,19 +6,14 @@
 #include <variant>
 #include <vector>
 
+#include "core/curved_point.h"
 #include "core/script/part_settings.h"
 #include "core/script/script_words.h"
 
 namespace tarvik {
 
-struct ShapePoint {
-  double X = 0;
-  double Y = 0;
-  // The curve of the segment that ends here, in degrees: positive counterclockwise, 180 a half
-  // circle, 0 straight. On the first point of a closed path it curves the closing segment.
-  double Curve = 0;
-  friend bool operator==(const ShapePoint&, const ShapePoint&) = default;
-};
+// In mils, y up.
+using ShapePoint = CurvedPoint<double>;
 
 // An open path is a line of the given width; a closed one is filled and outlined with it.
 struct PathShape {

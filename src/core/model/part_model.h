@@ -11,20 +11,15 @@
 #include <variant>
 #include <vector>
 
+#include "core/curved_point.h"
 #include "core/script/orientation.h"
 #include "core/script/part_settings.h"
 #include "core/script/script_words.h"
 
 namespace tarvik {
 
-// A point as the script writes it. Curve is the curve of the segment that ends here, in degrees
-// as written (positive counterclockwise), 0 when none is written.
-struct ModelPoint {
-  float X = 0;
-  float Y = 0;
-  float Curve = 0;
-  friend bool operator==(const ModelPoint&, const ModelPoint&) = default;
-};
+// A point as the script writes it, its curve as written: 0 when none is written.
+using ModelPoint = CurvedPoint<float>;
 
 // A length in the unit it is given in: the unit of its line when the line writes it, mils when
 // the part takes it from a setting in force (settings are kept in mils). Value keeps the sign as

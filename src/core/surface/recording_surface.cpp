@@ -142,11 +142,11 @@ void RecordingSurface::CurveTo(int x, int y, double sweep) {
 void RecordingSurface::Polygon(const std::vector<SurfacePoint>& points) {
   std::string line = "polygon";
   for (std::size_t i = 0; i < points.size(); ++i) {
-    if (i > 0 && points[i].Sweep != 0) line += " curve " + Degrees(points[i].Sweep);
+    if (i > 0 && points[i].Curve != 0) line += " curve " + Degrees(points[i].Curve);
     line += Ints({points[i].X, points[i].Y});
   }
-  if (!points.empty() && points.front().Sweep != 0) {
-    line += " curve " + Degrees(points.front().Sweep);
+  if (!points.empty() && points.front().Curve != 0) {
+    line += " curve " + Degrees(points.front().Curve);
   }
   Log(std::move(line));
   if (inner_) inner_->Polygon(points);

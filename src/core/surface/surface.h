@@ -6,17 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/curved_point.h"
 #include "core/surface/colour.h"
 
 namespace tarvik {
 
-// A corner of a polygon; Sweep curves the side that ends at it (see Surface::Polygon).
-struct SurfacePoint {
-  int X = 0;
-  int Y = 0;
-  double Sweep = 0;
-  friend bool operator==(const SurfacePoint&, const SurfacePoint&) = default;
-};
+// A corner of a polygon in pixels, its curve counterclockwise on the screen (see Surface::Polygon).
+using SurfacePoint = CurvedPoint<int, double>;
 
 class Surface {
  public:
@@ -55,7 +51,7 @@ class Surface {
   // circle, 0 a straight line. Ends are round, like those of LineTo.
   virtual void CurveTo(int x, int y, double sweep) = 0;
   // The closed outline through the points, outlined with the pen and filled with the fill. A
-  // point's Sweep curves the side that ends at it, as CurveTo does; the first point's curves the
+  // point's Curve curves the side that ends at it, as CurveTo does; the first point's curves the
   // side that closes the outline.
   virtual void Polygon(const std::vector<SurfacePoint>& points) = 0;
   // The colour of the texts drawn after it, in place of the surface's default text colour.
