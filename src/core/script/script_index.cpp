@@ -133,7 +133,10 @@ class ScriptIndexer {
     if (state_ == kOutside) return;
     if (StartsWith(line, "Description")) {
       state_ = kInDescription;
-      index_.edits_.back().DescrStart = number;
+      ScriptIndex::EditLine& edit = index_.edits_.back();
+      edit.DescrStart = number;
+      if (edit.DescriptionLines == 0) edit.DescriptionOffset = offset;
+      if (edit.DescriptionLines < 2) ++edit.DescriptionLines;
     }
     if (state_ == kInDescription && Contains(line, ";")) {
       index_.edits_.back().DescrEnd = number;
@@ -273,20 +276,23 @@ void ScriptIndex::FillDescription(RPacInfo& record) const {
   const EditLine* edit = hasText_ ? EditAt(record.LineStart) : nullptr;
   if (!edit) return;
   // As BuildPacList gathers it over the section's lines: every line from one that begins with
-  // "Description" to the next that holds a ";", however many such runs the section has.
+  // "Description" to the next that holds a ";", however many such runs the section has; from the
+  // first such line, and with one, to the end of its run.
   const auto next = static_cast<std::size_t>(edit - edits_.data()) + 1;
   const std::size_t end = next < edits_.size() ? edits_[next].Offset : textEnd_;
+  const bool oneRun = edit->DescriptionLines == 1;
   std::string descr;
   bool inDescription = false;
-  ForEachJoinedLineFrom(edit->Offset, [&](std::string_view line, std::size_t offset) {
-    if (offset >= end) return false;
-    if (StartsWith(line, "Description")) inDescription = true;
-    if (inDescription) {
+  if (edit->DescriptionLines != 0) {
+    ForEachJoinedLineFrom(edit->DescriptionOffset, [&](std::string_view line, std::size_t offset) {
+      if (offset >= end) return false;
+      if (StartsWith(line, "Description")) inDescription = true;
+      if (!inDescription) return !oneRun;
       descr += line;
       inDescription = !Contains(line, ";");
-    }
-    return true;
-  });
+      return true;
+    });
+  }
   record.Descr = CleanDescr(descr);
 }
 

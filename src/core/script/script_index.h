@@ -106,6 +106,10 @@ class ScriptIndex {
     bool Package = false;     // holds ".pac"
     bool Symbol = false;      // holds ".sym"
     bool TextCopied = false;  // its text lies in editTexts_, else in bytes_ at Offset
+    // How many of the section's lines begin with "Description", counted up to 2, and where the
+    // first lies in the text.
+    std::uint8_t DescriptionLines = 0;
+    std::size_t DescriptionOffset = 0;
     std::uint32_t TextSize = 0;
     std::size_t Offset = 0;  // where its first byte lies in the text
     std::size_t TextAt = 0;  // where its text, joined, lies in editTexts_
