@@ -9,6 +9,7 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -94,23 +95,30 @@ inline std::string FindingListDifference(std::string_view text, const ScriptInde
 inline std::string MarkedListDifference(const std::shared_ptr<const ScriptIndex>& index) {
   for (const int kind : {int{kPackages}, int{kSymbols}, int{kDevices}, kBothKinds}) {
     const CompletePartList expected = BuildCompleteList(*index, kind);
-    const CompletePartList marked = ListMarkedParts(*index, kind);
-    const std::string where = "marked kind " + std::to_string(kind) + ": ";
-    if (marked.size() != expected.size()) {
-      return where + std::to_string(marked.size()) + " parts instead of " +
-             std::to_string(expected.size());
-    }
-    for (std::size_t i = 0; i < marked.size(); ++i) {
-      if (detail::RecordText(marked[i].Record) != detail::RecordText(expected[i].Record)) {
-        return where + "part " + std::to_string(i) + " is " + detail::RecordText(marked[i].Record) +
-               " instead of " + detail::RecordText(expected[i].Record);
+    // Listed at once in stretches, too, however few marked lines each stretch gets.
+    for (const std::size_t pieces : {1, 2, 3, 5}) {
+      const CompletePartList marked = ListMarkedParts(*index, kind, pieces);
+      const std::string where =
+          "marked kind " + std::to_string(kind) + " in " + std::to_string(pieces) + ": ";
+      if (marked.size() != expected.size()) {
+        return where + std::to_string(marked.size()) + " parts instead of " +
+               std::to_string(expected.size());
       }
-      if (marked[i].Kind != expected[i].Kind || marked[i].TextStart != expected[i].TextStart ||
-          marked[i].TextEnd != expected[i].TextEnd) {
-        return where + "part " + std::to_string(i) + " is of another kind or place";
+      for (std::size_t i = 0; i < marked.size(); ++i) {
+        if (detail::RecordText(marked[i].Record) != detail::RecordText(expected[i].Record)) {
+          return where + "part " + std::to_string(i) + " is " +
+                 detail::RecordText(marked[i].Record) + " instead of " +
+                 detail::RecordText(expected[i].Record);
+        }
+        if (marked[i].Kind != expected[i].Kind || marked[i].TextStart != expected[i].TextStart ||
+            marked[i].TextEnd != expected[i].TextEnd) {
+          return where + "part " + std::to_string(i) + " is of another kind or place";
+        }
       }
     }
     // The last part first, then the rest from the first; and all settled in stretches.
+    const CompletePartList marked = ListMarkedParts(*index, kind);
+    const std::string where = "marked kind " + std::to_string(kind) + ": ";
     PartStarts lastFirst(index, marked);
     PartStarts inStretches(index, marked);
     inStretches.SettleAll(std::stop_token());
@@ -197,18 +205,18 @@ inline std::string IndexDifference(std::string_view text) {
   }
   if (index.JoinedLines() != lines) return "other joined lines";
   LineList oneByOne;
-  std::vector<std::pair<std::int32_t, std::size_t>> marked;
+  std::vector<std::tuple<std::int32_t, std::size_t, bool>> marked;
   index.ForEachJoinedLine([&](std::string_view line, std::size_t offset) {
     if (MayOpenPartOrDescription(line)) {
-      marked.emplace_back(static_cast<std::int32_t>(oneByOne.size()), offset);
+      marked.emplace_back(static_cast<std::int32_t>(oneByOne.size()), offset, MayOpenPart(line));
     }
     oneByOne.push_back(line);
     return true;
   });
   if (oneByOne != lines) return "other joined lines one at a time";
-  std::vector<std::pair<std::int32_t, std::size_t>> indexMarked;
+  std::vector<std::tuple<std::int32_t, std::size_t, bool>> indexMarked;
   for (const ScriptIndex::MarkedLine& line : index.PartOrDescriptionLines()) {
-    indexMarked.emplace_back(line.Line, line.Offset);
+    indexMarked.emplace_back(line.Line, line.Offset, line.OpensPart);
   }
   if (indexMarked != marked) return "other lines marked as opening parts or descriptions";
   if (std::string listed = CompleteListDifference(index, lines); !listed.empty()) return listed;

@@ -15,6 +15,7 @@
 #include "app/settings_keys.h"
 #include "app/status_notice.h"
 #include "core/complete/complete_index.h"
+#include "core/run_at_once.h"
 #include "qt/display_text.h"
 
 namespace tarvik {
@@ -31,6 +32,21 @@ QIcon Swatch(Colour ink) {
   QPixmap pixmap(kSwatchSide, kSwatchSide);
   pixmap.fill(QColor(RedOf(ink), GreenOf(ink), BlueOf(ink)));
   return QIcon(pixmap);
+}
+
+// Each record's name as the list shows it, numbered from 0; a large listing on as many cores as
+// pay.
+std::vector<SectionEntry> ListEntries(const std::vector<RPacInfo>& records) {
+  constexpr std::size_t kLeastNamesPerPiece = 4096;
+  std::vector<SectionEntry> entries(records.size());
+  const std::size_t pieces = PiecesWorthRunning(records.size(), kLeastNamesPerPiece);
+  RunAtOnce(pieces, [&](std::size_t piece) {
+    const PieceBounds bounds = BoundsOfPiece(records.size(), pieces, piece);
+    for (std::size_t i = bounds.Begin; i < bounds.End; ++i) {
+      entries[i] = {DisplayText(records[i].Name), i};
+    }
+  });
+  return entries;
 }
 
 }  // namespace
@@ -94,13 +110,14 @@ std::optional<ListedParts> CompleteDrawing::ListParts(int kind,
   PartDrawing& drawing = Current();
   std::optional<ListedParts> listed = RunAnswering<ListedParts>(
       [list = drawing.Lister(kind), script = script_] {
-        ListedParts listed{list(), {}};
+        ListedParts listed{list(), {}, {}};
         PartList& parts = listed.Parts;
         if (!parts.Described && script) {
-          for (RPacInfo& record : parts.Records) script->FillDescription(record);
+          script->FillDescriptions(parts.Records);
           parts.Described = true;
         }
         listed.Search = SectionSearchText(parts.Records);
+        listed.Entries = ListEntries(parts.Records);
         return listed;
       },
       abandon);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/ini_document.h"
+#include "app/section_list_model.h"
 #include "app/section_search_text.h"
 #include "core/classic/classic_part_drawing.h"
 #include "core/complete/complete_part_drawing.h"
@@ -36,6 +37,8 @@ namespace tarvik {
 struct ListedParts {
   PartList Parts;
   SectionSearchText Search;
+  // Each record's name as the list shows it, numbered from 0 in list order.
+  std::vector<SectionEntry> Entries;
 };
 
 class CompleteDrawing : public QObject {

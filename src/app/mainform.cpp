@@ -568,15 +568,16 @@ void TForm1::ListSections(int kind) {
       parts ? state_.PacRecords.Add(std::move(parts->Parts.Records), parts->Parts.Described)
             : state_.PacRecords.Add({}, true);
   std::vector<SectionEntry> sections;
-  sections.reserve(listed.End - listed.First);
-  for (std::size_t number = listed.First; number < listed.End; ++number) {
-    sections.push_back({DisplayText(state_.PacRecords.Find(number)->Name), number});
+  if (parts) {
+    sections = std::move(parts->Entries);
+    for (SectionEntry& section : sections) section.Record += listed.First;
   }
   // The list shows what the filter lets through: all of them while it is empty.
   Filter->SetSections(std::move(sections), parts ? std::move(parts->Search) : SectionSearchText());
   Notice->SetListing(Complete->ListingNote(kind, listed.End - listed.First));
-  // The listing before this one, now replaced, was built on a thread of its own.
-  ReturnFreedMemory();
+  // The listing before this one, now replaced, was built on a thread of its own; its memory goes
+  // back once the list and its first part show.
+  QTimer::singleShot(0, this, [] { ReturnFreedMemory(); });
 }
 
 void TForm1::LSTClick() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/match_pattern.h"
+#include "core/run_at_once.h"
 #include "core/script/utilit.h"
 
 namespace tarvik {
@@ -15,18 +16,26 @@ std::vector<std::string> FoldedSpellings(const QString& typed) {
 }
 
 SectionSearchText::SectionSearchText(const std::vector<RPacInfo>& records) {
-  std::size_t bytes = 0;
-  for (const RPacInfo& record : records) bytes += record.Name.size() + record.Descr.size();
-  text_.reserve(bytes);
   fields_.reserve(2 * records.size() + 1);
+  std::size_t bytes = 0;
   for (const RPacInfo& record : records) {
-    for (const std::string* field : {&record.Name, &record.Descr}) {
-      fields_.push_back(text_.size());
-      text_ += *field;
-    }
+    fields_.push_back(bytes);
+    bytes += record.Name.size();
+    fields_.push_back(bytes);
+    bytes += record.Descr.size();
   }
-  fields_.push_back(text_.size());
-  std::transform(text_.begin(), text_.end(), text_.begin(), LowerAsciiByte);
+  fields_.push_back(bytes);
+  text_.resize(bytes);
+  constexpr std::size_t kLeastRecordsPerPiece = 4096;
+  const std::size_t pieces = PiecesWorthRunning(records.size(), kLeastRecordsPerPiece);
+  RunAtOnce(pieces, [&](std::size_t piece) {
+    const PieceBounds bounds = BoundsOfPiece(records.size(), pieces, piece);
+    for (std::size_t i = bounds.Begin; i < bounds.End; ++i) {
+      char* out = text_.data() + fields_[2 * i];
+      out = std::transform(records[i].Name.begin(), records[i].Name.end(), out, LowerAsciiByte);
+      std::transform(records[i].Descr.begin(), records[i].Descr.end(), out, LowerAsciiByte);
+    }
+  });
 }
 
 bool SectionSearchText::Matches(std::size_t record,

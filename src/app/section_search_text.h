@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/script/large_memory.h"
 #include "core/script/pac_info.h"
 
 namespace tarvik {
@@ -32,12 +33,14 @@ class SectionSearchText {
 
  private:
   std::string_view Field(std::size_t field) const {
-    return std::string_view(text_).substr(fields_[field], fields_[field + 1] - fields_[field]);
+    return std::string_view(text_.data() + fields_[field], fields_[field + 1] - fields_[field]);
   }
 
-  std::string text_;
+  // In huge pages where the system offers them: a block this large, filled at once, would
+  // otherwise cost a fault for every few kilobytes of it.
+  std::vector<char, LargeAllocator<char>> text_;
   // Where each record's name and then its description start in text_, and at the end its size.
-  std::vector<std::size_t> fields_;
+  std::vector<std::size_t, LargeAllocator<std::size_t>> fields_;
 };
 
 }  // namespace tarvik

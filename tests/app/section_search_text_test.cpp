@@ -52,6 +52,27 @@ TEST(SectionSearchText, FindsWhatTheMatcherFindsInNamesAndDescriptions) {
   EXPECT_FALSE(search.Matches(5, FoldedSpellings("bc")));
 }
 
+// A large listing's text is made on several cores at once: each record still finds its own
+// name and description, and none of its neighbours'.
+TEST(SectionSearchText, EachRecordOfALargeListingFindsItsOwnTexts) {
+  constexpr std::size_t kRecords = 20000;
+  std::vector<RPacInfo> records;
+  for (std::size_t i = 0; i < kRecords; ++i) {
+    records.push_back(
+        Record("'P" + std::to_string(i) + ".pac'", "Part " + std::to_string(i) + "!"));
+  }
+  const SectionSearchText search(records);
+  ASSERT_EQ(search.size(), kRecords);
+  for (std::size_t i = 0; i < kRecords; ++i) {
+    const std::string own = std::to_string(i);
+    const std::string next = std::to_string(i + 1);
+    ASSERT_TRUE(search.Matches(i, FoldedSpellings(QString::fromStdString("p" + own + "."))));
+    ASSERT_TRUE(search.Matches(i, FoldedSpellings(QString::fromStdString("part " + own + "!"))));
+    ASSERT_FALSE(search.Matches(i, FoldedSpellings(QString::fromStdString("p" + next + "."))));
+    ASSERT_FALSE(search.Matches(i, FoldedSpellings(QString::fromStdString(" " + next + "!"))));
+  }
+}
+
 TEST(SectionSearchText, NoRecordsGiveAnEmptyText) {
   const SectionSearchText search{std::vector<RPacInfo>{}};
   EXPECT_EQ(search.size(), 0u);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 
+#include "core/run_at_once.h"
 #include "core/script/command_names.h"
 #include "core/script/first_word.h"
 #include "core/script/line_joiner.h"
@@ -23,7 +25,10 @@ namespace {
 bool ContainsCaseless(std::string_view text, std::string_view lower) {
   if (text.size() < lower.size()) return false;
   for (std::size_t i = 0; i + lower.size() <= text.size(); ++i) {
-    if (IsWordInAnyCase(text.substr(i, lower.size()), lower)) return true;
+    if (LowerAsciiByte(text[i]) == lower.front() &&
+        IsWordInAnyCase(text.substr(i, lower.size()), lower)) {
+      return true;
+    }
   }
   return false;
 }
@@ -152,6 +157,15 @@ int KindOfName(std::string_view name) {
   return 0;
 }
 
+// Whether an edit line may name a part of the kind: the name lies within the line, and reading
+// a quoted name only drops one quote of each pair, which never brings other bytes together.
+bool MayNameKind(std::string_view line, int kind) {
+  if (kind == kPackages) return ContainsCaseless(line, ".pac");
+  if (kind == kSymbols) return ContainsCaseless(line, ".sym");
+  if (kind == kDevices) return ContainsCaseless(line, ".dev");
+  return true;
+}
+
 struct EditLine {
   int Kind = 0;
   std::string Name;  // as written, quotes included
@@ -233,6 +247,8 @@ class PartIndexer {
   // The next line visited is the line-th; the lines before it since the last are counted.
   void MoveTo(std::int32_t line) { count_ = line; }
   bool InDescription() const { return inDescription_; }
+  // Whether a part listed is open: its edit line visited, and no other since.
+  bool PartOpen() const { return open_.has_value(); }
   // In force after the lines visited so far.
   const CarriedSettings& Settings() const { return settings_; }
   // Told the settings in force at each edit line visited from now on, with where it lies.
@@ -278,6 +294,8 @@ class PartIndexer {
     Close(index - 1, offset);
     inDescription_ = false;
     if (atEdit_) atEdit_(offset, settings_);
+    // Without settings to carry, an edit line matters only for the part it may open.
+    if (!withSettings_ && !MayNameKind(line, kind_)) return;
     const std::vector<ScriptCommand> commands = ReadCommands(line);
     const std::optional<EditLine> edit = ReadEditLine(commands);
     const bool wanted = edit && edit->Kind != 0 &&
@@ -302,7 +320,7 @@ class PartIndexer {
     if (!open_) return;
     open_->Record.LineEnd = lastLine;
     open_->TextEnd = end;
-    open_->Record.Descr = CleanDescr(open_->Record.Descr);
+    open_->Record.Descr = CleanDescr(std::move(open_->Record.Descr));
     if (take_) {
       take_(std::move(*open_));
     } else {
@@ -384,6 +402,40 @@ class PiecesListed {
   bool ended_ = false;
 };
 
+// Marked lines to look at before listing them in more than one piece pays.
+constexpr std::size_t kLeastMarksPerPiece = 4096;
+
+// The parts of marked lines [first, last) of the script, with room made for about `room` of
+// them: read from the first of them up to the
+// line the last marks, or to the text's end. Every part and description opens on a marked line;
+// a description runs on over the lines after it, which are visited until it ends. No other line
+// matters to the listing.
+CompletePartList ListMarkedStretch(const ScriptIndex& script, int kind, std::size_t first,
+                                   std::size_t last, std::size_t room) {
+  const ScriptIndex::MarkedLines& marks = script.PartOrDescriptionLines();
+  const bool endsAtMark = last < marks.size();
+  const std::size_t stop = endsAtMark ? marks[last].Offset : script.TextEnd();
+  PartIndexer indexer(SettingsAtTextStart(kFallbackUnit), kind, ListedFor::kFinding);
+  indexer.Expect(room);
+  std::optional<std::size_t> lastVisited;
+  for (std::size_t i = first; i < last; ++i) {
+    const ScriptIndex::MarkedLine& marked = marks[i];
+    if (lastVisited && marked.Offset <= *lastVisited) continue;
+    // A description outside the parts listed describes nothing kept, and the edit lines it may
+    // run over are marked themselves.
+    if (!marked.OpensPart && !indexer.PartOpen()) continue;
+    indexer.MoveTo(marked.Line);
+    script.ForEachJoinedLineFrom(marked.Offset, [&](std::string_view line, std::size_t offset) {
+      if (offset >= stop) return false;
+      indexer.Visit(line, offset);
+      lastVisited = offset;
+      return indexer.InDescription();
+    });
+  }
+  indexer.MoveTo(endsAtMark ? marks[last].Line : script.LineCount());
+  return indexer.Finish(stop);
+}
+
 }  // namespace
 
 CompletePartList BuildCompleteList(LineList& lines, int kind) {
@@ -419,22 +471,43 @@ CompletePartList BuildCompleteList(const ScriptIndex& script, int kind, ListedFo
 }
 
 CompletePartList ListMarkedParts(const ScriptIndex& script, int kind) {
-  PartIndexer indexer(SettingsAtTextStart(kFallbackUnit), kind, ListedFor::kFinding);
-  if (kind == kPackages || kind == kSymbols) indexer.Expect(script.SectionCount(kind));
-  // Every part and description opens on a marked line; a description runs on over the lines
-  // after it, which are visited until it ends. No other line matters to the listing.
-  std::optional<std::size_t> lastVisited;
-  for (const ScriptIndex::MarkedLine& marked : script.PartOrDescriptionLines()) {
-    if (lastVisited && marked.Offset <= *lastVisited) continue;
-    indexer.MoveTo(marked.Line);
-    script.ForEachJoinedLineFrom(marked.Offset, [&](std::string_view line, std::size_t offset) {
-      indexer.Visit(line, offset);
-      lastVisited = offset;
-      return indexer.InDescription();
-    });
+  return ListMarkedParts(
+      script, kind,
+      PiecesWorthRunning(script.PartOrDescriptionLines().size(), kLeastMarksPerPiece));
+}
+
+CompletePartList ListMarkedParts(const ScriptIndex& script, int kind, std::size_t pieces) {
+  const ScriptIndex::MarkedLines& marks = script.PartOrDescriptionLines();
+  // Each stretch but the first starts at an edit line, where the listing holds nothing over
+  // from the lines before: stretches list the same parts apart as together.
+  std::vector<std::size_t> starts{0};
+  for (std::size_t piece = 1; piece < pieces; ++piece) {
+    std::size_t at = std::max(starts.back() + 1, BoundsOfPiece(marks.size(), pieces, piece).Begin);
+    while (at < marks.size() && !marks[at].OpensPart) ++at;
+    if (at >= marks.size()) break;
+    starts.push_back(at);
   }
-  indexer.MoveTo(script.LineCount());
-  return indexer.Finish(script.TextEnd());
+  starts.push_back(marks.size());
+  std::vector<CompletePartList> stretches(starts.size() - 1);
+  // The index counts the edit lines of packages and of symbols as the classic listing takes
+  // them, written as most are: the first stretch makes room for about as many parts, which the
+  // others join, and the others for their share.
+  const std::size_t expected =
+      kind == kPackages || kind == kSymbols ? script.SectionCount(kind) : 0;
+  RunAtOnce(stretches.size(), [&](std::size_t stretch) {
+    const std::size_t first = starts[stretch];
+    const std::size_t last = starts[stretch + 1];
+    const std::size_t room = stretch == 0 ? expected : expected * (last - first) / marks.size();
+    stretches[stretch] = ListMarkedStretch(script, kind, first, last, room);
+  });
+  CompletePartList parts = std::move(stretches.front());
+  std::size_t count = 0;
+  for (const CompletePartList& stretch : stretches) count += stretch.size();
+  parts.reserve(count);
+  for (std::size_t i = 1; i < stretches.size(); ++i) {
+    std::move(stretches[i].begin(), stretches[i].end(), std::back_inserter(parts));
+  }
+  return parts;
 }
 
 std::uint8_t FirstUnitOf(const ScriptIndex& script) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/script/large_memory.h"
 #include "core/script/line_list.h"
 #include "core/script/pac_info.h"
 #include "core/script/part_settings.h"
@@ -45,7 +46,9 @@ struct CompletePart {
   std::size_t TextStart = 0;
   std::size_t TextEnd = 0;
 };
-using CompletePartList = std::vector<CompletePart>;
+// A listing of a large script runs to tens of megabytes, filled at once: in huge pages where the
+// system offers them.
+using CompletePartList = std::vector<CompletePart, LargeAllocator<CompletePart>>;
 
 // Joins continued lines, as BuildPacList does, then lists the parts of the given kind
 // (kPackages, kSymbols or kBothKinds) in file order. A description runs from a line whose first
@@ -57,7 +60,10 @@ CompletePartList BuildCompleteList(const ScriptIndex& script, int kind,
 // The same parts as listed for finding (ListedFor::kFinding), found from the lines the index marks
 // as opening parts and descriptions: in time that grows with the parts, not with the text. Their
 // settings are left as they start; PartStarts settles them when they are wanted.
+// Large scripts are listed in stretches at once, on as many cores as pay.
 CompletePartList ListMarkedParts(const ScriptIndex& script, int kind);
+// The same listed in at most `pieces` stretches at once, each on a thread of its own but the first.
+CompletePartList ListMarkedParts(const ScriptIndex& script, int kind, std::size_t pieces);
 
 // What settles a part's settings lazily, one stretch of the text at a time.
 // The unit in force at the top of the script: its first grid line's that names one, outside

@@ -107,10 +107,8 @@ std::function<PartList()> CompletePartDrawing::Lister(int kind) const {
     auto listing = std::make_shared<Listing>();
     listing->Parts = ListMarkedParts(*script, kind);
     listing->Starts = std::make_shared<PartStarts>(script, listing->Parts);
-    listing->Settling = std::jthread(
-        [starts = listing->Starts](const std::stop_token& stop) { starts->SettleAll(stop); });
     list.Records.reserve(listing->Parts.size());
-    for (const CompletePart& part : listing->Parts) list.Records.push_back(part.Record);
+    for (CompletePart& part : listing->Parts) list.Records.push_back(std::move(part.Record));
     list.Kept = std::move(listing);
     return list;
   };
@@ -118,6 +116,8 @@ std::function<PartList()> CompletePartDrawing::Lister(int kind) const {
 
 void CompletePartDrawing::Adopt(const PartList& listed) {
   listing_ = std::dynamic_pointer_cast<const Listing>(listed.Kept);
+  // Settled in order from now on, so that a part far down the list is soon drawn at once.
+  if (listing_) listing_->Starts->SettleInBackground();
 }
 
 const CompletePart* CompletePartDrawing::ListedPart(const RPacInfo& part) const {
@@ -128,6 +128,7 @@ std::optional<CompletePart> CompletePartDrawing::PartOf(const RPacInfo& part) co
   const CompletePart* found = ListedPart(part);
   if (found == nullptr) return std::nullopt;
   CompletePart settled = *found;
+  settled.Record = part;
   settled.Start =
       listing_->Starts->StartOf(static_cast<std::size_t>(found - listing_->Parts.data()));
   return settled;

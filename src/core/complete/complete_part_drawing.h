@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/complete/complete_index.h"
@@ -51,11 +50,10 @@ class CompletePartDrawing : public PartDrawing {
 
  private:
   struct Listing : PartListing {
-    CompletePartList Parts;  // their settings not yet settled
+    // Their settings not yet settled; their records' names and descriptions handed over to the
+    // list, which holds them.
+    CompletePartList Parts;
     std::shared_ptr<PartStarts> Starts;
-    // Settles them all in order, so that a part far down the list is soon drawn at once; stopped
-    // when the listing goes.
-    std::jthread Settling;
   };
 
   // A copy on the same script, listing and hidden layers; with the mark and variant when asked.

@@ -15,6 +15,7 @@ PartStarts::PartStarts(std::shared_ptr<const ScriptIndex> script, const Complete
     : script_(std::move(script)) {
   editOffsets_.reserve(parts.size());
   kinds_.reserve(parts.size());
+  inForce_.reserve(parts.size());
   for (const CompletePart& part : parts) {
     editOffsets_.push_back(part.TextStart);
     kinds_.push_back(part.Kind);
@@ -45,6 +46,11 @@ void PartStarts::SettleAll(const std::stop_token& stop) {
     }
     SettleUpTo(std::min(inForce_.size() + kPartsAStretch, editOffsets_.size()) - 1);
   }
+}
+
+void PartStarts::SettleInBackground() {
+  if (settling_.joinable()) return;
+  settling_ = std::jthread([this](const std::stop_token& stop) { SettleAll(stop); });
 }
 
 void PartStarts::SettleUpTo(std::size_t part) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <stop_token>
+#include <thread>
 #include <vector>
 
 #include "core/complete/complete_index.h"
@@ -29,6 +30,8 @@ class PartStarts {
 
   // Settles every part in order, a stretch of parts at a time, until all are or stop is asked.
   void SettleAll(const std::stop_token& stop);
+  // The same on a thread of its own, stopped when these starts go; called again, does nothing.
+  void SettleInBackground();
 
  private:
   // Settles every part up to the given one; the mutex is held.
@@ -43,6 +46,8 @@ class PartStarts {
   std::condition_variable_any askerDone_;
   // In force at the edit line of each part settled: always the first parts, in order.
   std::vector<CarriedSettings> inForce_;
+  // Last, so that it stops before anything it reads goes.
+  std::jthread settling_;
 };
 
 }  // namespace tarvik

@@ -31,4 +31,8 @@ bool MayOpenPartOrDescription(std::string_view line) {
   return IsWordInAnyCase(word, "edit") || IsWordInAnyCase(word, "description");
 }
 
+bool MayOpenPart(std::string_view line) {
+  return IsWordInAnyCase(FirstWordOf(line), "edit");
+}
+
 }  // namespace tarvik

@@ -15,5 +15,7 @@ bool IsWordInAnyCase(std::string_view word, std::string_view lower);
 // Whether the line's first word is "edit" or "description" in any case: a line that may open a
 // part or a description.
 bool MayOpenPartOrDescription(std::string_view line);
+// Whether the line's first word is "edit" in any case: a line that opens a part.
+bool MayOpenPart(std::string_view line);
 
 }  // namespace tarvik

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/run_at_once.h"
 #include "core/script/first_word.h"
 #include "core/script/line_joiner.h"
 #include "core/script/line_splitter.h"
@@ -113,7 +114,7 @@ class ScriptIndexer {
     if (index_.lineCount_ == INT32_MAX) return;
     const std::int32_t number = index_.lineCount_++;
     if (index_.hasText_ && MayOpenPartOrDescription(line)) {
-      index_.marked_.push_back({number, offset});
+      index_.marked_.push_back({number, offset, MayOpenPart(line)});
     }
     if (StartsWith(line, "Edit ")) {
       ScriptIndex::EditLine edit{number, 0, 0, Contains(line, ".pac"), Contains(line, ".sym")};
@@ -293,7 +294,16 @@ void ScriptIndex::FillDescription(RPacInfo& record) const {
       return true;
     });
   }
-  record.Descr = CleanDescr(descr);
+  record.Descr = CleanDescr(std::move(descr));
+}
+
+void ScriptIndex::FillDescriptions(std::vector<RPacInfo>& records) const {
+  constexpr std::size_t kLeastRecordsPerPiece = 4096;
+  const std::size_t pieces = PiecesWorthRunning(records.size(), kLeastRecordsPerPiece);
+  RunAtOnce(pieces, [&](std::size_t piece) {
+    const PieceBounds bounds = BoundsOfPiece(records.size(), pieces, piece);
+    for (std::size_t i = bounds.Begin; i < bounds.End; ++i) FillDescription(records[i]);
+  });
 }
 
 LineList ScriptIndex::SectionLines(const RPacInfo& record) const {

@@ -52,6 +52,8 @@ class ScriptIndex {
 
   // Sets record.Descr as BuildPacList sets it, for a record this index listed.
   void FillDescription(RPacInfo& record) const;
+  // The same for each record, a large listing on as many cores as pay.
+  void FillDescriptions(std::vector<RPacInfo>& records) const;
 
   // As SectionLines on the joined lines, for a record this index listed; empty for any other.
   // Its lines are views into the script's text, which they keep alive: only continued lines,
@@ -77,6 +79,7 @@ class ScriptIndex {
   struct MarkedLine {
     std::int32_t Line = 0;   // index among the joined lines
     std::size_t Offset = 0;  // where its first byte lies in the text
+    bool OpensPart = false;  // its first word is "edit" (MayOpenPart), not "description"
   };
   using MarkedLines = std::vector<MarkedLine, LargeAllocator<MarkedLine>>;
   // Every such line, in file order; none for an index that kept no text.

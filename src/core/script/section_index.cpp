@@ -1,6 +1,7 @@
 #include "core/script/section_index.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/script/utilit.h"
 
@@ -38,8 +39,8 @@ void JoinContinuedLines(LineList& lines) {
   lines.JoinLinesEndingWith('\\');
 }
 
-std::string CleanDescr(std::string_view text) {
-  std::string descr(text.size() > 12 ? text.substr(12) : std::string_view());
+std::string CleanDescr(std::string descr) {
+  descr.erase(0, std::min<std::size_t>(descr.size(), 12));
   DeleteAllStr(descr, "<b>");
   DeleteAllStr(descr, "</b>");
   ReplaceAllStr(descr, "\\n", " ");
@@ -58,7 +59,7 @@ void BuildPacList(LineList& lines, PacNameList& names, PacRecordList& records, i
   RPacInfo current;
   auto close = [&](std::int32_t lastLine) {
     current.LineEnd = lastLine;
-    current.Descr = CleanDescr(current.Descr);
+    current.Descr = CleanDescr(std::move(current.Descr));
     records.push_back(std::make_unique<RPacInfo>(current));
     names.push_back({current.Name, records.back().get()});
     state = kOutside;

@@ -22,7 +22,7 @@ std::string SectionName(std::string_view editLine);
 void JoinContinuedLines(LineList& lines);
 
 // The text of a "Description" line run, without its first 12 characters, tags, quotes and ";".
-std::string CleanDescr(std::string_view text);
+std::string CleanDescr(std::string text);
 
 // Joins continued lines, then lists the sections of the given kind (1 packages, 2 symbols, any
 // other value packages) in file order. Names is cleared and refilled; new records are appended

@@ -23,10 +23,16 @@ void DeleteAllStr(std::string& s, std::string_view sub) {
   // whole text: this deletes exactly what deleting the leftmost occurrence again and again does,
   // occurrences made by a deletion included, in linear time. Erasing in place would move the
   // rest of the text once per occurrence, which is quadratic on a long line full of them.
+  // Only where a byte kept is the last of sub can the kept text end with it: the bytes up to
+  // the next such one move as a block.
   const std::size_t length = sub.size();
-  for (std::size_t read = kept; read < s.size(); ++read) {
-    s[kept++] = s[read];
-    if (kept >= length && s[kept - 1] == sub.back() &&
+  for (std::size_t read = kept; read < s.size();) {
+    const std::size_t last = s.find(sub.back(), read);
+    const std::size_t end = last == std::string::npos ? s.size() : last + 1;
+    std::char_traits<char>::move(s.data() + kept, s.data() + read, end - read);
+    kept += end - read;
+    read = end;
+    if (last != std::string::npos && kept >= length &&
         std::string_view(s).substr(kept - length, length) == sub) {
       kept -= length;
     }
@@ -34,10 +40,33 @@ void DeleteAllStr(std::string& s, std::string_view sub) {
   s.resize(kept);
 }
 
+namespace {
+
+// ReplaceAllStr from the first occurrence, at `first`, with a replacement no longer than what it
+// replaces: the text kept never reaches past the text still to be searched.
+void ReplaceInPlace(std::string& s, std::string_view sub, std::string_view repl,
+                    std::size_t first) {
+  std::size_t kept = first;
+  std::size_t rest = first;
+  for (std::size_t found = first; found != std::string::npos; found = s.find(sub, rest)) {
+    std::char_traits<char>::move(s.data() + kept, s.data() + rest, found - rest);
+    kept += found - rest;
+    std::char_traits<char>::copy(s.data() + kept, repl.data(), repl.size());
+    kept += repl.size();
+    rest = found + sub.size();
+  }
+  std::char_traits<char>::move(s.data() + kept, s.data() + rest, s.size() - rest);
+  s.resize(kept + s.size() - rest);
+}
+
+}  // namespace
+
 void ReplaceAllStr(std::string& s, std::string_view sub, std::string_view repl) {
   if (sub.empty()) return;
   std::size_t rest = 0;
-  if (s.find(sub) == std::string::npos) return;
+  const std::size_t first = s.find(sub);
+  if (first == std::string::npos) return;
+  if (repl.size() <= sub.size()) return ReplaceInPlace(s, sub, repl, first);
   std::string result;
   for (;;) {
     const std::size_t pos = s.find(sub, rest);

@@ -128,6 +128,22 @@ TEST(ScriptIndex, ListsWithoutDescriptionsUntilOneIsAskedFor) {
   EXPECT_EQ(index.SectionLines(record), (LineList{"Edit 'R1.pac';", "Wire;"}));
 }
 
+// A large listing is described on several cores at once: each record as alone.
+TEST(ScriptIndex, DescribesALargeListingAsEachRecordAlone) {
+  const ScriptIndex index(testing::GenerateLibrary(20000, 4));
+  std::vector<RPacInfo> records = index.SectionRecords(kSymbols);
+  ASSERT_EQ(records.size(), 10000u);
+  index.FillDescriptions(records);
+  for (std::size_t i = 0; i < records.size(); i += 97) {
+    RPacInfo alone = records[i];
+    alone.Descr.clear();
+    index.FillDescription(alone);
+    ASSERT_FALSE(alone.Descr.empty());
+    EXPECT_EQ(records[i].Descr, alone.Descr) << "record " << i;
+  }
+  EXPECT_EQ(records.back().Descr.find("symbol 19999"), 10u) << records.back().Descr;
+}
+
 // A part's lines are views into the script's bytes, not a copy of them: a huge part costs its
 // views. Only a continued line, joined, is copied. The lines keep the bytes when the index goes.
 TEST(ScriptIndex, SectionLinesAreViewsIntoTheScript) {

@@ -34,7 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
                     DeleteCase{"aaa", "aa", "a"}, DeleteCase{"aabbab", "ab", ""},
                     DeleteCase{"a;b;;c", ";", "abc"}, DeleteCase{"'a''b'", "'", "ab"},
                     DeleteCase{"abc", "", "abc"}, DeleteCase{"abc", "abc", ""},
-                    DeleteCase{"<B>x", "<b>", "<B>x"}, DeleteCase{"", "a", ""}));
+                    DeleteCase{"<B>x", "<b>", "<B>x"}, DeleteCase{"", "a", ""},
+                    // Last bytes of sub that end no occurrence, and text after the last one.
+                    DeleteCase{"x>y<b>z>>w<b", "<b>", "x>yz>>w<b"},
+                    DeleteCase{"</b></</b>b>>", "</b>", ">"}));
 
 struct ReplaceCase {
   std::string Text, Sub, Repl, Expected;
