@@ -238,7 +238,7 @@ void BM_FilterFirstKeyHuge(benchmark::State& state, Qt::Key key) {
 
   // Matching alone, on records already made ready by the key just typed.
   const tarvik::SectionMatcher matcher = tarvik::MatcherFor(form.FilterEdt->text());
-  const std::vector<tarvik::RPacInfo>& records = form.State().PacRecords.Listed();
+  const tarvik::RecordList& records = form.State().PacRecords.Listed();
   QElapsedTimer scan;
   constexpr int kScans = 20;
   std::size_t matched = 0;

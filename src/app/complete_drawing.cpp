@@ -36,7 +36,7 @@ QIcon Swatch(Colour ink) {
 
 // Each record's name as the list shows it, numbered from 0; a large listing on as many cores as
 // pay.
-std::vector<SectionEntry> ListEntries(const std::vector<RPacInfo>& records) {
+std::vector<SectionEntry> ListEntries(const RecordList& records) {
   constexpr std::size_t kLeastNamesPerPiece = 4096;
   std::vector<SectionEntry> entries(records.size());
   const std::size_t pieces = PiecesWorthRunning(records.size(), kLeastNamesPerPiece);

@@ -223,7 +223,7 @@ bool PictureExport::ExportAllTo(const QString& folder) {
   // A drawing and records of its own, holding the script: the window's list stays as it is, and a
   // reload of the file while the pictures are written cannot take the lines away from under them.
   const std::unique_ptr<PartDrawing> drawing = DrawingOf(shown);
-  const std::vector<RPacInfo> parts = shown.Listed->Listed();
+  const RecordList parts = shown.Listed->Listed();
   const std::size_t total = parts.size();
   if (total == 0) {
     ShowInfoBox(

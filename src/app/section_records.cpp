@@ -14,20 +14,20 @@ void SectionRecords::StartOver(std::shared_ptr<const ScriptIndex> script) {
 void SectionRecords::clear() {
   first_ += records_.size();
   // Swapped out rather than cleared, so that their memory goes back at once.
-  std::vector<RPacInfo>().swap(records_);
+  RecordList().swap(records_);
   std::vector<bool>().swap(described_);
   script_.reset();
 }
 
 SectionRecords::Numbers SectionRecords::List(int kind) {
-  return Replace(script_ ? script_->SectionRecords(kind) : std::vector<RPacInfo>{}, false);
+  return Replace(script_ ? script_->SectionRecords(kind) : RecordList{}, false);
 }
 
-SectionRecords::Numbers SectionRecords::Add(std::vector<RPacInfo> listed, bool described) {
+SectionRecords::Numbers SectionRecords::Add(RecordList listed, bool described) {
   return Replace(std::move(listed), described);
 }
 
-SectionRecords::Numbers SectionRecords::Replace(std::vector<RPacInfo> listed, bool described) {
+SectionRecords::Numbers SectionRecords::Replace(RecordList listed, bool described) {
   // The records of the listing before go: only the list, filled anew next, showed them.
   first_ += records_.size();
   records_ = std::move(listed);

@@ -29,7 +29,7 @@ class SectionRecords {
   Numbers List(int kind);
   // Records listed elsewhere, their descriptions cleaned already when described says so, in place
   // of those held.
-  Numbers Add(std::vector<RPacInfo> listed, bool described = true);
+  Numbers Add(RecordList listed, bool described = true);
 
   // The record of a number, or null when it is released or was never given.
   const RPacInfo* Find(std::size_t number) const;
@@ -37,7 +37,7 @@ class SectionRecords {
   const RPacInfo* Described(std::size_t number);
 
   // The records of the last listing, in list order.
-  const std::vector<RPacInfo>& Listed() const { return records_; }
+  const RecordList& Listed() const { return records_; }
   // How many records are held.
   std::size_t size() const { return records_.size(); }
   bool empty() const { return records_.empty(); }
@@ -45,11 +45,11 @@ class SectionRecords {
   void clear();
 
  private:
-  Numbers Replace(std::vector<RPacInfo> listed, bool described);
+  Numbers Replace(RecordList listed, bool described);
 
   std::shared_ptr<const ScriptIndex> script_;
   std::size_t first_ = 0;  // the number of records_[0]
-  std::vector<RPacInfo> records_;
+  RecordList records_;
   std::vector<bool> described_;
 };
 

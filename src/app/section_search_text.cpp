@@ -15,7 +15,7 @@ std::vector<std::string> FoldedSpellings(const QString& typed) {
   return folded;
 }
 
-SectionSearchText::SectionSearchText(const std::vector<RPacInfo>& records) {
+SectionSearchText::SectionSearchText(const RecordList& records) {
   fields_.reserve(2 * records.size() + 1);
   std::size_t bytes = 0;
   for (const RPacInfo& record : records) {

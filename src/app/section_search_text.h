@@ -23,7 +23,7 @@ class SectionSearchText {
  public:
   SectionSearchText() = default;
   // The records' names and descriptions, the descriptions cleaned already.
-  explicit SectionSearchText(const std::vector<RPacInfo>& records);
+  explicit SectionSearchText(const RecordList& records);
 
   std::size_t size() const { return fields_.empty() ? 0 : (fields_.size() - 1) / 2; }
   // Whether one of the folded spellings occurs in the name or the description of record number

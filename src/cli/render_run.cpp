@@ -24,7 +24,7 @@ namespace {
 // The drawing of a run, on its script, and the parts it lists.
 struct LoadedScript {
   std::unique_ptr<PartDrawing> Drawing;
-  std::vector<RPacInfo> Parts;
+  RecordList Parts;
   PacNameList Names;
 };
 

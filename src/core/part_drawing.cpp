@@ -27,7 +27,7 @@ PartList ListParts(PartDrawing& drawing, int kind) {
   return listed;
 }
 
-PacNameList NamesOfRecords(const std::vector<RPacInfo>& records) {
+PacNameList NamesOfRecords(const RecordList& records) {
   PacNameList names;
   names.reserve(records.size());
   for (const RPacInfo& record : records) names.push_back({record.Name, &record});

@@ -38,7 +38,7 @@ class PartListing {
 
 // The parts of one kind as a drawing lists them, in list order.
 struct PartList {
-  std::vector<RPacInfo> Records;
+  RecordList Records;
   // Whether their descriptions are cleaned already; else ScriptIndex::FillDescription cleans one.
   bool Described = false;
   std::shared_ptr<const PartListing> Kept;
@@ -199,6 +199,6 @@ PartList ListParts(PartDrawing& drawing, int kind);
 std::unique_ptr<PartDrawing> MakePartDrawing(Drawing which);
 
 // The names of listed records, each pointing at its record.
-PacNameList NamesOfRecords(const std::vector<RPacInfo>& records);
+PacNameList NamesOfRecords(const RecordList& records);
 
 }  // namespace tarvik

@@ -79,7 +79,7 @@ std::string WritePartPicture(PartDrawing& drawing, const RPacInfo& part, ImageFo
   return WritePart(drawing, part, format, grid, image, path);
 }
 
-ExportOutcome WriteAllPartPictures(PartDrawing& drawing, const std::vector<RPacInfo>& parts,
+ExportOutcome WriteAllPartPictures(PartDrawing& drawing, const RecordList& parts,
                                    ImageFormat format, const std::filesystem::path& folder,
                                    const ExportProgress& progress) {
   QImage image = NewPreviewImage();

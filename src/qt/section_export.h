@@ -39,7 +39,7 @@ struct ExportOutcome {
 // with the drawing as the window draws them. The progress is told between pictures. Files are
 // named by OutputNamer with the format's extension. Stops at the first error; the pictures
 // written until then stay.
-ExportOutcome WriteAllPartPictures(PartDrawing& drawing, const std::vector<RPacInfo>& parts,
+ExportOutcome WriteAllPartPictures(PartDrawing& drawing, const RecordList& parts,
                                    ImageFormat format, const std::filesystem::path& folder,
                                    const ExportProgress& progress);
 

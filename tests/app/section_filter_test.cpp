@@ -85,7 +85,7 @@ TEST_F(SectionFilterTest, TypingNarrowsByNameOrDescriptionAndShowsTheFirstMatch)
 // own thread, the window answering meanwhile, rather than the key one by one.
 TEST_F(SectionFilterTest, TheListingCleansTheDescriptionsBeforeTheFirstKey) {
   TForm1& form = OpenOnFile("passives.scr");
-  const std::vector<RPacInfo>& listed = form.State().PacRecords.Listed();
+  const RecordList& listed = form.State().PacRecords.Listed();
   ASSERT_EQ(listed.size(), 4u);
   EXPECT_EQ(listed[0].Descr, "Capacitor size 0805");
   EXPECT_EQ(listed[1].Descr, "Resistor, size 0805");

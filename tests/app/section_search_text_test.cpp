@@ -21,7 +21,7 @@ RPacInfo Record(std::string name, std::string descr) {
 }
 
 TEST(SectionSearchText, FindsWhatTheMatcherFindsInNamesAndDescriptions) {
-  const std::vector<RPacInfo> records = {
+  const RecordList records = {
       Record("'R0805.pac'", "Resistor, size 0805"),
       Record("'ARRAY4.pac'", "Four RESISTORS in one case"),
       Record("'SOT23.pac'", ""),
@@ -56,7 +56,7 @@ TEST(SectionSearchText, FindsWhatTheMatcherFindsInNamesAndDescriptions) {
 // name and description, and none of its neighbours'.
 TEST(SectionSearchText, EachRecordOfALargeListingFindsItsOwnTexts) {
   constexpr std::size_t kRecords = 20000;
-  std::vector<RPacInfo> records;
+  RecordList records;
   for (std::size_t i = 0; i < kRecords; ++i) {
     records.push_back(
         Record("'P" + std::to_string(i) + ".pac'", "Part " + std::to_string(i) + "!"));
@@ -74,7 +74,7 @@ TEST(SectionSearchText, EachRecordOfALargeListingFindsItsOwnTexts) {
 }
 
 TEST(SectionSearchText, NoRecordsGiveAnEmptyText) {
-  const SectionSearchText search{std::vector<RPacInfo>{}};
+  const SectionSearchText search{RecordList{}};
   EXPECT_EQ(search.size(), 0u);
   EXPECT_EQ(SectionSearchText().size(), 0u);
 }

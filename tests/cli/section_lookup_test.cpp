@@ -23,7 +23,7 @@ class FindSectionTest : public ::testing::Test {
     return found ? static_cast<int>(found - names_.data()) : -1;
   }
 
-  std::vector<RPacInfo> records_;
+  RecordList records_;
   PacNameList names_;
 };
 

@@ -66,7 +66,7 @@ TEST_P(PartDrawingTest, ListsTheSamePartsHoweverAsked) {
     SCOPED_TRACE(path);
     const std::unique_ptr<PartDrawing> drawing = Loaded(which, path);
     for (const int kind : {kPackages, kSymbols}) {
-      const std::vector<RPacInfo> listed = ListParts(*drawing, kind).Records;
+      const RecordList listed = ListParts(*drawing, kind).Records;
       std::vector<std::string> names;
       ASSERT_TRUE(drawing
                       ->ForEachName(path, kNoSizeLimit, kind,
@@ -92,7 +92,7 @@ TEST_P(PartDrawingTest, CopiesDrawWhatTheDrawingDraws) {
   for (const std::string& path : ExampleScripts()) {
     SCOPED_TRACE(path);
     const std::unique_ptr<PartDrawing> drawing = Loaded(GetParam().Which, path);
-    const std::vector<RPacInfo> parts = ListParts(*drawing, kPackages).Records;
+    const RecordList parts = ListParts(*drawing, kPackages).Records;
     for (std::size_t i = 0; i < parts.size(); ++i) {
       const std::unique_ptr<PartDrawing> alone = drawing->Alone();
       const Calls calls = Drawn(*drawing, parts[i]);
@@ -118,7 +118,7 @@ TEST_P(PartDrawingTest, AStoppedPartLeavesNothingForTheNext) {
     const std::unique_ptr<PartDrawing> stopped = Loaded(GetParam().Which, path);
     const std::unique_ptr<PartDrawing> plain = Loaded(GetParam().Which, path);
     ListParts(*plain, kPackages);
-    const std::vector<RPacInfo> parts = ListParts(*stopped, kPackages).Records;
+    const RecordList parts = ListParts(*stopped, kPackages).Records;
     for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
       // Stopped before its last element, after whatever the part sets on the way.
       DrawingProgress* stopping = nullptr;
@@ -180,7 +180,7 @@ TEST_P(PartDrawingTest, AListingOutlivesItsDrawing) {
   const std::function<PartList()> lister = gone->Lister(kPackages);
   gone.reset();
   const PartList late = lister();
-  const std::vector<RPacInfo> listed = ListParts(*kept, kPackages).Records;
+  const RecordList listed = ListParts(*kept, kPackages).Records;
   ASSERT_FALSE(listed.empty());
   ASSERT_EQ(late.Records.size(), listed.size());
   for (std::size_t i = 0; i < listed.size(); ++i) {
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(BothDrawings, PartDrawingTest, ::testing::ValuesIn(kDra
 TEST(CompletePartDrawing, DrawsDevicesAsTheirLinesDo) {
   const std::string path = std::string(TARVIK_EXAMPLES_DIR) + "/forms_and_devices.scr";
   const std::unique_ptr<PartDrawing> drawing = Loaded(Drawing::kComplete, path);
-  const std::vector<RPacInfo> devices = ListParts(*drawing, kDevices).Records;
+  const RecordList devices = ListParts(*drawing, kDevices).Records;
   LoadResult loaded = LoadScriptFile(path);
   ASSERT_TRUE(loaded.Ok()) << loaded.Error;
   const CompletePartList joined = BuildCompleteList(loaded.Lines, kDevices);
@@ -229,7 +229,7 @@ TEST(PartDrawing, EachDrawingTellsTheKindsItLists) {
 TEST(CompletePartDrawing, MarksTheConnectionPickedOverTheDeviceOnly) {
   const std::string path = std::string(TARVIK_EXAMPLES_DIR) + "/forms_and_devices.scr";
   const std::unique_ptr<PartDrawing> drawing = Loaded(Drawing::kComplete, path);
-  const std::vector<RPacInfo> devices = ListParts(*drawing, kDevices).Records;
+  const RecordList devices = ListParts(*drawing, kDevices).Records;
   ASSERT_FALSE(devices.empty());
   const RPacInfo& device = devices.front();
   const Calls unmarked = Drawn(*drawing, device);
@@ -266,7 +266,7 @@ TEST(CompletePartDrawing, MarksTheConnectionPickedOverTheDeviceOnly) {
   EXPECT_EQ(Drawn(*drawing, device), unmarked);
 
   // A package has no connections to mark.
-  const std::vector<RPacInfo> packages = ListParts(*drawing, kPackages).Records;
+  const RecordList packages = ListParts(*drawing, kPackages).Records;
   ASSERT_FALSE(packages.empty());
   const Calls package = Drawn(*drawing, packages.front());
   EXPECT_TRUE(drawing->Drawn().Connections.empty());

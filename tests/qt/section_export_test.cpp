@@ -49,7 +49,7 @@ class SectionExportTest : public ::testing::Test {
 
   QTemporaryDir dir_;
   ClassicPartDrawing drawing_;
-  std::vector<RPacInfo> parts_;
+  RecordList parts_;
 };
 
 TEST_F(SectionExportTest, OneSectionIsDrawnFromAFreshState) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/script/large_memory.h"
+
 namespace tarvik {
 
 struct RPacInfo {
@@ -16,6 +18,10 @@ struct RPacInfo {
   std::string Name;             // as listed to the user, quotes included
   std::string Descr;            // the description, cleaned
 };
+
+// Records held by value, a listing's worth: in huge pages where the system offers them, since a
+// large library's listing fills megabytes of them at once.
+using RecordList = std::vector<RPacInfo, LargeAllocator<RPacInfo>>;
 
 // Owns every record ever built during a run.
 using PacRecordList = std::vector<std::unique_ptr<RPacInfo>>;

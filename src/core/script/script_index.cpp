@@ -207,8 +207,8 @@ std::size_t ScriptIndex::SectionCount(int kind) const {
       edits_.begin(), edits_.end(), [&](const EditLine& e) { return Wanted(e, kind); }));
 }
 
-std::vector<RPacInfo> ScriptIndex::SectionRecords(int kind) const {
-  std::vector<RPacInfo> records;
+RecordList ScriptIndex::SectionRecords(int kind) const {
+  RecordList records;
   records.reserve(SectionCount(kind));
   for (std::size_t i = 0; i < edits_.size(); ++i) {
     if (Wanted(edits_[i], kind)) records.push_back(RecordOf(i));
@@ -297,7 +297,7 @@ void ScriptIndex::FillDescription(RPacInfo& record) const {
   record.Descr = CleanDescr(std::move(descr));
 }
 
-void ScriptIndex::FillDescriptions(std::vector<RPacInfo>& records) const {
+void ScriptIndex::FillDescriptions(RecordList& records) const {
   constexpr std::size_t kLeastRecordsPerPiece = 4096;
   const std::size_t pieces = PiecesWorthRunning(records.size(), kLeastRecordsPerPiece);
   RunAtOnce(pieces, [&](std::size_t piece) {

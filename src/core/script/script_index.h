@@ -43,7 +43,7 @@ class ScriptIndex {
   // FillDescription fills one in.
   void ListSections(int kind, PacNameList& names, PacRecordList& records) const;
   // The same records held by value, in file order, for a caller that keeps many of them.
-  std::vector<RPacInfo> SectionRecords(int kind) const;
+  RecordList SectionRecords(int kind) const;
   // How many records ListSections gives.
   std::size_t SectionCount(int kind) const;
   // The names ListSections gives, in its order, without making a record for each: for a listing
@@ -53,7 +53,7 @@ class ScriptIndex {
   // Sets record.Descr as BuildPacList sets it, for a record this index listed.
   void FillDescription(RPacInfo& record) const;
   // The same for each record, a large listing on as many cores as pay.
-  void FillDescriptions(std::vector<RPacInfo>& records) const;
+  void FillDescriptions(RecordList& records) const;
 
   // As SectionLines on the joined lines, for a record this index listed; empty for any other.
   // Its lines are views into the script's text, which they keep alive: only continued lines,

@@ -69,7 +69,7 @@ class SurveyedPaintingTest : public ::testing::TestWithParam<SurveyCase> {
   void SetUp() override {
     drawing_ = MakePartDrawing(Drawing::kComplete);
     drawing_->Load(std::make_shared<const ScriptIndex>(std::string_view(GetParam().Script)));
-    const std::vector<RPacInfo> parts = ListParts(*drawing_, GetParam().Kind).Records;
+    const RecordList parts = ListParts(*drawing_, GetParam().Kind).Records;
     ASSERT_EQ(parts.size(), 1u);
     part_ = parts.front();
     lines_ = drawing_->PartLines(part_);

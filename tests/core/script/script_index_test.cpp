@@ -131,7 +131,7 @@ TEST(ScriptIndex, ListsWithoutDescriptionsUntilOneIsAskedFor) {
 // A large listing is described on several cores at once: each record as alone.
 TEST(ScriptIndex, DescribesALargeListingAsEachRecordAlone) {
   const ScriptIndex index(testing::GenerateLibrary(20000, 4));
-  std::vector<RPacInfo> records = index.SectionRecords(kSymbols);
+  RecordList records = index.SectionRecords(kSymbols);
   ASSERT_EQ(records.size(), 10000u);
   index.FillDescriptions(records);
   for (std::size_t i = 0; i < records.size(); i += 97) {
@@ -152,7 +152,7 @@ TEST(ScriptIndex, SectionLinesAreViewsIntoTheScript) {
     const ScriptIndex index(
         "Grid mm;\nEdit 'a.pac';\nDescription 'x';\nLayer 21;\n"
         "Wire 1 (0 0) \\\n(1 1);\nCircle 1 (0 0) (1 0);\n"s);
-    const std::vector<RPacInfo> records = index.SectionRecords(kPackages);
+    const RecordList records = index.SectionRecords(kPackages);
     ASSERT_EQ(records.size(), 1u);
     lines = index.SectionLines(records.front());
     const LineList joined = index.JoinedLines();
