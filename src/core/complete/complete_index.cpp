@@ -402,6 +402,11 @@ class PiecesListed {
   bool ended_ = false;
 };
 
+// How far ahead of the marked line being read its text is fetched, and how much of it.
+constexpr std::size_t kMarksAhead = 8;
+constexpr std::size_t kBytesAhead = 256;
+constexpr std::size_t kCacheLine = 64;
+
 // Marked lines to look at before listing them in more than one piece pays.
 constexpr std::size_t kLeastMarksPerPiece = 4096;
 
@@ -418,7 +423,16 @@ CompletePartList ListMarkedStretch(const ScriptIndex& script, int kind, std::siz
   PartIndexer indexer(SettingsAtTextStart(kFallbackUnit), kind, ListedFor::kFinding);
   indexer.Expect(room);
   std::optional<std::size_t> lastVisited;
+  const std::string_view text = script.Text();
   for (std::size_t i = first; i < last; ++i) {
+    // The marked lines lie far apart in a large text: each is asked of memory well before it is
+    // read, with the lines after it, which a description runs on over.
+    if (i + kMarksAhead < last) {
+      const char* ahead = text.data() + marks[i + kMarksAhead].Offset;
+      for (std::size_t line = 0; line < kBytesAhead; line += kCacheLine) {
+        __builtin_prefetch(ahead + line);
+      }
+    }
     const ScriptIndex::MarkedLine& marked = marks[i];
     if (lastVisited && marked.Offset <= *lastVisited) continue;
     // A description outside the parts listed describes nothing kept, and the edit lines it may
