@@ -37,14 +37,9 @@ QIcon Swatch(Colour ink) {
 // Each record's name as the list shows it, numbered from 0; a large listing on as many cores as
 // pay.
 std::vector<SectionEntry> ListEntries(const RecordList& records) {
-  constexpr std::size_t kLeastNamesPerPiece = 4096;
   std::vector<SectionEntry> entries(records.size());
-  const std::size_t pieces = PiecesWorthRunning(records.size(), kLeastNamesPerPiece);
-  RunAtOnce(pieces, [&](std::size_t piece) {
-    const PieceBounds bounds = BoundsOfPiece(records.size(), pieces, piece);
-    for (std::size_t i = bounds.Begin; i < bounds.End; ++i) {
-      entries[i] = {DisplayText(records[i].Name), i};
-    }
+  ForEachAtOnce(records.size(), kLeastRecordsPerPiece, [&](std::size_t i) {
+    entries[i] = {DisplayText(records[i].Name), i};
   });
   return entries;
 }

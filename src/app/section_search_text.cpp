@@ -26,15 +26,10 @@ SectionSearchText::SectionSearchText(const RecordList& records) {
   }
   fields_.push_back(bytes);
   text_.resize(bytes);
-  constexpr std::size_t kLeastRecordsPerPiece = 4096;
-  const std::size_t pieces = PiecesWorthRunning(records.size(), kLeastRecordsPerPiece);
-  RunAtOnce(pieces, [&](std::size_t piece) {
-    const PieceBounds bounds = BoundsOfPiece(records.size(), pieces, piece);
-    for (std::size_t i = bounds.Begin; i < bounds.End; ++i) {
-      char* out = text_.data() + fields_[2 * i];
-      out = std::transform(records[i].Name.begin(), records[i].Name.end(), out, LowerAsciiByte);
-      std::transform(records[i].Descr.begin(), records[i].Descr.end(), out, LowerAsciiByte);
-    }
+  ForEachAtOnce(records.size(), kLeastRecordsPerPiece, [&](std::size_t i) {
+    char* out = text_.data() + fields_[2 * i];
+    out = std::transform(records[i].Name.begin(), records[i].Name.end(), out, LowerAsciiByte);
+    std::transform(records[i].Descr.begin(), records[i].Descr.end(), out, LowerAsciiByte);
   });
 }
 

@@ -25,4 +25,18 @@ PieceBounds BoundsOfPiece(std::size_t items, std::size_t pieces, std::size_t pie
 
 inline constexpr std::size_t kMostPieces = 4;
 
+// Runs work(item) for every item in [0, items), in even runs of at least leastPerPiece items at
+// once on as many cores as pay. Items must not depend on each other.
+template <typename Work>
+void ForEachAtOnce(std::size_t items, std::size_t leastPerPiece, const Work& work) {
+  const std::size_t pieces = PiecesWorthRunning(items, leastPerPiece);
+  RunAtOnce(pieces, [&](std::size_t piece) {
+    const PieceBounds bounds = BoundsOfPiece(items, pieces, piece);
+    for (std::size_t item = bounds.Begin; item < bounds.End; ++item) work(item);
+  });
+}
+
+// Records of a listing worth giving a core of their own.
+inline constexpr std::size_t kLeastRecordsPerPiece = 4096;
+
 }  // namespace tarvik

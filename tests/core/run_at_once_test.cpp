@@ -59,5 +59,14 @@ TEST(RunAtOnce, RunsEveryPieceOnceAndThrowsWhatOneThrew) {
   for (const std::atomic<int>& run : runs) EXPECT_EQ(run, 1);
 }
 
+// Every item once, whether the items make one piece or several.
+TEST(ForEachAtOnce, VisitsEveryItemOnce) {
+  for (const std::size_t items : {0, 1, 99, 1000}) {
+    std::vector<std::atomic<int>> visits(items);
+    ForEachAtOnce(items, 10, [&](std::size_t item) { ++visits[item]; });
+    for (std::size_t item = 0; item < items; ++item) EXPECT_EQ(visits[item], 1) << item;
+  }
+}
+
 }  // namespace
 }  // namespace tarvik

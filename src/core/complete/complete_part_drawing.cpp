@@ -8,6 +8,7 @@
 #include "core/complete/connection_mark.h"
 #include "core/complete/device_picture.h"
 #include "core/numeric.h"
+#include "core/run_at_once.h"
 #include "core/script/section_index.h"
 
 namespace tarvik {
@@ -107,8 +108,10 @@ std::function<PartList()> CompletePartDrawing::Lister(int kind) const {
     auto listing = std::make_shared<Listing>();
     listing->Parts = ListMarkedParts(*script, kind);
     listing->Starts = std::make_shared<PartStarts>(script, listing->Parts);
-    list.Records.reserve(listing->Parts.size());
-    for (CompletePart& part : listing->Parts) list.Records.push_back(std::move(part.Record));
+    CompletePartList& parts = listing->Parts;
+    list.Records.resize(parts.size());
+    ForEachAtOnce(parts.size(), kLeastRecordsPerPiece,
+                  [&](std::size_t i) { list.Records[i] = std::move(parts[i].Record); });
     list.Kept = std::move(listing);
     return list;
   };

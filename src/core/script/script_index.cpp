@@ -298,12 +298,8 @@ void ScriptIndex::FillDescription(RPacInfo& record) const {
 }
 
 void ScriptIndex::FillDescriptions(RecordList& records) const {
-  constexpr std::size_t kLeastRecordsPerPiece = 4096;
-  const std::size_t pieces = PiecesWorthRunning(records.size(), kLeastRecordsPerPiece);
-  RunAtOnce(pieces, [&](std::size_t piece) {
-    const PieceBounds bounds = BoundsOfPiece(records.size(), pieces, piece);
-    for (std::size_t i = bounds.Begin; i < bounds.End; ++i) FillDescription(records[i]);
-  });
+  ForEachAtOnce(records.size(), kLeastRecordsPerPiece,
+                [&](std::size_t i) { FillDescription(records[i]); });
 }
 
 LineList ScriptIndex::SectionLines(const RPacInfo& record) const {
