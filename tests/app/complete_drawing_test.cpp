@@ -110,6 +110,13 @@ TEST_F(CompleteDrawingTest, TheSwitchRelistsCapitalNamesKeepsThePartAndDrawsAsTh
   EXPECT_EQ(Items(form.LST), QStringList({"'A.pac'", "'B.PAC'"}));
   EXPECT_EQ(form.LST->CurrentText(), "'A.pac'");
   EXPECT_EQ(form.windowTitle(), Title("lib.scr", "'A.pac'"));
+  // The listing hands its descriptions to the list: the part's shows, and the filter finds it.
+  EXPECT_EQ(form.DescrTxt->text(), "firstsecond");
+  form.FilterEdt->setFocus();
+  QTest::keyClicks(form.FilterEdt, "TSEC");
+  EXPECT_EQ(Items(form.LST), QStringList({"'A.pac'"}));
+  form.FilterEdt->clear();
+  EXPECT_EQ(Items(form.LST), QStringList({"'A.pac'", "'B.PAC'"}));
   EXPECT_EQ(Rgb(form.I->Shown()), Rgb(CliPicture("A.pac")));
   EXPECT_GT(PixelsOf(form.I->Shown(), CompleteLayerColour(kPadsLayer)), 0) << "no pad drawn";
 
