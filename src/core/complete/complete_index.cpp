@@ -411,10 +411,9 @@ constexpr std::size_t kCacheLine = 64;
 constexpr std::size_t kLeastMarksPerPiece = 4096;
 
 // The parts of marked lines [first, last) of the script, with room made for about `room` of
-// them: read from the first of them up to the
-// line the last marks, or to the text's end. Every part and description opens on a marked line;
-// a description runs on over the lines after it, which are visited until it ends. No other line
-// matters to the listing.
+// them: read from the first of them up to the line the last marks, or to the text's end. Every
+// part and description opens on a marked line; a description runs on over the lines after it,
+// which are visited until it ends. No other line matters to the listing.
 CompletePartList ListMarkedStretch(const ScriptIndex& script, int kind, std::size_t first,
                                    std::size_t last, std::size_t room) {
   const ScriptIndex::MarkedLines& marks = script.PartOrDescriptionLines();
