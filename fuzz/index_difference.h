@@ -97,7 +97,7 @@ inline std::string MarkedListDifference(const std::shared_ptr<const ScriptIndex>
     const CompletePartList expected = BuildCompleteList(*index, kind);
     // Listed at once in stretches, too, however few marked lines each stretch gets.
     for (const std::size_t pieces : {1, 2, 3, 5}) {
-      const CompletePartList marked = ListMarkedParts(*index, kind, pieces);
+      const CompletePartList marked = ListMarkedParts(*index, kind, nullptr, pieces);
       const std::string where =
           "marked kind " + std::to_string(kind) + " in " + std::to_string(pieces) + ": ";
       if (marked.size() != expected.size()) {
@@ -113,6 +113,20 @@ inline std::string MarkedListDifference(const std::shared_ptr<const ScriptIndex>
         if (marked[i].Kind != expected[i].Kind || marked[i].TextStart != expected[i].TextStart ||
             marked[i].TextEnd != expected[i].TextEnd) {
           return where + "part " + std::to_string(i) + " is of another kind or place";
+        }
+      }
+    }
+    // The descriptions kept apart, as they are in the records, in stretches as at once.
+    for (const std::size_t pieces : {1, 3}) {
+      DescriptionText descriptions;
+      const CompletePartList apart = ListMarkedParts(*index, kind, &descriptions, pieces);
+      if (apart.size() != expected.size()) return "another count with descriptions apart";
+      for (std::size_t i = 0; i < apart.size(); ++i) {
+        if (!apart[i].Record.Descr.empty() ||
+            DescriptionIn(descriptions, apart[i]) != expected[i].Record.Descr) {
+          return "kind " + std::to_string(kind) + " in " + std::to_string(pieces) + ": part " +
+                 std::to_string(i) + " is described as \"" +
+                 std::string(DescriptionIn(descriptions, apart[i])) + "\" apart";
         }
       }
     }
@@ -165,7 +179,7 @@ inline std::string IndexDifference(std::string_view text) {
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
       RPacInfo fast = *fastNames[i].Record;
-      index.FillDescription(fast);
+      fast.Descr = index.DescriptionOf(fast);
       const std::string expected = detail::RecordText(*names[i].Record);
       if (fastNames[i].Name != names[i].Name || detail::RecordText(fast) != expected) {
         return where + "section " + std::to_string(i) + " is " + detail::RecordText(fast) +

@@ -104,14 +104,10 @@ std::optional<ListedParts> CompleteDrawing::ListParts(int kind,
   // The drawing that started the listing takes it, whatever is chosen once it is done.
   PartDrawing& drawing = Current();
   std::optional<ListedParts> listed = RunAnswering<ListedParts>(
-      [list = drawing.Lister(kind), script = script_] {
+      [list = drawing.Lister(kind)] {
         ListedParts listed{list(), {}, {}};
-        PartList& parts = listed.Parts;
-        if (!parts.Described && script) {
-          script->FillDescriptions(parts.Records);
-          parts.Described = true;
-        }
-        listed.Search = SectionSearchText(parts.Records);
+        const PartList& parts = listed.Parts;
+        listed.Search = SectionSearchText(parts.Records, parts.Describe);
         listed.Entries = ListEntries(parts.Records);
         return listed;
       },

@@ -33,7 +33,7 @@ class QMenu;
 
 namespace tarvik {
 
-// A listing, its descriptions cleaned, with what the section filter looks through.
+// A listing, with what the section filter looks through: names, and descriptions made at once.
 struct ListedParts {
   PartList Parts;
   SectionSearchText Search;

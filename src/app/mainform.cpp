@@ -565,8 +565,9 @@ void TForm1::RefreshPacList(int kind) {
 void TForm1::ListSections(int kind) {
   std::optional<ListedParts> parts = ListParts(kind);
   const SectionRecords::Numbers listed =
-      parts ? state_.PacRecords.Add(std::move(parts->Parts.Records), parts->Parts.Described)
-            : state_.PacRecords.Add({}, true);
+      parts
+          ? state_.PacRecords.Add(std::move(parts->Parts.Records), std::move(parts->Parts.Describe))
+          : state_.PacRecords.Add({});
   std::vector<SectionEntry> sections;
   if (parts) {
     sections = std::move(parts->Entries);

@@ -16,22 +16,24 @@ void SectionRecords::clear() {
   // Swapped out rather than cleared, so that their memory goes back at once.
   RecordList().swap(records_);
   std::vector<bool>().swap(described_);
+  describe_ = {};
   script_.reset();
 }
 
 SectionRecords::Numbers SectionRecords::List(int kind) {
-  return Replace(script_ ? script_->SectionRecords(kind) : RecordList{}, false);
+  if (!script_) return Add({});
+  return Add(script_->SectionRecords(kind),
+             [script = script_](std::size_t, const RPacInfo& record) {
+               return script->DescriptionOf(record);
+             });
 }
 
-SectionRecords::Numbers SectionRecords::Add(RecordList listed, bool described) {
-  return Replace(std::move(listed), described);
-}
-
-SectionRecords::Numbers SectionRecords::Replace(RecordList listed, bool described) {
+SectionRecords::Numbers SectionRecords::Add(RecordList listed, PartDescriber describe) {
   // The records of the listing before go: only the list, filled anew next, showed them.
   first_ += records_.size();
   records_ = std::move(listed);
-  described_.assign(records_.size(), described);
+  describe_ = std::move(describe);
+  described_.assign(records_.size(), !describe_);
   return {first_, first_ + records_.size()};
 }
 
@@ -44,7 +46,7 @@ const RPacInfo* SectionRecords::Described(std::size_t number) {
   if (Find(number) == nullptr) return nullptr;
   const std::size_t at = number - first_;
   if (!described_[at]) {
-    script_->FillDescription(records_[at]);
+    records_[at].Descr = describe_(at, records_[at]);
     described_[at] = true;
   }
   return &records_[at];

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/part_drawing.h"
 #include "core/script/pac_info.h"
 #include "core/script/script_index.h"
 
@@ -24,16 +25,16 @@ class SectionRecords {
 
   // Releases every record; those listed from now on are the script's.
   void StartOver(std::shared_ptr<const ScriptIndex> script);
-  // The records of the script's sections of a kind, in file order, descriptions not yet cleaned,
+  // The records of the script's sections of a kind, in file order, descriptions not yet made,
   // in place of those held.
   Numbers List(int kind);
-  // Records listed elsewhere, their descriptions cleaned already when described says so, in place
-  // of those held.
-  Numbers Add(RecordList listed, bool described = true);
+  // Records listed elsewhere, in place of those held: their descriptions made by describe, or as
+  // they are when there is none.
+  Numbers Add(RecordList listed, PartDescriber describe = {});
 
   // The record of a number, or null when it is released or was never given.
   const RPacInfo* Find(std::size_t number) const;
-  // The same with its description cleaned, as the section list builds it; cleaned once.
+  // The same with its description, made the first time it is asked for.
   const RPacInfo* Described(std::size_t number);
 
   // The records of the last listing, in list order.
@@ -45,11 +46,10 @@ class SectionRecords {
   void clear();
 
  private:
-  Numbers Replace(RecordList listed, bool described);
-
   std::shared_ptr<const ScriptIndex> script_;
   std::size_t first_ = 0;  // the number of records_[0]
   RecordList records_;
+  PartDescriber describe_;
   std::vector<bool> described_;
 };
 

@@ -36,11 +36,16 @@ class PartListing {
   virtual ~PartListing() = default;
 };
 
+// The cleaned description of the index-th record of a listing. Made when it is wanted: most
+// descriptions of a large listing are never shown, and one string each would take most of the
+// listing's time and memory.
+using PartDescriber = std::function<std::string(std::size_t index, const RPacInfo& record)>;
+
 // The parts of one kind as a drawing lists them, in list order.
 struct PartList {
+  // Their descriptions left empty, for Describe to make.
   RecordList Records;
-  // Whether their descriptions are cleaned already; else ScriptIndex::FillDescription cleans one.
-  bool Described = false;
+  PartDescriber Describe;
   std::shared_ptr<const PartListing> Kept;
 };
 

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QToolButton>
 
+#include "app/complete_drawing.h"
 #include "app/preview_picture.h"
 #include "find_test_support.h"
 
@@ -81,19 +82,30 @@ TEST_F(SectionFilterTest, TypingNarrowsByNameOrDescriptionAndShowsTheFirstMatch)
   EXPECT_EQ(form.State().CurPac.Name, "'SOT23.pac'");
 }
 
-// The first key typed finds every description cleaned already: the listing cleaned them on its
-// own thread, the window answering meanwhile, rather than the key one by one.
-TEST_F(SectionFilterTest, TheListingCleansTheDescriptionsBeforeTheFirstKey) {
+// The listing makes the descriptions the filter looks through on its own thread, the window
+// answering meanwhile, in either drawing. A record holds its own description once it is shown:
+// most of a large listing's never are.
+TEST_F(SectionFilterTest, TheFirstKeyFindsDescriptionsNotYetShown) {
   TForm1& form = OpenOnFile("passives.scr");
-  const RecordList& listed = form.State().PacRecords.Listed();
-  ASSERT_EQ(listed.size(), 4u);
-  EXPECT_EQ(listed[0].Descr, "Capacitor size 0805");
-  EXPECT_EQ(listed[1].Descr, "Resistor, size 0805");
-  EXPECT_EQ(listed[2].Descr, "Four RESISTORS in one case");
-  EXPECT_EQ(listed[3].Descr, "");
-  ClickRadio(form.TypeObjet_Symbols);
-  ASSERT_EQ(form.State().PacRecords.Listed().size(), 2u);
-  EXPECT_EQ(form.State().PacRecords.Listed()[1].Descr, "resistor symbol");
+  for (const bool complete : {false, true}) {
+    form.FilterEdt->clear();
+    form.Complete->SetOn(complete);
+    ClickRadio(form.TypeObjet_Symbols);
+    ClickRadio(form.TypeObjet_Packages);
+    const RecordList& listed = form.State().PacRecords.Listed();
+    ASSERT_EQ(listed.size(), 4u);
+    EXPECT_EQ(listed[0].Descr, "Capacitor size 0805") << "the part shown is not described";
+    EXPECT_EQ(listed[2].Descr, "") << "a part not shown is described";
+    Type("RESISTORS");
+    EXPECT_EQ(Items(form.LST), QStringList({"'ARRAY4.pac'"})) << complete;
+    EXPECT_EQ(form.DescrTxt->text(), "Four RESISTORS in one case");
+
+    form.FilterEdt->clear();
+    ClickRadio(form.TypeObjet_Symbols);
+    Type("symbol");
+    EXPECT_EQ(Items(form.LST), QStringList({"'R.sym'"})) << complete;
+    EXPECT_EQ(form.DescrTxt->text(), "resistor symbol");
+  }
 }
 
 TEST_F(SectionFilterTest, AClickOnANarrowedListShowsTheSectionClicked) {

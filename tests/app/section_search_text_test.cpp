@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "../support/generated_library.h"
 #include "app/match_pattern.h"
 #include "core/script/pac_info.h"
+#include "core/script/script_index.h"
 
 namespace tarvik {
 namespace {
@@ -53,23 +56,48 @@ TEST(SectionSearchText, FindsWhatTheMatcherFindsInNamesAndDescriptions) {
 }
 
 // A large listing's text is made on several cores at once: each record still finds its own
-// name and description, and none of its neighbours'.
+// name and description, and none of its neighbours', whether the records hold their descriptions
+// or they are made for the text, each for its own record.
 TEST(SectionSearchText, EachRecordOfALargeListingFindsItsOwnTexts) {
   constexpr std::size_t kRecords = 20000;
-  RecordList records;
+  const auto descriptionOf = [](std::size_t i) { return "Part " + std::to_string(i) + "!"; };
+  RecordList described;
+  RecordList undescribed;
   for (std::size_t i = 0; i < kRecords; ++i) {
-    records.push_back(
-        Record("'P" + std::to_string(i) + ".pac'", "Part " + std::to_string(i) + "!"));
+    described.push_back(Record("'P" + std::to_string(i) + ".pac'", descriptionOf(i)));
+    undescribed.push_back(Record("'P" + std::to_string(i) + ".pac'", ""));
   }
-  const SectionSearchText search(records);
-  ASSERT_EQ(search.size(), kRecords);
-  for (std::size_t i = 0; i < kRecords; ++i) {
-    const std::string own = std::to_string(i);
-    const std::string next = std::to_string(i + 1);
-    ASSERT_TRUE(search.Matches(i, FoldedSpellings(QString::fromStdString("p" + own + "."))));
-    ASSERT_TRUE(search.Matches(i, FoldedSpellings(QString::fromStdString("part " + own + "!"))));
-    ASSERT_FALSE(search.Matches(i, FoldedSpellings(QString::fromStdString("p" + next + "."))));
-    ASSERT_FALSE(search.Matches(i, FoldedSpellings(QString::fromStdString(" " + next + "!"))));
+  const PartDescriber describe = [&](std::size_t i, const RPacInfo& record) {
+    return record.Name == undescribed[i].Name ? descriptionOf(i) : std::string("another record");
+  };
+  for (const SectionSearchText& search :
+       {SectionSearchText(described), SectionSearchText(undescribed, describe)}) {
+    ASSERT_EQ(search.size(), kRecords);
+    for (std::size_t i = 0; i < kRecords; ++i) {
+      const std::string own = std::to_string(i);
+      const std::string next = std::to_string(i + 1);
+      ASSERT_TRUE(search.Matches(i, FoldedSpellings(QString::fromStdString("p" + own + "."))));
+      ASSERT_TRUE(search.Matches(i, FoldedSpellings(QString::fromStdString("part " + own + "!"))));
+      ASSERT_FALSE(search.Matches(i, FoldedSpellings(QString::fromStdString("p" + next + "."))));
+      ASSERT_FALSE(search.Matches(i, FoldedSpellings(QString::fromStdString(" " + next + "!"))));
+    }
+  }
+}
+
+// A classic listing's descriptions are made as the text is: each record's as the record alone is
+// described.
+TEST(SectionSearchText, DescribesALargeListingAsEachRecordAlone) {
+  const auto index = std::make_shared<const ScriptIndex>(testing::GenerateLibrary(20000, 4));
+  const RecordList records = index->SectionRecords(kSymbols);
+  ASSERT_EQ(records.size(), 10000u);
+  const SectionSearchText search(
+      records, [&](std::size_t, const RPacInfo& record) { return index->DescriptionOf(record); });
+  for (std::size_t i = 0; i + 1 < records.size(); i += 97) {
+    const std::string alone = index->DescriptionOf(records[i]);
+    const std::string next = index->DescriptionOf(records[i + 1]);
+    ASSERT_NE(alone, next);
+    EXPECT_TRUE(search.Matches(i, FoldedSpellings(QString::fromStdString(alone)))) << i;
+    EXPECT_FALSE(search.Matches(i, FoldedSpellings(QString::fromStdString(next)))) << i;
   }
 }
 

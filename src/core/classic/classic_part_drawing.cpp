@@ -67,6 +67,9 @@ void ClassicPartDrawing::Load(std::shared_ptr<const ScriptIndex> script) {
 std::function<PartList()> ClassicPartDrawing::Lister(int kind) const {
   return [script = script_, kind] {
     PartList list;
+    list.Describe = [script](std::size_t, const RPacInfo& record) {
+      return script ? script->DescriptionOf(record) : std::string();
+    };
     if (script) list.Records = script->SectionRecords(kind);
     return list;
   };

@@ -130,11 +130,27 @@ class SettingLines {
   std::vector<ScriptCommand> once_;
 };
 
-// A description runs to the first ";" outside quotes, over as many lines as it takes.
-class DescriptionEnd {
+// A description runs from a line whose first word is "description" to the first ";" outside
+// quotes, over as many lines as it takes; another such line starts it again. Told the lines of a
+// part in order, it tells which of them are the description's.
+class DescriptionLines {
  public:
-  void Start() { inQuote_ = false; }
-  // Whether the description ends on this line.
+  // Whether the line, whose first word is given, belongs to a description.
+  bool Takes(std::string_view word, std::string_view line) {
+    if (IsWordInAnyCase(word, "description")) {
+      inQuote_ = false;
+      open_ = true;
+    }
+    if (!open_) return false;
+    open_ = !EndsOn(line);
+    return true;
+  }
+  // Whether the lines after the last taken still belong to it.
+  bool Open() const { return open_; }
+  // An edit line ends any description.
+  void Close() { open_ = false; }
+
+ private:
   bool EndsOn(std::string_view line) {
     // Within quotes only the closing quote matters: most of a description is found at once.
     for (std::size_t at = 0;; ++at) {
@@ -145,7 +161,7 @@ class DescriptionEnd {
     }
   }
 
- private:
+  bool open_ = false;
   bool inQuote_ = false;
 };
 
@@ -190,15 +206,8 @@ class FirstUnit {
   // True once the unit is found.
   bool Visit(std::string_view line) {
     const std::string_view word = FirstWordOf(line);
-    if (IsWordInAnyCase(word, "edit")) inDescription_ = false;
-    if (IsWordInAnyCase(word, "description")) {
-      description_.Start();
-      inDescription_ = true;
-    }
-    if (inDescription_) {
-      inDescription_ = !description_.EndsOn(line);
-      return false;
-    }
+    if (IsWordInAnyCase(word, "edit")) description_.Close();
+    if (description_.Takes(word, line)) return false;
     if (!ContainsCaseless(line, "grid")) return false;
     for (const ScriptCommand& command : ReadCommands(line)) {
       if (command.Name != "grid") continue;
@@ -210,8 +219,7 @@ class FirstUnit {
   std::uint8_t Unit() const { return unit_ != 0 ? unit_ : kFallbackUnit; }
 
  private:
-  DescriptionEnd description_;
-  bool inDescription_ = false;
+  DescriptionLines description_;
   std::uint8_t unit_ = 0;
 };
 
@@ -230,7 +238,7 @@ class PartIndexer {
   // no part or description, lies in none, and no command of it may change a setting. Told by a
   // few bytes, so that the lines that draw are passed over at the speed of finding line breaks.
   bool OnlyCounts(std::string_view line) const {
-    if (inDescription_ || (!line.empty() && line.back() == '\\')) return false;
+    if (description_.Open() || (!line.empty() && line.back() == '\\')) return false;
     if (CommandMayStartWith(line, 0, withSettings_ ? "edlcg" : "ed")) return false;
     if (!withSettings_) return true;
     for (std::size_t end = line.find(';'); end != std::string_view::npos;
@@ -246,7 +254,7 @@ class PartIndexer {
 
   // The next line visited is the line-th; the lines before it since the last are counted.
   void MoveTo(std::int32_t line) { count_ = line; }
-  bool InDescription() const { return inDescription_; }
+  bool InDescription() const { return description_.Open(); }
   // Whether a part listed is open: its edit line visited, and no other since.
   bool PartOpen() const { return open_.has_value(); }
   // In force after the lines visited so far.
@@ -261,16 +269,18 @@ class PartIndexer {
     const std::int32_t index = count_++;
     const std::string_view word = FirstWordOf(line);
     if (IsWordInAnyCase(word, "edit")) return VisitEdit(index, line, offset);
-    if (IsWordInAnyCase(word, "description")) {
-      description_.Start();
-      inDescription_ = true;
-      if (open_) open_->Record.DescrStart = index;
-    }
-    if (inDescription_) return VisitDescription(index, line);
+    if (open_ && IsWordInAnyCase(word, "description")) open_->Record.DescrStart = index;
+    if (description_.Takes(word, line)) return VisitDescription(index, line);
     if (!withSettings_ || !MayChangeSettings(line)) return;
     for (const ScriptCommand& command : settingLines_.CommandsOf(line)) {
       ApplySetting(command, settings_);
     }
+  }
+
+  // Each part's description goes, cleaned, to the end of descriptions rather than to its record.
+  void KeepDescriptionsIn(DescriptionBlock& descriptions, std::uint32_t block) {
+    descriptions_ = &descriptions;
+    block_ = block;
   }
 
   // Room for about as many parts as are expected, so that a long listing is not moved as it grows.
@@ -284,15 +294,14 @@ class PartIndexer {
 
  private:
   void VisitDescription(std::int32_t index, std::string_view line) {
-    if (open_) open_->Record.Descr += line;
-    if (!description_.EndsOn(line)) return;
-    inDescription_ = false;
-    if (open_) open_->Record.DescrEnd = index;
+    if (!open_) return;
+    (descriptions_ != nullptr ? described_ : open_->Record.Descr) += line;
+    if (!description_.Open()) open_->Record.DescrEnd = index;
   }
 
   void VisitEdit(std::int32_t index, std::string_view line, std::size_t offset) {
     Close(index - 1, offset);
-    inDescription_ = false;
+    description_.Close();
     if (atEdit_) atEdit_(offset, settings_);
     // Without settings to carry, an edit line matters only for the part it may open.
     if (!withSettings_ && !MayNameKind(line, kind_)) return;
@@ -320,7 +329,17 @@ class PartIndexer {
     if (!open_) return;
     open_->Record.LineEnd = lastLine;
     open_->TextEnd = end;
-    open_->Record.Descr = CleanDescr(std::move(open_->Record.Descr));
+    if (descriptions_ != nullptr) {
+      // Cleaned where it was gathered, whose room serves the next part's.
+      described_ = CleanDescr(std::move(described_));
+      open_->DescrBlock = block_;
+      open_->DescrAt = descriptions_->size();
+      open_->DescrSize = described_.size();
+      descriptions_->insert(descriptions_->end(), described_.begin(), described_.end());
+      described_.clear();
+    } else {
+      open_->Record.Descr = CleanDescr(std::move(open_->Record.Descr));
+    }
     if (take_) {
       take_(std::move(*open_));
     } else {
@@ -334,10 +353,12 @@ class PartIndexer {
   PartTake take_;
   EditSettingsTake atEdit_;
   std::int32_t count_ = 0;
+  DescriptionBlock* descriptions_ = nullptr;
+  std::uint32_t block_ = 0;
+  std::string described_;
   CarriedSettings settings_;
   SettingLines settingLines_;
-  DescriptionEnd description_;
-  bool inDescription_ = false;
+  DescriptionLines description_;
   std::optional<CompletePart> open_;
   CompletePartList parts_;
 };
@@ -407,6 +428,10 @@ constexpr std::size_t kMarksAhead = 8;
 constexpr std::size_t kBytesAhead = 256;
 constexpr std::size_t kCacheLine = 64;
 
+// About what a part's description takes, cleaned, so that the descriptions of a long listing
+// are seldom moved as they grow.
+constexpr std::size_t kDescriptionBytesPerPart = 192;
+
 // Marked lines to look at before listing them in more than one piece pays.
 constexpr std::size_t kLeastMarksPerPiece = 4096;
 
@@ -414,12 +439,16 @@ constexpr std::size_t kLeastMarksPerPiece = 4096;
 // them: read from the first of them up to the line the last marks, or to the text's end. Every
 // part and description opens on a marked line; a description runs on over the lines after it,
 // which are visited until it ends. No other line matters to the listing.
-CompletePartList ListMarkedStretch(const ScriptIndex& script, int kind, std::size_t first,
-                                   std::size_t last, std::size_t room) {
+CompletePartList ListMarkedStretch(const ScriptIndex& script, int kind,
+                                   DescriptionText* descriptions, std::size_t first,
+                                   std::size_t last, std::size_t room, std::size_t stretch) {
   const ScriptIndex::MarkedLines& marks = script.PartOrDescriptionLines();
   const bool endsAtMark = last < marks.size();
   const std::size_t stop = endsAtMark ? marks[last].Offset : script.TextEnd();
   PartIndexer indexer(SettingsAtTextStart(kFallbackUnit), kind, ListedFor::kFinding);
+  if (descriptions != nullptr) {
+    indexer.KeepDescriptionsIn((*descriptions)[stretch], static_cast<std::uint32_t>(stretch));
+  }
   indexer.Expect(room);
   std::optional<std::size_t> lastVisited;
   const std::string_view text = script.Text();
@@ -483,13 +512,15 @@ CompletePartList BuildCompleteList(const ScriptIndex& script, int kind, ListedFo
   return indexer.Finish(script.TextEnd());
 }
 
-CompletePartList ListMarkedParts(const ScriptIndex& script, int kind) {
+CompletePartList ListMarkedParts(const ScriptIndex& script, int kind,
+                                 DescriptionText* descriptions) {
   return ListMarkedParts(
-      script, kind,
+      script, kind, descriptions,
       PiecesWorthRunning(script.PartOrDescriptionLines().size(), kLeastMarksPerPiece));
 }
 
-CompletePartList ListMarkedParts(const ScriptIndex& script, int kind, std::size_t pieces) {
+CompletePartList ListMarkedParts(const ScriptIndex& script, int kind, DescriptionText* descriptions,
+                                 std::size_t pieces) {
   const ScriptIndex::MarkedLines& marks = script.PartOrDescriptionLines();
   // Each stretch but the first starts at an edit line, where the listing holds nothing over
   // from the lines before: stretches list the same parts apart as together.
@@ -504,14 +535,24 @@ CompletePartList ListMarkedParts(const ScriptIndex& script, int kind, std::size_
   std::vector<CompletePartList> stretches(starts.size() - 1);
   // The index counts the edit lines of packages and of symbols as the classic listing takes
   // them, written as most are: the first stretch makes room for about as many parts, which the
-  // others join, and the others for their share.
+  // others join, and the others for their share. Each stretch's descriptions stay in a block of
+  // its own, with room for its share.
   const std::size_t expected =
       kind == kPackages || kind == kSymbols ? script.SectionCount(kind) : 0;
+  const auto shareOf = [&](std::size_t stretch) {
+    return marks.empty() ? 0 : expected * (starts[stretch + 1] - starts[stretch]) / marks.size();
+  };
+  if (descriptions != nullptr) {
+    descriptions->clear();
+    descriptions->resize(stretches.size());
+    for (std::size_t stretch = 0; stretch < stretches.size(); ++stretch) {
+      (*descriptions)[stretch].reserve(shareOf(stretch) * kDescriptionBytesPerPart);
+    }
+  }
   RunAtOnce(stretches.size(), [&](std::size_t stretch) {
-    const std::size_t first = starts[stretch];
-    const std::size_t last = starts[stretch + 1];
-    const std::size_t room = stretch == 0 ? expected : expected * (last - first) / marks.size();
-    stretches[stretch] = ListMarkedStretch(script, kind, first, last, room);
+    stretches[stretch] =
+        ListMarkedStretch(script, kind, descriptions, starts[stretch], starts[stretch + 1],
+                          stretch == 0 ? expected : shareOf(stretch), stretch);
   });
   CompletePartList parts = std::move(stretches.front());
   std::size_t count = 0;
@@ -521,6 +562,13 @@ CompletePartList ListMarkedParts(const ScriptIndex& script, int kind, std::size_
     std::move(stretches[i].begin(), stretches[i].end(), std::back_inserter(parts));
   }
   return parts;
+}
+
+std::string_view DescriptionIn(const DescriptionText& descriptions, const CompletePart& part) {
+  if (part.DescrBlock >= descriptions.size()) return {};
+  const DescriptionBlock& block = descriptions[part.DescrBlock];
+  if (part.DescrAt > block.size() || part.DescrSize > block.size() - part.DescrAt) return {};
+  return {block.data() + part.DescrAt, part.DescrSize};
 }
 
 std::uint8_t FirstUnitOf(const ScriptIndex& script) {

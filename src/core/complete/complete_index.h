@@ -45,6 +45,11 @@ struct CompletePart {
   // to the line after its last. Both 0 when it was listed from lines.
   std::size_t TextStart = 0;
   std::size_t TextEnd = 0;
+  // Where its description lies in the listing's DescriptionText, when the listing kept them
+  // apart from the records: in which block, from which byte, how many bytes.
+  std::uint32_t DescrBlock = 0;
+  std::size_t DescrAt = 0;
+  std::size_t DescrSize = 0;
 };
 // A listing of a large script runs to tens of megabytes, filled at once: in huge pages where the
 // system offers them.
@@ -57,13 +62,24 @@ CompletePartList BuildCompleteList(LineList& lines, int kind);
 // The same from a script's index, one joined line at a time, keeping no copy of its lines.
 CompletePartList BuildCompleteList(const ScriptIndex& script, int kind,
                                    ListedFor purpose = ListedFor::kDrawing);
+// The cleaned descriptions of a listing's parts, one after another, in a block for each stretch
+// listed at once: in huge pages rather than a string each, which for a large listing would take
+// most of its time and memory.
+using DescriptionBlock = std::vector<char, LargeAllocator<char>>;
+using DescriptionText = std::vector<DescriptionBlock>;
+
 // The same parts as listed for finding (ListedFor::kFinding), found from the lines the index marks
 // as opening parts and descriptions: in time that grows with the parts, not with the text. Their
-// settings are left as they start; PartStarts settles them when they are wanted.
+// settings are left as they start; PartStarts settles them when they are wanted. Given
+// descriptions, their descriptions take its place rather than going to their records.
 // Large scripts are listed in stretches at once, on as many cores as pay.
-CompletePartList ListMarkedParts(const ScriptIndex& script, int kind);
+CompletePartList ListMarkedParts(const ScriptIndex& script, int kind,
+                                 DescriptionText* descriptions = nullptr);
 // The same listed in at most `pieces` stretches at once, each on a thread of its own but the first.
-CompletePartList ListMarkedParts(const ScriptIndex& script, int kind, std::size_t pieces);
+CompletePartList ListMarkedParts(const ScriptIndex& script, int kind, DescriptionText* descriptions,
+                                 std::size_t pieces);
+// The description of a part whose listing kept them in descriptions.
+std::string_view DescriptionIn(const DescriptionText& descriptions, const CompletePart& part);
 
 // What settles a part's settings lazily, one stretch of the text at a time.
 // The unit in force at the top of the script: its first grid line's that names one, outside

@@ -103,15 +103,20 @@ void CompletePartDrawing::Load(std::shared_ptr<const ScriptIndex> script) {
 std::function<PartList()> CompletePartDrawing::Lister(int kind) const {
   return [script = script_, kind] {
     PartList list;
-    list.Described = true;
+    list.Describe = [](std::size_t, const RPacInfo&) { return std::string(); };
     if (!script) return list;
     auto listing = std::make_shared<Listing>();
-    listing->Parts = ListMarkedParts(*script, kind);
+    listing->Parts = ListMarkedParts(*script, kind, &listing->Descriptions);
     listing->Starts = std::make_shared<PartStarts>(script, listing->Parts);
     CompletePartList& parts = listing->Parts;
     list.Records.resize(parts.size());
     ForEachAtOnce(parts.size(), kLeastRecordsPerPiece,
                   [&](std::size_t i) { list.Records[i] = std::move(parts[i].Record); });
+    list.Describe = [listing](std::size_t index, const RPacInfo&) {
+      return index < listing->Parts.size()
+                 ? std::string(DescriptionIn(listing->Descriptions, listing->Parts[index]))
+                 : std::string();
+    };
     list.Kept = std::move(listing);
     return list;
   };

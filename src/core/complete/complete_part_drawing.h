@@ -50,9 +50,10 @@ class CompletePartDrawing : public PartDrawing {
 
  private:
   struct Listing : PartListing {
-    // Their settings not yet settled; their records' names and descriptions handed over to the
-    // list, which holds them.
+    // Their settings not yet settled; their records handed over to the list, which holds them,
+    // and their descriptions kept here for the list to ask for.
     CompletePartList Parts;
+    DescriptionText Descriptions;
     std::shared_ptr<PartStarts> Starts;
   };
 

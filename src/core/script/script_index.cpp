@@ -10,7 +10,6 @@
 #include <cstring>
 #include <memory>
 
-#include "core/run_at_once.h"
 #include "core/script/first_word.h"
 #include "core/script/line_joiner.h"
 #include "core/script/line_splitter.h"
@@ -273,9 +272,9 @@ void ScriptIndex::ForEachJoinedLineFrom(
   if (const std::optional<LineJoiner::Whole> last = joiner.Finish()) take(last->Text, last->Offset);
 }
 
-void ScriptIndex::FillDescription(RPacInfo& record) const {
+std::string ScriptIndex::DescriptionOf(const RPacInfo& record) const {
   const EditLine* edit = hasText_ ? EditAt(record.LineStart) : nullptr;
-  if (!edit) return;
+  if (!edit) return {};
   // As BuildPacList gathers it over the section's lines: every line from one that begins with
   // "Description" to the next that holds a ";", however many such runs the section has; from the
   // first such line, and with one, to the end of its run.
@@ -294,12 +293,7 @@ void ScriptIndex::FillDescription(RPacInfo& record) const {
       return true;
     });
   }
-  record.Descr = CleanDescr(std::move(descr));
-}
-
-void ScriptIndex::FillDescriptions(RecordList& records) const {
-  ForEachAtOnce(records.size(), kLeastRecordsPerPiece,
-                [&](std::size_t i) { FillDescription(records[i]); });
+  return CleanDescr(std::move(descr));
 }
 
 LineList ScriptIndex::SectionLines(const RPacInfo& record) const {

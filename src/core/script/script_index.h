@@ -40,7 +40,7 @@ class ScriptIndex {
 
   // As BuildPacList on the script's lines, except that each record's Descr is left empty:
   // cleaning every description costs more than the whole listing, and most are never shown.
-  // FillDescription fills one in.
+  // DescriptionOf makes one.
   void ListSections(int kind, PacNameList& names, PacRecordList& records) const;
   // The same records held by value, in file order, for a caller that keeps many of them.
   RecordList SectionRecords(int kind) const;
@@ -50,10 +50,8 @@ class ScriptIndex {
   // of a large script, the records would take most of its time.
   void ForEachName(int kind, const std::function<void(std::string_view name)>& take) const;
 
-  // Sets record.Descr as BuildPacList sets it, for a record this index listed.
-  void FillDescription(RPacInfo& record) const;
-  // The same for each record, a large listing on as many cores as pay.
-  void FillDescriptions(RecordList& records) const;
+  // The description BuildPacList gives a record, cleaned, for a record this index listed.
+  std::string DescriptionOf(const RPacInfo& record) const;
 
   // As SectionLines on the joined lines, for a record this index listed; empty for any other.
   // Its lines are views into the script's text, which they keep alive: only continued lines,

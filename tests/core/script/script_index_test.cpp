@@ -123,25 +123,8 @@ TEST(ScriptIndex, ListsWithoutDescriptionsUntilOneIsAskedFor) {
   ASSERT_EQ(names.size(), 1u);
   RPacInfo record = *names[0].Record;
   EXPECT_EQ(record.Descr, "");
-  index.FillDescription(record);
-  EXPECT_EQ(record.Descr, "Chip size 0805");
+  EXPECT_EQ(index.DescriptionOf(record), "Chip size 0805");
   EXPECT_EQ(index.SectionLines(record), (LineList{"Edit 'R1.pac';", "Wire;"}));
-}
-
-// A large listing is described on several cores at once: each record as alone.
-TEST(ScriptIndex, DescribesALargeListingAsEachRecordAlone) {
-  const ScriptIndex index(testing::GenerateLibrary(20000, 4));
-  RecordList records = index.SectionRecords(kSymbols);
-  ASSERT_EQ(records.size(), 10000u);
-  index.FillDescriptions(records);
-  for (std::size_t i = 0; i < records.size(); i += 97) {
-    RPacInfo alone = records[i];
-    alone.Descr.clear();
-    index.FillDescription(alone);
-    ASSERT_FALSE(alone.Descr.empty());
-    EXPECT_EQ(records[i].Descr, alone.Descr) << "record " << i;
-  }
-  EXPECT_EQ(records.back().Descr.find("symbol 19999"), 10u) << records.back().Descr;
 }
 
 // A part's lines are views into the script's bytes, not a copy of them: a huge part costs its
