@@ -15,7 +15,6 @@
 #include "app/settings_keys.h"
 #include "app/status_notice.h"
 #include "core/complete/complete_index.h"
-#include "core/run_at_once.h"
 #include "qt/display_text.h"
 
 namespace tarvik {
@@ -32,16 +31,6 @@ QIcon Swatch(Colour ink) {
   QPixmap pixmap(kSwatchSide, kSwatchSide);
   pixmap.fill(QColor(RedOf(ink), GreenOf(ink), BlueOf(ink)));
   return QIcon(pixmap);
-}
-
-// Each record's name as the list shows it, numbered from 0; a large listing on as many cores as
-// pay.
-std::vector<SectionEntry> ListEntries(const RecordList& records) {
-  std::vector<SectionEntry> entries(records.size());
-  ForEachAtOnce(records.size(), kLeastRecordsPerPiece, [&](std::size_t i) {
-    entries[i] = {DisplayText(records[i].Name), i};
-  });
-  return entries;
 }
 
 }  // namespace
@@ -105,10 +94,8 @@ std::optional<ListedParts> CompleteDrawing::ListParts(int kind,
   PartDrawing& drawing = Current();
   std::optional<ListedParts> listed = RunAnswering<ListedParts>(
       [list = drawing.Lister(kind)] {
-        ListedParts listed{list(), {}, {}};
-        const PartList& parts = listed.Parts;
-        listed.Search = SectionSearchText(parts.Records, parts.Describe);
-        listed.Entries = ListEntries(parts.Records);
+        ListedParts listed{list(), {}};
+        listed.Search = SectionSearchText(listed.Parts.Records, listed.Parts.Describe);
         return listed;
       },
       abandon);

@@ -37,8 +37,6 @@ namespace tarvik {
 struct ListedParts {
   PartList Parts;
   SectionSearchText Search;
-  // Each record's name as the list shows it, numbered from 0 in list order.
-  std::vector<SectionEntry> Entries;
 };
 
 class CompleteDrawing : public QObject {

@@ -568,13 +568,8 @@ void TForm1::ListSections(int kind) {
       parts
           ? state_.PacRecords.Add(std::move(parts->Parts.Records), std::move(parts->Parts.Describe))
           : state_.PacRecords.Add({});
-  std::vector<SectionEntry> sections;
-  if (parts) {
-    sections = std::move(parts->Entries);
-    for (SectionEntry& section : sections) section.Record += listed.First;
-  }
   // The list shows what the filter lets through: all of them while it is empty.
-  Filter->SetSections(std::move(sections), parts ? std::move(parts->Search) : SectionSearchText());
+  Filter->SetSections(listed, parts ? std::move(parts->Search) : SectionSearchText());
   Notice->SetListing(Complete->ListingNote(kind, listed.End - listed.First));
   // The listing before this one, now replaced, was built on a thread of its own; its memory goes
   // back once the list and its first part show.

@@ -21,12 +21,12 @@ bool SectionFilter::IsActive() const {
   return !field_->text().isEmpty();
 }
 
-void SectionFilter::SetSections(std::vector<SectionEntry> sections, SectionSearchText search) {
-  Q_ASSERT(search.size() == sections.size());
+void SectionFilter::SetSections(SectionRecords::Numbers sections, SectionSearchText search) {
+  Q_ASSERT(search.size() == sections.End - sections.First);
   search_ = std::move(search);
   shown_.reset();
   const QSignalBlocker quiet(list_);
-  list_->Model()->SetSections(std::move(sections));
+  list_->Model()->SetSections(sections);
   Show(field_->text());
 }
 

@@ -28,7 +28,7 @@ class SectionFilter : public QObject {
   // The sections of the list just built, and what the filter looks through for each, in the
   // same order. The list shows those the filter lets through, nothing selected, without
   // announcing any change.
-  void SetSections(std::vector<SectionEntry> sections, SectionSearchText search);
+  void SetSections(SectionRecords::Numbers sections, SectionSearchText search);
   // Empties the field and shows every section again, the selected one still selected, without
   // announcing any change.
   void Clear();

@@ -1,6 +1,7 @@
 // The rows of the section list: every section of the listing shown, and which of them the filter
 // lets through, as a list of their places. Filtering replaces that list and resets the model:
-// nothing is made for each of a hundred thousand rows, the views ask for the rows they show.
+// nothing is made for each of a hundred thousand rows, the views ask for the rows they show, and
+// a row's text is made from its record when it is asked for.
 #pragma once
 
 #include <QAbstractListModel>
@@ -16,13 +17,6 @@ namespace tarvik {
 // The item data role that holds a listed section's record number.
 inline constexpr int kSectionRecordRole = Qt::UserRole;
 
-// One section as the list shows it: its text, and the number in the window's records of the
-// record it stands for.
-struct SectionEntry {
-  QString Text;
-  std::size_t Record = 0;
-};
-
 class SectionListModel : public QAbstractListModel {
   Q_OBJECT
 
@@ -31,14 +25,14 @@ class SectionListModel : public QAbstractListModel {
   // model's use.
   SectionListModel(SectionRecords& records, QObject* parent);
 
-  // The sections of a listing, none of them shown yet.
-  void SetSections(std::vector<SectionEntry> sections);
-  const std::vector<SectionEntry>& Sections() const { return sections_; }
-  // Shows these sections, by their places in Sections(), in this order.
+  // The sections of a listing, its records in list order, none of them shown yet.
+  void SetSections(SectionRecords::Numbers sections);
+  // Shows these sections, by their places in the listing, in this order.
   void Show(std::vector<std::uint32_t> shown);
   void ShowAll();
 
-  const SectionEntry& Entry(int row) const { return sections_[shown_[row]]; }
+  // The record number of a row.
+  std::size_t RecordOf(int row) const { return sections_.First + shown_[row]; }
   // The first row showing the record, or the text; -1 when none does.
   int RowOfRecord(std::size_t record) const;
   int RowOfText(const QString& text) const;
@@ -49,7 +43,7 @@ class SectionListModel : public QAbstractListModel {
 
  private:
   SectionRecords& records_;
-  std::vector<SectionEntry> sections_;
+  SectionRecords::Numbers sections_;
   std::vector<std::uint32_t> shown_;
 };
 
