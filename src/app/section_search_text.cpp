@@ -23,8 +23,7 @@ constexpr std::size_t kBytesPerRecord = 256;
 void AppendLowered(std::vector<char, LargeAllocator<char>>& text, std::string_view field) {
   const std::size_t at = text.size();
   text.resize(at + field.size());
-  std::transform(field.begin(), field.end(), text.begin() + static_cast<std::ptrdiff_t>(at),
-                 LowerAsciiByte);
+  LowerAsciiInto(field, text.data() + at);
 }
 
 }  // namespace

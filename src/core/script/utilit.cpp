@@ -1,5 +1,7 @@
 #include "core/script/utilit.h"
 
+#include <cstring>
+
 namespace tarvik {
 
 std::string CopyLeft(std::string_view s, long long n) {
@@ -80,9 +82,27 @@ void ReplaceAllStr(std::string& s, std::string_view sub, std::string_view repl) 
 }
 
 std::string LowerAscii(std::string_view s) {
-  std::string lower(s);
-  for (char& c : lower) c = LowerAsciiByte(c);
+  std::string lower(s.size(), '\0');
+  LowerAsciiInto(s, lower.data());
   return lower;
+}
+
+void LowerAsciiInto(std::string_view from, char* into) {
+  // Sixteen bytes at a time where the compiler offers vectors: the filter's text lowers
+  // megabytes at once.
+  using Block = unsigned char __attribute__((vector_size(16)));
+  constexpr unsigned char kLetters = 'Z' - 'A' + 1;
+  constexpr unsigned char kToLower = 'a' - 'A';
+  std::size_t i = 0;
+  for (; i + sizeof(Block) <= from.size(); i += sizeof(Block)) {
+    Block bytes;
+    std::memcpy(&bytes, from.data() + i, sizeof(Block));
+    const auto upper =
+        reinterpret_cast<Block>((bytes - static_cast<unsigned char>('A')) < kLetters);
+    bytes += upper & kToLower;
+    std::memcpy(into + i, &bytes, sizeof(Block));
+  }
+  for (; i < from.size(); ++i) into[i] = LowerAsciiByte(from[i]);
 }
 
 }  // namespace tarvik

@@ -31,5 +31,7 @@ std::string LowerAscii(std::string_view s);
 inline char LowerAsciiByte(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
+// The same for from.size() bytes written to into, which must not overlap from.
+void LowerAsciiInto(std::string_view from, char* into);
 
 }  // namespace tarvik

@@ -88,5 +88,28 @@ TEST(LowerAscii, LeavesEveryOtherByteIncludingNul) {
   EXPECT_EQ(LowerAscii(std::string_view("A\0B", 3)), std::string("a\0b", 3));
 }
 
+// Texts are lowered a block of bytes at a time: every byte value, at every place of a block and of
+// the bytes left after the last whole block, from a start that lies on no boundary, comes out as
+// LowerAsciiByte makes it, and nothing past the end is written.
+TEST(LowerAscii, LowersEveryByteWhereverItLiesInALongText) {
+  std::string bytes;
+  for (int value = 0; value < 256; ++value) bytes += static_cast<char>(value);
+  for (std::size_t start : {0, 1, 7}) {
+    for (std::size_t size = 0; size + start <= bytes.size(); size += 5) {
+      const std::string_view from = std::string_view(bytes).substr(start, size);
+      std::string into(size + 1, '#');
+      LowerAsciiInto(from, into.data());
+      for (std::size_t i = 0; i < size; ++i) {
+        ASSERT_EQ(into[i], LowerAsciiByte(from[i])) << "byte " << i << " of " << size;
+      }
+      EXPECT_EQ(into.back(), '#') << size;
+    }
+  }
+  std::string rotated = bytes.substr(3) + bytes.substr(0, 3);
+  std::string expected;
+  for (const char c : rotated) expected += LowerAsciiByte(c);
+  EXPECT_EQ(LowerAscii(rotated), expected);
+}
+
 }  // namespace
 }  // namespace tarvik
