@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "core/classic/classic_part_drawing.h"
+
 namespace tarvik {
 
 void SectionRecords::StartOver(std::shared_ptr<const ScriptIndex> script) {
@@ -21,11 +23,8 @@ void SectionRecords::clear() {
 }
 
 SectionRecords::Numbers SectionRecords::List(int kind) {
-  if (!script_) return Add({});
-  return Add(script_->SectionRecords(kind),
-             [script = script_](std::size_t, const RPacInfo& record) {
-               return script->DescriptionOf(record);
-             });
+  PartList listed = ListClassicParts(script_, kind);
+  return Add(std::move(listed.Records), std::move(listed.Describe));
 }
 
 SectionRecords::Numbers SectionRecords::Add(RecordList listed, PartDescriber describe) {

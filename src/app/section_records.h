@@ -25,8 +25,8 @@ class SectionRecords {
 
   // Releases every record; those listed from now on are the script's.
   void StartOver(std::shared_ptr<const ScriptIndex> script);
-  // The records of the script's sections of a kind, in file order, descriptions not yet made,
-  // in place of those held.
+  // The records of the script's sections of a kind as the classic drawing lists them, in file
+  // order, descriptions not yet made, in place of those held.
   Numbers List(int kind);
   // Records listed elsewhere, in place of those held: their descriptions made by describe, or as
   // they are when there is none.

@@ -64,15 +64,17 @@ void ClassicPartDrawing::Load(std::shared_ptr<const ScriptIndex> script) {
   }
 }
 
-std::function<PartList()> ClassicPartDrawing::Lister(int kind) const {
-  return [script = script_, kind] {
-    PartList list;
-    list.Describe = [script](std::size_t, const RPacInfo& record) {
-      return script ? script->DescriptionOf(record) : std::string();
-    };
-    if (script) list.Records = script->SectionRecords(kind);
-    return list;
+PartList ListClassicParts(const std::shared_ptr<const ScriptIndex>& script, int kind) {
+  PartList list;
+  list.Describe = [script](std::size_t, const RPacInfo& record) {
+    return script ? script->DescriptionOf(record) : std::string();
   };
+  if (script) list.Records = script->SectionRecords(kind);
+  return list;
+}
+
+std::function<PartList()> ClassicPartDrawing::Lister(int kind) const {
+  return [script = script_, kind] { return ListClassicParts(script, kind); };
 }
 
 // A record holds all the classic drawing needs to find its part again.

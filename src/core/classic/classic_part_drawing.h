@@ -18,6 +18,10 @@ namespace tarvik {
 // of their larger side: pads, widths and texts are drawn about the points.
 inline constexpr double kClassicReach = 0.2;
 
+// The packages or symbols of a script as the classic drawing lists them, described by the script
+// index when a description is wanted; none for no script.
+PartList ListClassicParts(const std::shared_ptr<const ScriptIndex>& script, int kind);
+
 class ClassicPartDrawing : public PartDrawing {
  public:
   // Starts with the view defaults of a window that has loaded nothing yet.
