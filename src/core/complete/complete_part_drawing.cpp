@@ -68,6 +68,7 @@ PictureBox BoxOf(const std::map<int, Extent>& layerBounds, const CompleteView& v
 std::unique_ptr<CompletePartDrawing> CompletePartDrawing::Copy(bool asBefore) const {
   auto copy = std::make_unique<CompletePartDrawing>();
   copy->script_ = script_;
+  copy->named_ = named_;
   copy->listing_ = listing_;
   copy->hidden_ = hidden_;
   if (asBefore) {
@@ -97,6 +98,7 @@ std::vector<int> CompletePartDrawing::Kinds() const {
 
 void CompletePartDrawing::Load(std::shared_ptr<const ScriptIndex> script) {
   script_ = std::move(script);
+  named_ = script_ ? std::make_shared<const NamedParts>(ListedFrom(script_)) : nullptr;
   listing_.reset();
 }
 
@@ -149,7 +151,7 @@ LineList CompletePartDrawing::PartLines(const RPacInfo& part) const {
 
 PartReading CompletePartDrawing::ReadDevice(const CompletePart& part) {
   // A device draws the symbols and packages it names, found in the listed script.
-  DeviceReading device = ReadDevicePicture(ListedFrom(script_), part, variant_);
+  DeviceReading device = ReadDevicePicture(*named_, part, variant_);
   connections_ = std::move(device.Connections);
   drawn_.Missing = std::move(device.Missing);
   drawn_.Variants = std::move(device.Variants);

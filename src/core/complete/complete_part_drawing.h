@@ -69,6 +69,8 @@ class CompletePartDrawing : public PartDrawing {
   void Survey(const CompletePart& part, const LineList& lines);
 
   std::shared_ptr<const ScriptIndex> script_;
+  // The script's symbols and packages as devices name them, shared by every copy.
+  std::shared_ptr<const NamedParts> named_;
   std::shared_ptr<const Listing> listing_;
   HiddenLayers hidden_;
   // Of the part fitted last: a device's shapes until they are drawn; a package's or a symbol's

@@ -1,5 +1,6 @@
 #include "core/complete/device_picture.h"
 
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -112,16 +113,14 @@ std::string VariantText(const DeviceVariant& variant) {
 
 class PictureBuilder {
  public:
-  PictureBuilder(const ListedScript& script, const DeviceModel& device, std::size_t variant)
-      : script_(script), device_(device), drawn_(variant < device.Variants.size() ? variant : 0) {}
+  PictureBuilder(const NamedParts& parts, const DeviceModel& device, std::size_t variant)
+      : parts_(parts), device_(device), drawn_(variant < device.Variants.size() ? variant : 0) {}
 
   std::vector<Shape> Build() {
-    const CompletePartList symbols = script_.Parts(kSymbols);
-    const CompletePartList packages = script_.Parts(kPackages);
-    for (const DeviceGate& gate : device_.Gates) AddGate(gate, FindNamedPart(symbols, gate.Symbol));
+    for (const DeviceGate& gate : device_.Gates) AddGate(gate, parts_.Find(kSymbols, gate.Symbol));
     if (!device_.Variants.empty()) {
       const DeviceVariant& drawn = device_.Variants[drawn_];
-      AddPackage(drawn, FindNamedPart(packages, drawn.Package));
+      AddPackage(drawn, parts_.Find(kPackages, drawn.Package));
     }
     AddTable();
     return std::move(shapes_);
@@ -173,7 +172,7 @@ class PictureBuilder {
                Label(gate.Name + ": " + gate.Symbol + " missing", at.X, at.Y, kGateNameSize));
       return;
     }
-    PartReading reading = ReadPart(script_, *symbol);
+    PartReading reading = ReadPart(parts_.Script(), *symbol);
     const Placement placement{at.X, at.Y, gate.Turn.Angle, gate.Turn.Mirror};
     std::vector<Shape> placed;
     AddPlaced(std::move(reading.Shapes), placement, placed);
@@ -198,7 +197,7 @@ class PictureBuilder {
                Label("package " + variant.Package + " missing", left, middle, kGateNameSize));
       return;
     }
-    PartReading reading = ReadPart(script_, *package);
+    PartReading reading = ReadPart(parts_.Script(), *package);
     if (reading.Shapes.empty()) return;
     const Extent extent = ExtentOf(reading.Shapes);
     const Placement placement{left - extent.MinX, middle - (extent.MinY + extent.MaxY) / 2, 0,
@@ -239,7 +238,7 @@ class PictureBuilder {
     return device_.Variants.empty() ? kNone : device_.Variants[drawn_].Name;
   }
 
-  const ListedScript& script_;
+  const NamedParts& parts_;
   const DeviceModel& device_;
   std::size_t drawn_;
   std::vector<Shape> shapes_;
@@ -266,8 +265,33 @@ const CompletePart* FindNamedPart(const CompletePartList& parts, std::string_vie
   return nullptr;
 }
 
+NamedParts::NamedParts(ListedScript script) : script_(std::move(script)) {}
+
+const CompletePart* NamedParts::Find(int kind, std::string_view name) const {
+  const std::lock_guard lock(mutex_);
+  auto [at, added] = kinds_.try_emplace(kind);
+  Kind& listed = at->second;
+  if (added) {
+    listed.Parts = script_.Parts(kind);
+    for (std::size_t i = 0; i < listed.Parts.size(); ++i) {
+      CompletePart& part = listed.Parts[i];
+      // A part drawn in a device shows no description: none is kept.
+      std::string().swap(part.Record.Descr);
+      listed.FirstOf.try_emplace(PartNameKey(part.Record.Name), i);
+    }
+  }
+  const auto found = listed.FirstOf.find(LowerAscii(name));
+  return found == listed.FirstOf.end() ? nullptr : &listed.Parts[found->second];
+}
+
 DeviceReading ReadDevicePicture(const ListedScript& script, const CompletePart& device,
                                 std::size_t variant) {
+  return ReadDevicePicture(NamedParts(script), device, variant);
+}
+
+DeviceReading ReadDevicePicture(const NamedParts& parts, const CompletePart& device,
+                                std::size_t variant) {
+  const ListedScript& script = parts.Script();
   const LineList section = script.PartLines(device);
   DeviceReading reading;
   reading.Device = ReadDevice(section, device.Start);
@@ -277,7 +301,7 @@ DeviceReading ReadDevicePicture(const ListedScript& script, const CompletePart& 
   for (const DeviceVariant& listed : reading.Device.Variants) {
     reading.Variants.push_back(VariantText(listed));
   }
-  PictureBuilder builder(script, reading.Device, variant);
+  PictureBuilder builder(parts, reading.Device, variant);
   reading.Picture.Shapes = builder.Build();
   reading.Variant = builder.Drawn();
   reading.Connections = builder.Connections();

@@ -6,9 +6,12 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/complete/complete_index.h"
@@ -45,8 +48,35 @@ std::string PartNameKey(std::string_view name);
 // script holds none.
 const CompletePart* FindNamedPart(const CompletePartList& parts, std::string_view name);
 
-// device: a part of kind kDevices listed from script; variant: the place of the package variant
-// to draw among its Package lines, the first when it has no such variant.
+// The symbols and packages of a listed script by the names devices give them. Each kind is listed
+// when a name of it is first asked for and kept: every device drawn after the first finds its
+// parts at once, where listing them again would take a pass over the whole script each time.
+// Safe from any thread.
+class NamedParts {
+ public:
+  explicit NamedParts(ListedScript script);
+
+  const ListedScript& Script() const { return script_; }
+  // The part FindNamedPart finds among the script's parts of the kind; null when there is none.
+  // It stays as long as these parts.
+  const CompletePart* Find(int kind, std::string_view name) const;
+
+ private:
+  struct Kind {
+    CompletePartList Parts;
+    // Where the first part of each name key lies in Parts.
+    std::unordered_map<std::string, std::size_t> FirstOf;
+  };
+
+  const ListedScript script_;
+  mutable std::mutex mutex_;
+  mutable std::map<int, Kind> kinds_;
+};
+
+// device: a part of kind kDevices listed from the script; variant: the place of the package
+// variant to draw among its Package lines, the first when it has no such variant.
+DeviceReading ReadDevicePicture(const NamedParts& parts, const CompletePart& device,
+                                std::size_t variant = 0);
 DeviceReading ReadDevicePicture(const ListedScript& script, const CompletePart& device,
                                 std::size_t variant = 0);
 // lines: the whole script, continued lines joined.

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -226,6 +228,46 @@ TEST(Devices, AMissingPackageLeavesThePadsWithoutPlaces) {
   ASSERT_EQ(reading.Connections.size(), 1u);
   EXPECT_TRUE(reading.Connections[0].PinAt.has_value());
   EXPECT_TRUE(reading.Connections[0].PadsAt.empty());
+}
+
+// The symbols and packages devices name are listed once for each kind, however many devices are
+// drawn and from however many threads, and found by name in any case: the first of a name.
+TEST(Devices, EachKindIsListedOnceForEveryDeviceDrawn) {
+  LineList lines = Library();
+  lines.push_back("Edit 'nand.SYM';");
+  lines.push_back("Layer 94; Wire 10 (0 0) (0 300);");
+  lines.push_back("Edit 'Other.dev';");
+  lines.push_back("Add NAND 'X' (0 0);");
+  lines.push_back("Package 'dil14';");
+  JoinContinuedLines(lines);
+  const CompletePartList devices = ListJoinedParts(lines, kDevices);
+  ASSERT_EQ(devices.size(), 2u);
+  std::atomic<int> listings = 0;
+  const ListedScript listed = ListedFrom(lines);
+  const NamedParts named(ListedScript{listed.PartLines, [&](int kind) {
+                                        ++listings;
+                                        return listed.Parts(kind);
+                                      }});
+
+  std::vector<DeviceReading> readings(4);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < readings.size(); ++i) {
+    threads.emplace_back([&, i] { readings[i] = ReadDevicePicture(named, devices[i % 2]); });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(listings, 2);
+  for (std::size_t i = 0; i < readings.size(); ++i) {
+    const DeviceReading alone = ReadDevicePicture(lines, devices[i % 2]);
+    EXPECT_EQ(TextsOf(readings[i].Picture.Shapes), TextsOf(alone.Picture.Shapes)) << i;
+    EXPECT_EQ(readings[i].Picture.Shapes.size(), alone.Picture.Shapes.size()) << i;
+    EXPECT_EQ(readings[i].Missing, alone.Missing) << i;
+  }
+  EXPECT_TRUE(readings[1].Missing.empty());
+  const CompletePart* nand = named.Find(kSymbols, "nAnD");
+  ASSERT_NE(nand, nullptr);
+  EXPECT_EQ(nand->Record.Name, "'NAND.sym'");
+  EXPECT_EQ(named.Find(kPackages, "SO14"), nullptr);
+  EXPECT_EQ(listings, 2);
 }
 
 }  // namespace
