@@ -64,12 +64,13 @@ PaddedBytes::PaddedBytes(std::string_view bytes) {
 }
 
 void PaddedBytes::Free::operator()(char* p) const {
-  std::free(p);
+  FreeLarge(p, Size);
 }
 
 void PaddedBytes::Reserve(std::size_t capacity) {
   if (data_ && capacity <= capacity_) return;
-  std::unique_ptr<char, Free> data(static_cast<char*>(AllocateLarge(capacity + kPadding)));
+  std::unique_ptr<char, Free> data(static_cast<char*>(AllocateLarge(capacity + kPadding)),
+                                   Free{capacity + kPadding});
   if (!data) throw std::bad_alloc();
   if (size_ > 0) std::memcpy(data.get(), data_.get(), size_);
   std::memset(data.get() + size_, 0, kPadding);

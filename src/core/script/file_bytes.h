@@ -37,8 +37,12 @@ class PaddedBytes {
 
  private:
   static const char kNoBytes[kPadding];
+  // Knows the size the block was asked for, which releasing it needs.
   struct Free {
+    Free() noexcept : Size(0) {}
+    explicit Free(std::size_t size) noexcept : Size(size) {}
     void operator()(char* p) const;
+    std::size_t Size;
   };
 
   std::unique_ptr<char, Free> data_;

@@ -7,10 +7,12 @@
 
 namespace tarvik {
 
-// Not zeroed. A large block is asked for in huge pages where the system offers them: filling
-// fresh memory faults once per page, and with pages of 4 KiB those faults cost more than
-// scanning the text. Null when there is no memory. Released with std::free.
+// Not zeroed. A large block is asked for in huge pages where the system offers them, and one of
+// a few MiB is filled at once: filling fresh memory faults once per page, and with pages of 4 KiB
+// those faults cost more than scanning the text. Null when there is no memory.
 void* AllocateLarge(std::size_t size);
+// Releases what AllocateLarge gave for the same size.
+void FreeLarge(void* memory, std::size_t size);
 
 // For std::vector: a vector that grows into megabytes grows into huge pages. The names are those
 // the standard library asks of an allocator.
@@ -28,7 +30,7 @@ struct LargeAllocator {
     if (memory == nullptr) throw std::bad_alloc();
     return static_cast<T*>(memory);
   }
-  void deallocate(T* p, std::size_t) { std::free(p); }
+  void deallocate(T* p, std::size_t count) { FreeLarge(p, count * sizeof(T)); }
   friend bool operator==(const LargeAllocator&, const LargeAllocator&) { return true; }
 };
 // NOLINTEND(readability-identifier-naming)
