@@ -240,6 +240,9 @@ void BM_LoadingFirstShowAgainstEmptyWindow(benchmark::State& state) {
     }
     return exposed && filled ? shown : -1;
   };
+  // The process's first window takes longest, whatever it is given (fonts, styles, plugins):
+  // one is shown before the timed ones, which then compare like with like.
+  if (shownAfter(QByteArray()) < 0) return state.SkipWithError("the window did not show");
   for (auto _ : state) {
     withScript += shownAfter(QByteArray::fromStdString(path));
     empty += shownAfter(QByteArray());
