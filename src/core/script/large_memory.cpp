@@ -8,7 +8,7 @@ namespace tarvik {
 namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
-// From here on a block is mapped on its own rather than taken from the heap.
+// From here up to kLeastHugeBlock a block is mapped on its own rather than taken from the heap.
 constexpr std::size_t kLeastMappedBlock = kHugePage / 2;
 // Below this a block is not worth huge pages: the last one's unused room would be a large share
 // of it.

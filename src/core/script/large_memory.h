@@ -14,8 +14,8 @@ void* AllocateLarge(std::size_t size);
 // Releases what AllocateLarge gave for the same size.
 void FreeLarge(void* memory, std::size_t size);
 
-// For std::vector: a vector that grows into megabytes grows into huge pages. The names are those
-// the standard library asks of an allocator.
+// For std::vector: a vector that grows into megabytes grows into blocks as AllocateLarge gives
+// them. The names are those the standard library asks of an allocator.
 // NOLINTBEGIN(readability-identifier-naming)
 template <typename T>
 struct LargeAllocator {
